@@ -1,0 +1,88 @@
+// The game loop: one tick every delai_jeu milliseconds, driven by a precise
+// timer of the event loop, so window events, menus, keys, paints and the
+// game's timers all run between two ticks and never inside one. A tick that
+// comes late is followed at once by the next; lost time is not made up.
+#include <QTimer>
+#include <chrono>
+
+#include "main/main.h"
+#include "threads/thread_chgmnt_fantomes.h"
+#include "threads/thread_chgmt_glouto.h"
+
+int64_t TForm1::maintenant_ms() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void TForm1::demarrer_boucle() {
+    if (boucle_active) {
+        return;
+    }
+    thread_bouche = std::make_unique<Thread_chgmt_glouto>(*this);
+    thread_fantomes = std::make_unique<Thread_chgmnt_fantomes>(*this);
+    boucle_active = std::make_unique<BoucleJeu>();
+    boucle_active->prochain = maintenant_ms();
+    if (!horloge_tics) {
+        horloge_tics = new QTimer(this);
+        horloge_tics->setTimerType(Qt::PreciseTimer);
+        horloge_tics->setSingleShot(true);
+        connect(horloge_tics, &QTimer::timeout, this, &TForm1::tic);
+    }
+    horloge_tics->start(0);
+}
+
+void TForm1::arreter_boucle() {
+    etat_partie = 2;
+    if (horloge_tics) {
+        horloge_tics->stop();
+    }
+    if (boucle_active) {
+        boucle_active.reset();
+        thread_bouche.reset();
+        thread_fantomes.reset();
+    }
+}
+
+void TForm1::tic() {
+    if (etat_partie != 0 || !boucle_active) {
+        return;
+    }
+    const int64_t t = maintenant_ms();
+    if (t < boucle_active->prochain) {
+        horloge_tics->start(static_cast<int>(boucle_active->prochain - t));
+        return;
+    }
+    boucle_active->prochain = t + delai_jeu;
+
+    // The steps of a tick (joystick, eating and moving, ghosts, frame)
+    // join here as their rules are built.
+
+    if (etat_partie == 0 && boucle_active) {
+        const int64_t reste = boucle_active->prochain - maintenant_ms();
+        horloge_tics->start(reste > 0 ? static_cast<int>(reste) : 0);
+    }
+}
+
+void TForm1::avancer_bouche() {
+    int16_t image = image_bouche;
+    if (sens_bouche == 0) {
+        --image;
+    } else if (sens_bouche == 1) {
+        ++image;
+    }
+    if (image > 2) {
+        image -= 2;
+        sens_bouche = 0;
+    } else if (image < 0) {
+        image += 2;
+        sens_bouche = 1;
+    }
+    image_bouche = image;
+}
+
+void TForm1::basculer_images_fantomes() {
+    const int n = nb_fantomes;
+    for (int i = 0; i < n && i < NB_FANTOMES_MAX; ++i) {
+        fantomes[i].image = fantomes[i].image == 0 ? 1 : 0;
+    }
+}

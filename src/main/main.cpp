@@ -1,0 +1,190 @@
+#include "main/main.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/timer.h"
+#include "threads/thread_chgmnt_fantomes.h"
+#include "threads/thread_chgmt_glouto.h"
+#include "ui_main.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+// Line 0 of every personal level file; files are accepted only when they
+// begin with it.
+constexpr char ENTETE_NIVEAUX_PERSOS[] = "Niveaux persos - Glouto 2005 - niveaux personnels du joueur";
+}  // namespace
+
+TForm1::TForm1(QWidget* parent, const QString& dossier_application)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    // 1. Components from the form resource.
+    ui->setupUi(this);
+    creer_timers();
+    for (QWidget* panneau : {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause),
+                             static_cast<QWidget*>(ui->Panel_Win), static_cast<QWidget*>(ui->Panel_Lost)}) {
+        panneau->hide();
+    }
+    connect(ui->quitter, &QAction::triggered, this, &TForm1::quitterClick);
+
+    // 2. Members start empty (their initialisers). 3. Separators and header.
+    separateurs_lignes = QByteArray("\r\n");
+    entete_niveaux_persos = QByteArray(ENTETE_NIVEAUX_PERSOS);
+
+    // 4. Geometry and constants.
+    nb_colonnes = NB_COLONNES;
+    nb_lignes = NB_LIGNES;
+    origine_x = 0;
+    origine_y = 0;
+    taille_case = TAILLE_CASE;
+    cle_niveaux = 149;
+    cle_conf = 58;
+    cle_options = 71;
+    cle_scores = 162;
+    delai_jeu = 10;
+    glouto.pas = 1;
+    pas_fantome_defaut = glouto.pas;
+    delai_bouche = 120;
+    delai_fantomes = 40;
+    code_langue = QStringLiteral("FR");
+
+    // 5. Maze size in pixels.
+    largeur_labyrinthe = static_cast<int16_t>(nb_colonnes * taille_case + origine_x);
+    hauteur_labyrinthe = static_cast<int16_t>(nb_lignes * taille_case + origine_y);
+
+    // 6.
+    difficulte = QStringLiteral("1");
+    code_premiere_option = 80;
+    choix_sons = 0;
+    version = QStringLiteral("1.1");
+
+    // 7.
+    dossier_appli = dossier_application.isEmpty()
+                        ? extraire_chemin(QCoreApplication::applicationFilePath(), QStringLiteral("dossier"))
+                        : dossier_application;
+    if (!dossier_appli.endsWith(QLatin1Char('/'))) {
+        dossier_appli += QLatin1Char('/');
+    }
+
+    // 8.
+    graphismes_charges = 0;
+    etat_partie = 2;
+
+    // 9. Settings and texts.
+    lire_options();
+    charger_langue();
+    appliquer_textes();
+
+    // 10. Play area and the two off-screen surfaces.
+    const int largeur = nb_colonnes * taille_case;
+    const int hauteur = nb_lignes * taille_case + origine_y;
+    ui->PaintBox_Game->resize(largeur, hauteur);
+    img_cache_level = QImage(largeur, hauteur, QImage::Format_RGB32);
+    img_mem = QImage(largeur, hauteur, QImage::Format_RGB32);
+    img_cache_level.fill(Qt::black);
+    img_mem.fill(Qt::black);
+    rect_source = QRect(0, 0, ui->PaintBox_Game->width(), ui->PaintBox_Game->height());
+
+    // 11. The window never gets smaller than the play area and status bar.
+    setMinimumSize(ui->PaintBox_Game->width() + 6,
+                   ui->PaintBox_Game->height() + ui->Panel_Infos_Partie->height() + 28);
+    resize(722, 466 + menuBar()->sizeHint().height());
+
+    // 12. Layout (drawing), window size, maze tiles (drawing).
+    lire_conf_fenetre();
+
+    // 13. The play-area geometry comes with the level model.
+
+    // 14. Random generator.
+    aleatoire.semer_avec_horloge();
+
+    // 15. Collision silhouettes.
+    masque_glouto = construire_masque(texte_masque_glouto);
+    masque_fantome = construire_masque(texte_masque_fantome);
+
+    // 16. The lost panel covers the window from its top-left corner.
+    ui->Panel_Lost->move(0, 0);
+
+    // 17. File type registration, 18. joystick probe: their own layers.
+
+    // 19. Key bindings.
+    lire_clavier();
+
+    // 20. Sound streams.
+    sons_fermes = 0;
+
+    FormCreate(QCoreApplication::arguments().mid(1));
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+    arreter_boucle();
+}
+
+void TForm1::creer_timers() {
+    auto timer = [this](int interval) { return new Timer(this, interval, false); };
+    TimerStartLevel = timer(4500);
+    Timer_glouto_died = timer(140);
+    Timer_Perdu_touche_Fantome = timer(2700);
+    Timer_anim_End_Game = timer(3000);
+    Timer_Anim_Jeu_Termine = timer(4000);
+    Timer_Joystick_Pause = timer(20);
+    Timer_anim_grosse_pastille = timer(1500);
+    Timer_fant_mangeables1 = timer(6000);
+    Timer_fant_mangeables2 = timer(3000);
+    Timer_fant_mangeables_prevention = timer(150);
+    Timer_Options = timer(10000);
+    Timer_Animer_Option = timer(150);
+    Timer_Glouto_Masque = timer(9000);
+    Timer_Prevention_Glouto_Masque = timer(150);
+    Timer_Glouto_Invisible = timer(9000);
+    Timer_Prevention_Glouto_Invisible = timer(150);
+    Timer_explosion_fantomes = timer(40);
+    Timer_anim_pts = timer(50);
+}
+
+void TForm1::FormCreate(const QStringList& arguments) {
+    if (!arguments.isEmpty()) {
+        ouvert_avec_fichier = 1;
+        fichier_ligne_commande = arguments.first();
+    } else {
+        ouvert_avec_fichier = 0;
+    }
+}
+
+void TForm1::quitterClick() {
+    graphismes_charges = 0;
+    etat_partie = 2;
+    arreter_boucle();
+    fermer_sons();
+    QCoreApplication::quit();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose() {
+    if (etat_partie == 0) {
+        arreter_boucle();
+    }
+    fermer_sons();
+}
+
+void TForm1::FormDestroy() {
+    if (destruction_faite) {
+        return;
+    }
+    destruction_faite = true;
+
+    ecrire_conf_fenetre();
+}
+
+void TForm1::fermer_sons() {
+    if (sons_fermes == 0) {
+        emit sonsFermes();
+    }
+    sons_fermes = 1;
+}

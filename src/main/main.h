@@ -1,0 +1,219 @@
+#pragma once
+// The main window and the whole state of a game.
+//
+// TForm1 owns everything a game needs: the maze grid, the glouto and the five
+// ghost slots, score, lives and level, the timers that carry the timed rules,
+// the pictures, the sound handles and the settings in memory. Every game
+// operation is an operation of this class; the other windows and the two
+// animation threads reach it through the global Form1.
+//
+// The operations are spread over one source file per concern:
+//   main.cpp        construction, command line and shutdown
+//   game_loop.cpp   the tick scheduler, its start and stop, the animation steps
+//   settings.cpp    options, language texts, window size, key bindings
+// Later concerns (movement, ghosts, bonuses, drawing, game flow, sound) each
+// get their own file in this folder.
+//
+// Pixel coordinates are those of the play area: (0, 0) is the top-left
+// corner of the maze, which covers 702 x 442 pixels (27 x 17 cells of 26).
+#include <QByteArray>
+#include <QList>
+#include <QMainWindow>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "levels/grille.h"
+#include "main/aleatoire.h"
+#include "main/masques.h"
+#include "main/sprites.h"
+#include "threads/shared_value.h"
+
+class Game;
+class Timer;
+class Thread_chgmt_glouto;
+class Thread_chgmnt_fantomes;
+class QCloseEvent;
+
+namespace Ui {
+class TForm1;
+}
+
+// The running game loop's record: exists while a loop runs.
+struct BoucleJeu {
+    int16_t index_option = 0;  // last bonus item eaten, for the bonus rules
+    int32_t resultat_joystick = -1;
+    int64_t prochain = 0;  // time of the next tick, in ms
+};
+
+// Runs the game-over animation.
+class Perdu {};
+
+struct PopupPoints {
+    int16_t x = 0, y = 0, age = 0;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int NB_FANTOMES_MAX = 5;
+    static constexpr int NB_POPUPS = 5;
+    static constexpr int NB_SONS = 9;
+
+    // The application folder is the executable's own unless one is given
+    // (tests run the window over a folder of their own).
+    explicit TForm1(QWidget* parent = nullptr, const QString& dossier_application = QString());
+    ~TForm1() override;
+
+    // Records the level file named on the command line (arguments without
+    // the program name); the level editor opens it.
+    void FormCreate(const QStringList& arguments);
+    void quitterClick();
+    void FormDestroy();
+    void fermer_sons();
+
+    // Game loop and animation threads.
+    void demarrer_boucle();
+    void arreter_boucle();
+    static int64_t maintenant_ms();
+    void avancer_bouche();
+    void basculer_images_fantomes();
+
+    // Settings and texts.
+    QString extraire_chemin(const QString& chemin, const QString& mode) const;
+    void lire_options();
+    void charger_langue();
+    void appliquer_textes();
+    void lire_conf_fenetre();
+    void ecrire_conf_fenetre();
+    void lire_clavier();
+
+    Ui::TForm1* form() const { return ui.get(); }
+
+    // ---- Game state -------------------------------------------------------
+    QString dossier_appli;
+    QList<int32_t> codes_niveau;
+    QPixmap image_coeur;
+    std::array<QPixmap, 11> images_lcd;
+    std::array<QPixmap, 7> images_options;
+    QPixmap image_bombe;
+    uint16_t graphismes_charges = 0;
+    SharedValue<int16_t> image_bouche{0};
+    SharedValue<uint8_t> sens_bouche{0};
+    QRect rect_source{0, 0, 702, 442};
+    QRect rect_ecran;
+    uint16_t pas_fantome_defaut = 1;
+    std::unique_ptr<BoucleJeu> boucle_active;
+    std::unique_ptr<Thread_chgmt_glouto> thread_bouche;
+    std::unique_ptr<Thread_chgmnt_fantomes> thread_fantomes;
+    QList<uint16_t> cols_grosses_pastilles, lignes_grosses_pastilles;
+    uint16_t image_grosse_pastille = 0;
+    uint16_t intervalle_grosse_pastille = 0;
+    uint16_t option_col = 0, option_lig = 0, option_dessous = 0;
+    uint8_t option_presente = 0;
+    uint16_t nb_bombes = 0, image_explosion = 0, etat_masque = 0, etat_invisible = 0;
+    int16_t intervalle_masque = 0, intervalle_invisible = 0;
+    uint16_t option_etape = 0;
+    uint16_t case_option_a_rafraichir = 0;
+    std::array<QPoint, NB_POPUPS> zones_a_rafraichir{};
+    uint16_t nb_zones_a_rafraichir = 0;
+    uint16_t case_option_a_redessiner = 0;
+    std::unique_ptr<Perdu> perdu;
+    uint8_t sans_points = 0;
+    uint8_t sons_fermes = 0;
+    // plateau: the play-area geometry, with the level model.
+    QByteArray separateurs_lignes;
+    QByteArray entete_niveaux_persos;
+    QStringList textes_langue;
+    uint16_t nb_colonnes = 0, nb_lignes = 0;
+    uint16_t origine_x = 0, origine_y = 0;
+    uint16_t taille_case = 0;
+    uint16_t cle_niveaux = 0, cle_conf = 0, cle_options = 0, cle_scores = 0;
+    std::array<QPixmap, 12> bitmaps_cases;
+    QStringList noms_ressources_cases, noms_affiches_cases;
+    SharedValue<uint8_t> etat_partie{2};
+    uint16_t delai_jeu = 10;
+    Sprites glouto;
+    std::array<Sprites, NB_FANTOMES_MAX> fantomes{};
+    SharedValue<int16_t> nb_fantomes{0};
+    Grille grille{};
+    SharedValue<uint16_t> delai_bouche{120};
+    SharedValue<uint16_t> delai_fantomes{40};
+    uint16_t pastilles_restantes = 0;
+    uint8_t attente_depart = 0;
+    uint16_t niveau = 0;
+    uint16_t nb_niveaux = 0;
+    Masque masque_glouto{}, masque_fantome{};
+    uint16_t vies = 0;
+    QString fichier_niveaux;
+    QString code_langue;
+    QString difficulte;
+    uint16_t choix_sons = 0;
+    int16_t largeur_labyrinthe = 0, hauteur_labyrinthe = 0;
+    uint16_t portee_fantomes = 0;
+    uint16_t passage_tunnel = 0, tunnel_x = 0, tunnel_y = 0;
+    uint8_t ouvert_avec_fichier = 0;
+    QString fichier_ligne_commande;
+    QString version;
+    uint8_t joystick_present = 0;
+    QString dernier_bouton_bombe, dernier_bouton_pause;
+    int32_t joystick_id = 0, joy_x_min = 0, joy_y_min = 0, joy_x_max = 0, joy_y_max = 0;
+    QPixmap image_glouto_mort;
+    std::array<uint16_t, 8> touches{};
+    uint8_t capture_joystick = 0;
+    int32_t score = 0;
+    std::array<PopupPoints, NB_POPUPS> popups{};
+    uint16_t nb_popups = 0;
+    uint16_t largeur_points = 0, hauteur_points = 0;
+    int16_t image_mort = 0;
+    int16_t code_premiere_option = 0;
+
+    Aleatoire aleatoire;
+    // Off-screen surfaces: the maze as eaten so far, and the frame.
+    QImage img_cache_level, img_mem;
+
+    // ---- Timers (all start disabled; intervals as designed) ----------------
+    Timer* TimerStartLevel;
+    Timer* Timer_glouto_died;
+    Timer* Timer_Perdu_touche_Fantome;
+    Timer* Timer_anim_End_Game;
+    Timer* Timer_Anim_Jeu_Termine;
+    Timer* Timer_Joystick_Pause;
+    Timer* Timer_anim_grosse_pastille;
+    Timer* Timer_fant_mangeables1;
+    Timer* Timer_fant_mangeables2;
+    Timer* Timer_fant_mangeables_prevention;
+    Timer* Timer_Options;
+    Timer* Timer_Animer_Option;
+    Timer* Timer_Glouto_Masque;
+    Timer* Timer_Prevention_Glouto_Masque;
+    Timer* Timer_Glouto_Invisible;
+    Timer* Timer_Prevention_Glouto_Invisible;
+    Timer* Timer_explosion_fantomes;
+    Timer* Timer_anim_pts;
+
+signals:
+    // The effect streams have just been closed.
+    void sonsFermes();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormClose();
+    void creer_timers();
+    void tic();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    class QTimer* horloge_tics = nullptr;
+    bool destruction_faite = false;
+};
+
+extern TForm1* Form1;

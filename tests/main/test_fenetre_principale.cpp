@@ -1,0 +1,264 @@
+// The main window: command line, menus, size limits, animation threads and
+// the shutdown order.
+#include <QDir>
+#include <QMenu>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "main/main.h"
+#include "platform/application.h"
+#include "platform/toolkit.h"
+#include "ui_main.h"
+
+namespace {
+
+// An application folder of the test's own, holding the shipped data files
+// when the build has made them.
+class DossierAppli {
+public:
+    DossierAppli() {
+        copier(QStringLiteral(GLOUTO_APP_DIR "data"), dir.filePath("data"));
+    }
+    QString chemin() const { return dir.path() + '/'; }
+
+private:
+    static void copier(const QString& de, const QString& vers) {
+        QDir().mkpath(vers);
+        const QDir source(de);
+        for (const QFileInfo& f : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (f.isDir()) {
+                copier(f.filePath(), vers + '/' + f.fileName());
+            } else {
+                QFile::copy(f.filePath(), vers + '/' + f.fileName());
+            }
+        }
+    }
+    QTemporaryDir dir;
+};
+
+class Lanceur : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) {
+            throw std::runtime_error("boom");
+        }
+        if (e->type() == QEvent::Type(QEvent::User + 1)) {
+            ++apres;
+            return true;
+        }
+        return QObject::event(e);
+    }
+    int apres = 0;
+};
+
+}  // namespace
+
+class TestFenetrePrincipale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        messages.clear();
+        toolkit::intercepter_messages([this](const toolkit::Message& m) { messages << m.texte; });
+    }
+    void cleanup() { toolkit::intercepter_messages(nullptr); }
+
+    void ligne_de_commande() {
+        DossierAppli d;
+        TForm1 f(nullptr, d.chemin());
+        f.FormCreate({"/home/joueur/mes niveaux/labyrinthes.niv"});
+        QCOMPARE(f.ouvert_avec_fichier, uint8_t(1));
+        QCOMPARE(f.fichier_ligne_commande, QString("/home/joueur/mes niveaux/labyrinthes.niv"));
+        f.FormCreate({});
+        QCOMPARE(f.ouvert_avec_fichier, uint8_t(0));
+    }
+
+    void etat_initial() {
+        DossierAppli d;
+        TForm1 f(nullptr, d.chemin());
+        QCOMPARE(f.windowTitle(), QString("Glouto 2005"));
+        QCOMPARE(f.dossier_appli, d.chemin());
+        QCOMPARE(f.etat_partie.load(), uint8_t(2));
+        QCOMPARE(int(f.largeur_labyrinthe), 702);
+        QCOMPARE(int(f.hauteur_labyrinthe), 442);
+        QCOMPARE(f.form()->PaintBox_Game->size(), QSize(702, 442));
+        QCOMPARE(f.img_mem.size(), QSize(702, 442));
+        QCOMPARE(f.img_cache_level.size(), QSize(702, 442));
+        QCOMPARE(f.rect_source, QRect(0, 0, 702, 442));
+        QCOMPARE(int(f.glouto.pas), 1);
+        QCOMPARE(f.version, QString("1.1"));
+        QCOMPARE(f.masque_glouto[12][2], int16_t(1));
+        QCOMPARE(f.masque_glouto[12][1], int16_t(0));
+        QCOMPARE(f.masque_fantome[1][11], int16_t(1));
+        QVERIFY(f.entete_niveaux_persos.startsWith("Niveaux persos - Glouto 2005 - "));
+        QCOMPARE(f.separateurs_lignes, QByteArray("\r\n"));
+        QVERIFY(f.TimerStartLevel->interval() == 4500 && !f.TimerStartLevel->enabled());
+        QVERIFY(f.Timer_glouto_died->interval() == 140);
+        QVERIFY(f.Timer_Joystick_Pause->interval() == 20);
+    }
+
+    void menus_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QKeySequence>("raccourci");
+        QTest::addColumn<bool>("actif");
+        QTest::newRow("new_game") << "new_game" << "jeu" << QKeySequence(Qt::Key_F2) << true;
+        QTest::newRow("new_game_niv_persos") << "new_game_niv_persos" << "jeu" << QKeySequence(Qt::Key_F3) << true;
+        QTest::newRow("fin_du_jeu") << "fin_du_jeu" << "jeu" << QKeySequence(Qt::Key_F10) << false;
+        QTest::newRow("Pause") << "Pause" << "jeu" << QKeySequence(Qt::Key_F5) << false;
+        QTest::newRow("options") << "options" << "jeu" << QKeySequence(Qt::Key_F4) << true;
+        QTest::newRow("meilleurs_scores") << "meilleurs_scores" << "jeu" << QKeySequence() << true;
+        QTest::newRow("Config_clavier") << "Config_clavier" << "jeu" << QKeySequence() << true;
+        QTest::newRow("quitter") << "quitter" << "jeu" << QKeySequence(Qt::CTRL | Qt::Key_Q) << true;
+        QTest::newRow("gestion_niveaux") << "gestion_niveaux" << "editeur" << QKeySequence() << true;
+        QTest::newRow("aide_glouto") << "aide_glouto" << "aide" << QKeySequence(Qt::Key_F1) << true;
+        QTest::newRow("version") << "version" << "aide" << QKeySequence() << true;
+        QTest::newRow("Site_web") << "Site_web" << "aide" << QKeySequence() << true;
+        QTest::newRow("a_propos") << "a_propos" << "aide" << QKeySequence() << true;
+    }
+    void menus() {
+        QFETCH(QString, nom);
+        QFETCH(QString, menu);
+        QFETCH(QKeySequence, raccourci);
+        QFETCH(bool, actif);
+        DossierAppli d;
+        TForm1 f(nullptr, d.chemin());
+        auto* action = f.findChild<QAction*>(nom);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), raccourci);
+        QCOMPARE(action->isEnabled(), actif);
+        QVERIFY(!action->text().isEmpty());
+        auto* m = f.findChild<QMenu*>(menu);
+        QVERIFY(m);
+        QVERIFY(m->actions().contains(action));
+    }
+
+    void taille_minimale() {
+        DossierAppli d;
+        TForm1 f(nullptr, d.chemin());
+        f.show();
+        QCOMPARE(f.minimumSize(), QSize(708, 546));
+        f.resize(300, 200);
+        QVERIFY(f.width() >= 708);
+        QVERIFY(f.height() >= 546);
+        f.resize(900, 700);
+        QCOMPARE(f.size(), QSize(900, 700));
+    }
+
+    void bouche_et_fantomes() {
+        DossierAppli d;
+        TForm1 f(nullptr, d.chemin());
+        f.image_bouche = 0;
+        f.sens_bouche = 1;
+        QList<int> images;
+        for (int i = 0; i < 8; ++i) {
+            f.avancer_bouche();
+            images << f.image_bouche;
+        }
+        QCOMPARE(images, (QList<int>{1, 2, 1, 0, 1, 2, 1, 0}));
+
+        f.nb_fantomes = 4;
+        f.fantomes[4].image = 0;
+        f.basculer_images_fantomes();
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(int(f.fantomes[i].image), 1);
+        }
+        QCOMPARE(int(f.fantomes[4].image), 0);  // not in play
+        f.basculer_images_fantomes();
+        QCOMPARE(int(f.fantomes[0].image), 0);
+    }
+
+    void les_threads_animent_pendant_la_boucle() {
+        DossierAppli d;
+        TForm1 f(nullptr, d.chemin());
+        f.nb_fantomes = 5;
+        f.image_bouche = 0;
+        f.sens_bouche = 1;
+        f.etat_partie = 0;
+        f.demarrer_boucle();
+        QVERIFY(f.boucle_active && f.thread_bouche && f.thread_fantomes);
+        QVERIFY(f.thread_bouche->isRunning());
+        // A second start while a loop runs does nothing.
+        auto* premier = f.thread_bouche.get();
+        f.demarrer_boucle();
+        QCOMPARE(f.thread_bouche.get(), premier);
+
+        QSet<int> bouches, corps;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (bouches.insert(f.image_bouche), corps.insert(f.fantomes[2].image), bouches.size() == 3 && corps.size() == 2),
+            3000);
+
+        f.arreter_boucle();
+        QCOMPARE(f.etat_partie.load(), uint8_t(2));
+        QVERIFY(!f.boucle_active && !f.thread_bouche && !f.thread_fantomes);
+        const int bouche = f.image_bouche;
+        QTest::qWait(300);
+        QCOMPARE(int(f.image_bouche), bouche);  // nothing animates once stopped
+    }
+
+    void quitter_arrete_les_threads_avant_les_sons() {
+        DossierAppli d;
+        TForm1 f(nullptr, d.chemin());
+        f.show();
+        f.nb_fantomes = 4;
+        f.etat_partie = 0;
+        f.demarrer_boucle();
+        QMutex verrou;
+        QStringList ordre;
+        auto noter = [&](const QString& quoi) {
+            QMutexLocker l(&verrou);
+            ordre << quoi;
+        };
+        connect(f.thread_bouche.get(), &QThread::finished, this, [&] { noter("bouche"); }, Qt::DirectConnection);
+        connect(f.thread_fantomes.get(), &QThread::finished, this, [&] { noter("fantomes"); },
+                Qt::DirectConnection);
+        int fermetures = 0;
+        connect(&f, &TForm1::sonsFermes, this, [&] {
+            ++fermetures;
+            QVERIFY(!f.thread_bouche && !f.thread_fantomes && !f.boucle_active);
+            noter("sons");
+        });
+        QTest::qWait(150);
+
+        f.form()->quitter->trigger();
+        f.close();  // the window closing after the quit closes nothing twice
+        QCOMPARE(fermetures, 1);
+        QCOMPARE(f.sons_fermes, uint8_t(1));
+        QCOMPARE(ordre.size(), 3);
+        QCOMPARE(ordre.last(), QString("sons"));
+    }
+
+    void fermer_pendant_la_pause_ferme_les_sons() {
+        DossierAppli d;
+        TForm1 f(nullptr, d.chemin());
+        f.show();
+        int fermetures = 0;
+        connect(&f, &TForm1::sonsFermes, this, [&] { ++fermetures; });
+        f.etat_partie = 1;
+        f.close();
+        QCOMPARE(fermetures, 1);
+        f.fermer_sons();
+        f.quitterClick();
+        QCOMPARE(fermetures, 1);
+    }
+
+    void une_exception_d_un_handler_est_montree_et_le_jeu_continue() {
+        Lanceur l;
+        QCoreApplication::postEvent(&l, new QEvent(QEvent::User));
+        QCoreApplication::postEvent(&l, new QEvent(QEvent::Type(QEvent::User + 1)));
+        QCoreApplication::processEvents();
+        QCOMPARE(messages, QStringList{"boom"});
+        QCOMPARE(l.apres, 1);
+    }
+
+private:
+    QStringList messages;
+};
+
+int main(int argc, char** argv) {
+    Application app(argc, argv);
+    TestFenetrePrincipale t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "test_fenetre_principale.moc"

@@ -1,0 +1,129 @@
+#include "items.h"
+
+#include "item_art.h"
+#include "paint_kit.h"
+
+#include <QLinearGradient>
+#include <array>
+#include <functional>
+
+namespace items {
+namespace {
+
+constexpr int kFrame = 26;
+
+using ItemDraw = std::function<void(QPainter&, const QRectF&, int)>;
+
+// Frame 0 is the item itself; frames 1 and 2 sweep a band of light across it
+// and light a twinkle, so the item glints when the game flashes them.
+QImage itemStrip(const ItemDraw& draw) {
+    QImage strip = kit::canvas(3 * kFrame, kFrame, true);
+    QPainter out(&strip);
+    kit::prepare(out);
+    for (int f = 0; f < 3; ++f) {
+        QImage layer = kit::drawn(kFrame, kFrame, false, [&](QPainter& p) {
+            draw(p, QRectF(0, 0, kFrame, kFrame), f);
+            if (f > 0) {
+                const double centre = f == 1 ? 15.0 : 30.0;
+                QLinearGradient band(QPointF(centre - 6, centre - 6),
+                                     QPointF(centre + 6, centre + 6));
+                band.setColorAt(0.0, QColor(255, 255, 255, 0));
+                band.setColorAt(0.5, QColor(255, 255, 255, 170));
+                band.setColorAt(1.0, QColor(255, 255, 255, 0));
+                p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+                p.fillRect(QRectF(0, 0, kFrame, kFrame), band);
+            }
+        });
+        out.drawImage(f * kFrame, 0, layer);
+        if (f == 1) {
+            kit::sparkle(out, QPointF(f * kFrame + 20.5, 5.5), 3.6, QColor(255, 255, 220));
+        } else if (f == 2) {
+            kit::sparkle(out, QPointF(f * kFrame + 5.5, 20), 3.2, QColor(255, 255, 220));
+            kit::sparkle(out, QPointF(f * kFrame + 21, 17), 2.2, QColor(255, 255, 220));
+        }
+    }
+    return strip;
+}
+
+ItemDraw still(void (*draw)(QPainter&, const QRectF&)) {
+    return [draw](QPainter& p, const QRectF& box, int) { draw(p, box); };
+}
+
+// Seven-segment digit, 10 x 21: segments a (top) to g (middle).
+QImage lcdDigit(int digit) {
+    // Bit i of the mask lights segment "abcdefg"[i]; -1 is the blank digit.
+    static const std::array<int, 10> kSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
+                                                  0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const int lit = digit < 0 ? 0 : kSegments[size_t(digit)];
+    return kit::drawn(10, 21, true, [lit](QPainter& p) {
+        const double t = 2.2;
+        const double xl = 1.3;
+        const double xr = 8.7;
+        const double yt = 1.3;
+        const double ym = 10.5;
+        const double yb = 19.7;
+        const double g = 0.45;  // gap between segment ends
+        auto horizontal = [&](double y) {
+            QPolygonF poly;
+            poly << QPointF(xl + g, y) << QPointF(xl + g + t / 2, y - t / 2)
+                 << QPointF(xr - g - t / 2, y - t / 2) << QPointF(xr - g, y)
+                 << QPointF(xr - g - t / 2, y + t / 2) << QPointF(xl + g + t / 2, y + t / 2);
+            return poly;
+        };
+        auto vertical = [&](double x, double y0, double y1) {
+            QPolygonF poly;
+            poly << QPointF(x, y0 + g) << QPointF(x + t / 2, y0 + g + t / 2)
+                 << QPointF(x + t / 2, y1 - g - t / 2) << QPointF(x, y1 - g)
+                 << QPointF(x - t / 2, y1 - g - t / 2) << QPointF(x - t / 2, y0 + g + t / 2);
+            return poly;
+        };
+        const std::array<QPolygonF, 7> segments = {
+            horizontal(yt),       vertical(xr, yt, ym), vertical(xr, ym, yb), horizontal(yb),
+            vertical(xl, ym, yb), vertical(xl, yt, ym), horizontal(ym),
+        };
+        p.setPen(Qt::NoPen);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            const bool on = (lit >> i) & 1;
+            p.setBrush(on ? QColor(255, 64, 40) : QColor(58, 14, 10));
+            p.drawPolygon(segments[i]);
+        }
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if ((lit >> i) & 1) {
+                // A hot core along each lit segment.
+                p.setBrush(QColor(255, 190, 160));
+                QPolygonF core;
+                const QPointF mid = segments[i].boundingRect().center();
+                for (const QPointF& pt : segments[i]) {
+                    core << mid + (pt - mid) * 0.35;
+                }
+                p.drawPolygon(core);
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void add(Pictures& out) {
+    out.push_back({"OPT_COUPE", itemStrip(still(item_art::drawCup))});
+    out.push_back({"OPT_COEUR", itemStrip(still(item_art::drawHeart))});
+    out.push_back({"OPT_ETOILE", itemStrip(still(item_art::drawStar))});
+    out.push_back({"OPT_MARTEAU", itemStrip(still(item_art::drawHammer))});
+    out.push_back({"OPT_BOMBE", itemStrip(item_art::drawBomb)});
+    out.push_back({"OPT_MASQUE", itemStrip(still(item_art::drawMask))});
+    out.push_back({"OPT_INVISIBLE", itemStrip(still(item_art::drawInvisible))});
+
+    out.push_back({"COEUR", kit::drawn(21, 20, false, [](QPainter& p) {
+                       item_art::drawHeart(p, QRectF(-2.6, -3.2, 26.2, 26.2));
+                   })});
+    // The bomb sits left of the "x N" the status bar writes from x = 22.
+    out.push_back({"IMG_BOMBE", kit::drawn(26, 26, true, [](QPainter& p) {
+                       item_art::drawBomb(p, QRectF(-1.5, 2, 23, 23), 1);
+                   })});
+    for (int d = 0; d < 10; ++d) {
+        out.push_back({QString("LCD_%1").arg(d), lcdDigit(d)});
+    }
+    out.push_back({"LCD_NULL", lcdDigit(-1)});
+}
+
+}  // namespace items

@@ -1,0 +1,13 @@
+#pragma once
+// The twelve maze tiles (26 x 26, opaque, in cell-code order) and the two
+// frames of the blinking power pellet.
+#include "picture.h"
+
+namespace tiles {
+
+void add(Pictures& out);
+
+// The wall colours of cell codes 4 to 11.
+QColor wallColour(int index);
+
+}  // namespace tiles

@@ -8,6 +8,9 @@
 
 #include "main/main.h"
 #include "platform/application.h"
+#include "platform/timer.h"
+#include "threads/thread_chgmnt_fantomes.h"
+#include "threads/thread_chgmt_glouto.h"
 #include "platform/toolkit.h"
 #include "ui_main.h"
 

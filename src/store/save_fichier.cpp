@@ -1,0 +1,83 @@
+#include "store/save_fichier.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <utility>
+
+#include "store/compactage.h"
+#include "store/encoding.h"
+
+namespace {
+
+ServicesStore& services() {
+    static ServicesStore s;
+    return s;
+}
+
+void montrer(const QString& texte, const QString& titre, ServicesStore::Style style) {
+    if (services().message) {
+        services().message(texte, titre, style);
+    }
+}
+
+// A file that exists but may not be written is left alone, as a plain
+// truncating write would have left it; the rename would otherwise replace it.
+bool remplacer(const QString& chemin, const QByteArray& octets) {
+    const QFileInfo info(chemin);
+    if (info.exists() && (info.isDir() || !info.isWritable())) {
+        return false;
+    }
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (fichier.write(octets) != octets.size()) {
+        fichier.cancelWriting();
+    }
+    return fichier.commit();
+}
+
+}  // namespace
+
+void installer_services_store(ServicesStore s) {
+    services() = std::move(s);
+}
+
+bool ecrire_fichier(const Save_Fichier& fichier, const QByteArray& contenu,
+                    uint16_t montrer_messages, bool compacter) {
+    QByteArray octets = encoding(fichier.cle).encode(contenu);
+    if (compacter) {
+        octets = compacter_bits(octets);
+    }
+    const bool ecrit = remplacer(fichier.chemin, octets);
+    if (montrer_messages != 0) {
+        if (ecrit) {
+            montrer(fichier.texte_ok, fichier.titre_ok, ServicesStore::Style::Information);
+        } else {
+            montrer(fichier.texte_echec, fichier.titre_echec, ServicesStore::Style::Information);
+        }
+    }
+    return ecrit;
+}
+
+QByteArray lire_fichier(const Save_Fichier& fichier, uint16_t signaler_erreur,
+                        const QString& texte_erreur, const QString& titre_erreur, bool decompacter,
+                        bool decoder) {
+    QFile source(fichier.chemin);
+    if (QFileInfo(fichier.chemin).isDir() || !source.open(QIODevice::ReadOnly)) {
+        if (signaler_erreur != 0) {
+            montrer(texte_erreur, titre_erreur, ServicesStore::Style::Avertissement);
+            if (services().terminer) {
+                services().terminer();
+            }
+        }
+        return QByteArray();
+    }
+    QByteArray texte = source.readAll();
+    source.close();
+    if (decompacter) {
+        texte = decompacter_bits(texte);
+    }
+    return decoder ? encoding(fichier.cle).decode(texte) : texte;
+}

@@ -40,6 +40,7 @@ class Timer;
 class Thread_chgmt_glouto;
 class Thread_chgmnt_fantomes;
 class QCloseEvent;
+class QKeyEvent;
 
 namespace Ui {
 class TForm1;
@@ -95,11 +96,34 @@ public:
     void ecrire_conf_fenetre();
     void lire_clavier();
 
+    // ---- Movement and input (glouto_movement.cpp, keyboard.cpp,
+    //      joystick_input.cpp) ---------------------------------------------
+    // Key codes are the stored ones (4114 Left, 4115 Up, 4116 Right,
+    // 4117 Down, 4100 Return, 32 Space, ...), translated from Qt's.
+    void FormKeyDown(int touche);
+    bool lire_joystick();
+    static uint32_t masque_bouton(int n);
+    void pas_joystick();
+    void Timer_Joystick_PauseTimer();
+    bool passage_libre(int y, int x, int plus_haut_code, const QString& sens) const;
+    bool aligne(int x, int y) const;
+    void pas_glouto();
+    void manger_case();
+    void effacer_case();
+
+    // ---- Game flow, power pellets, bonus items, bombs, sounds -------------
+    void basculer_pause();
+    void verifier_fin_niveau();
+    void activer_grosse_pastille();
+    void prendre_option(int i);
+    void utiliser_bombe();
+    void afficher_score();
+
     Ui::TForm1* form() const { return ui.get(); }
 
     // ---- Game state -------------------------------------------------------
     QString dossier_appli;
-    QList<int32_t> codes_niveau;
+    QList<int16_t> codes_niveau;
     QPixmap image_coeur;
     std::array<QPixmap, 11> images_lcd;
     std::array<QPixmap, 7> images_options;
@@ -205,6 +229,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormClose();

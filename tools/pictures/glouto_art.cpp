@@ -58,6 +58,15 @@ QBrush bodyBrush(QPointF centre, double r) {
     return g;
 }
 
+// The see-through body of the invisible glouto: pale and icy.
+QBrush ghostlyBrush(QPointF centre, double r) {
+    QRadialGradient g(centre + QPointF(-0.38 * r, -0.45 * r), 1.55 * r);
+    g.setColorAt(0.0, QColor(255, 255, 255));
+    g.setColorAt(0.4, QColor(200, 240, 255));
+    g.setColorAt(1.0, QColor(120, 190, 250));
+    return g;
+}
+
 void drawEye(QPainter& p, const QTransform& t, double r, const QColor& colour) {
     const QPointF eye = t.map(QPointF(0.1 * r, -0.5 * r));
     const double er = std::max(1.1, 0.13 * r);
@@ -79,10 +88,10 @@ void draw(QPainter& p, QPointF centre, double r, int facing, double mouthDegrees
     const double outline = std::max(0.8, r / 14);
 
     if (style == Style::Invisible) {
-        p.setOpacity(0.42);
+        p.setOpacity(0.55);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(bodyBrush(centre, r));
+    p.setBrush(style == Style::Invisible ? ghostlyBrush(centre, r) : bodyBrush(centre, r));
     p.drawPath(body);
     if (style == Style::Invisible) {
         p.setOpacity(1.0);
@@ -104,17 +113,18 @@ void draw(QPainter& p, QPointF centre, double r, int facing, double mouthDegrees
     }
 
     if (style == Style::Masked) {
-        // A domino mask across the eye, following the round of the head.
+        // A domino mask: a level band across the head at the height of the
+        // eye, whatever the facing.
+        const QPointF eye = t.map(QPointF(0.1 * r, -0.5 * r));
         QPainterPath band;
-        band.addRoundedRect(QRectF(-0.78 * r, -0.8 * r, 1.62 * r, 0.56 * r), 0.22 * r, 0.22 * r);
-        const QPainterPath mask = t.map(band).intersected(body);
-        QLinearGradient g(centre + QPointF(0, -0.8 * r), centre + QPointF(0, -0.2 * r));
+        band.addRect(QRectF(centre.x() - 1.2 * r, eye.y() - 0.27 * r, 2.4 * r, 0.54 * r));
+        const QPainterPath mask = band.intersected(body);
+        QLinearGradient g(QPointF(0, eye.y() - 0.27 * r), QPointF(0, eye.y() + 0.27 * r));
         g.setColorAt(0.0, QColor(200, 90, 255));
         g.setColorAt(1.0, QColor(95, 10, 150));
         p.setPen(QPen(QColor(60, 0, 90), outline * 0.8));
         p.setBrush(g);
         p.drawPath(mask);
-        const QPointF eye = t.map(QPointF(0.1 * r, -0.5 * r));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255));
         p.drawEllipse(eye, 0.2 * r, 0.17 * r);
@@ -124,7 +134,7 @@ void draw(QPainter& p, QPointF centre, double r, int facing, double mouthDegrees
         if (style == Style::Invisible) {
             p.setOpacity(0.7);
         }
-        drawEye(p, t, r, QColor(40, 25, 0));
+        drawEye(p, t, r, style == Style::Invisible ? QColor(20, 50, 110) : QColor(40, 25, 0));
     }
     p.restore();
 }

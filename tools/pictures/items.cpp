@@ -24,11 +24,11 @@ QImage itemStrip(const ItemDraw& draw) {
         QImage layer = kit::drawn(kFrame, kFrame, false, [&](QPainter& p) {
             draw(p, QRectF(0, 0, kFrame, kFrame), f);
             if (f > 0) {
-                const double centre = f == 1 ? 15.0 : 30.0;
-                QLinearGradient band(QPointF(centre - 6, centre - 6),
-                                     QPointF(centre + 6, centre + 6));
+                const double centre = f == 1 ? 10.0 : 17.0;
+                QLinearGradient band(QPointF(centre - 4.5, centre - 4.5),
+                                     QPointF(centre + 4.5, centre + 4.5));
                 band.setColorAt(0.0, QColor(255, 255, 255, 0));
-                band.setColorAt(0.5, QColor(255, 255, 255, 170));
+                band.setColorAt(0.5, QColor(255, 255, 255, 110));
                 band.setColorAt(1.0, QColor(255, 255, 255, 0));
                 p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
                 p.fillRect(QRectF(0, 0, kFrame, kFrame), band);

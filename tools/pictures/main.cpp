@@ -2,8 +2,11 @@
 // Draws every picture of the game and writes OUTPUT_FOLDER/<name>.png. When
 // names are given (the build passes the list it embeds), the drawn set must
 // match them exactly, so the list and the drawings cannot drift apart.
+// Each file is written to a temporary name and renamed into place, so a
+// reader never sees a half-written picture even when two builds run it.
 #include <QDir>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <cstdio>
@@ -60,7 +63,9 @@ int main(int argc, char** argv) {
     }
     for (const Picture& picture : pictures) {
         const QString path = QDir(folder).filePath(picture.name + ".png");
-        if (!picture.image.save(path, "PNG")) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !picture.image.save(&file, "PNG") ||
+            !file.commit()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

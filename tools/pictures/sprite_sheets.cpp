@@ -69,59 +69,74 @@ QImage ghostSheet(const QColor& colour, ghost_art::Look look, bool withGloat) {
     });
 }
 
-// Nine frames: a fireball grows with flying sparks, then turns to smoke and
-// fades.
+// Nine frames: a flash, a fireball of overlapping puffs with flying embers,
+// then the puffs drift apart, turn to smoke and fade.
 void drawExplosionFrame(QPainter& p, QPointF c, int f) {
-    const std::array<double, 9> radius = {3.5, 6.5, 9, 10.5, 11.5, 12, 11.5, 10.5, 9.5};
-    const std::array<double, 9> alpha = {1, 1, 1, 1, 0.92, 0.78, 0.6, 0.4, 0.2};
-    const double r = radius[size_t(f)];
-    const double a = alpha[size_t(f)];
-
-    uint32_t seed = 2005u + uint32_t(f) * 7919u;
-    QPainterPath blob;
-    const int points = 14;
-    for (int i = 0; i <= points; ++i) {
-        const double angle = 2 * std::numbers::pi * (i % points) / points;
-        const double rr = r * (0.78 + 0.22 * kit::nextRandom(seed));
-        const QPointF pt(c.x() + rr * std::cos(angle), c.y() + rr * std::sin(angle));
-        if (i == 0) {
-            blob.moveTo(pt);
-        } else {
-            blob.lineTo(pt);
-        }
+    struct Puff {
+        QPointF direction;
+        double distance;
+        double size;
+    };
+    // The same puffs in every frame, so the animation holds together.
+    std::array<Puff, 7> puffs{};
+    uint32_t seed = 2005u;
+    for (size_t i = 0; i < puffs.size(); ++i) {
+        const double angle = 2 * std::numbers::pi * (i + 0.6 * kit::nextRandom(seed)) / 7;
+        puffs[i] = {QPointF(std::cos(angle), std::sin(angle)), 0.6 + 0.5 * kit::nextRandom(seed),
+                    0.75 + 0.4 * kit::nextRandom(seed)};
     }
-    blob.closeSubpath();
 
-    const double heat = std::max(0.0, 1.0 - f / 6.0);
-    const QColor core = kit::mix(QColor(150, 140, 135), QColor(255, 255, 230), heat);
-    const QColor middle = kit::mix(QColor(110, 95, 90), QColor(255, 190, 30), heat);
-    const QColor edge = kit::mix(QColor(70, 62, 62), QColor(230, 60, 10), heat);
-    QRadialGradient g(c, r);
-    g.setColorAt(0.0, kit::withAlpha(core, a));
-    g.setColorAt(0.55, kit::withAlpha(middle, a));
-    g.setColorAt(1.0, kit::withAlpha(edge, a * 0.85));
+    // Colours per frame: white heat, yellow, orange, red, then smoke.
+    const std::array<QColor, 9> cores = {
+        QColor(255, 255, 235), QColor(255, 250, 200), QColor(255, 235, 140),
+        QColor(255, 210, 80),  QColor(255, 170, 40),  QColor(235, 120, 30),
+        QColor(150, 122, 104), QColor(122, 112, 106), QColor(102, 96, 96)};
+    const std::array<QColor, 9> middles = {
+        QColor(255, 230, 120), QColor(255, 200, 60), QColor(255, 170, 30),
+        QColor(250, 130, 20),  QColor(230, 90, 15),  QColor(175, 70, 30),
+        QColor(112, 96, 86),   QColor(96, 88, 85),   QColor(80, 76, 76)};
+    const std::array<double, 9> alphas = {1, 1, 1, 1, 1, 0.9, 0.72, 0.52, 0.32};
+    const size_t k = size_t(f);
+    const double growth = std::min(1.0, (f + 1) / 4.5);
+    const double alpha = alphas[k];
+    const QColor core = cores[k];
+    const QColor middle = middles[k];
+    const QColor edge = kit::darker(middle, 0.3);
+
     p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawPath(blob);
-
-    if (f >= 3) {
-        // The shock ring.
-        const double ringAlpha = std::max(0.0, 0.7 - 0.12 * (f - 3));
-        p.setPen(QPen(kit::withAlpha(QColor(255, 230, 160), ringAlpha), 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c, r + 0.5, r + 0.5);
+    for (const Puff& puff : puffs) {
+        const double spread = 1.5 + 5.5 * growth + 0.9 * std::max(0, f - 4);
+        const QPointF at = c + puff.direction * (puff.distance * spread);
+        const double r = puff.size * (2.2 + 4.6 * growth + 0.3 * std::max(0, f - 4));
+        QRadialGradient g(at, r);
+        g.setColorAt(0.0, kit::withAlpha(core, alpha));
+        g.setColorAt(0.5, kit::withAlpha(middle, alpha * 0.95));
+        g.setColorAt(1.0, kit::withAlpha(edge, 0.0));
+        p.setBrush(g);
+        p.drawEllipse(at, r, r);
+    }
+    if (f <= 2) {
+        // The white-hot centre.
+        const double r = 3 + 1.6 * f;
+        QRadialGradient flash(c, r);
+        flash.setColorAt(0.0, QColor(255, 255, 255));
+        flash.setColorAt(0.6, QColor(255, 250, 200, 200));
+        flash.setColorAt(1.0, QColor(255, 230, 120, 0));
+        p.setBrush(flash);
+        p.drawEllipse(c, r, r);
     }
 
-    uint32_t sparkSeed = 77u;
-    for (int i = 0; i < 8; ++i) {
-        const double angle = 2 * std::numbers::pi * (i + 0.5 * kit::nextRandom(sparkSeed)) / 8;
-        const double speed = 1.2 + 0.6 * kit::nextRandom(sparkSeed);
-        const double dist = 3 + f * speed * 1.25;
-        const double sparkAlpha = std::max(0.0, 1.0 - f / 8.5);
+    uint32_t emberSeed = 77u;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = 2 * std::numbers::pi * (i + 0.7 * kit::nextRandom(emberSeed)) / 10;
+        const double speed = 1.1 + 0.7 * kit::nextRandom(emberSeed);
+        const double dist = 2.5 + (f + 1) * speed * 1.15;
+        const double emberAlpha = std::max(0.0, 1.0 - f / 8.0);
         const QPointF d(std::cos(angle), std::sin(angle));
-        p.setPen(QPen(kit::withAlpha(QColor(255, 235, 120), sparkAlpha), 1.3, Qt::SolidLine,
+        p.setPen(QPen(kit::withAlpha(QColor(255, 235, 130), emberAlpha), 1.2, Qt::SolidLine,
                       Qt::RoundCap));
-        p.drawLine(c + d * dist, c + d * (dist + 1.8));
+        const double tail = f < 4 ? 2.2 : 0.4;
+        p.drawLine(c + d * dist, c + d * (dist + tail));
     }
 }
 

@@ -76,9 +76,9 @@ QImage ghostHouseTile() {
 // A wall cell: the colour runs to every edge (so walls of the same tile join
 // into one mass), with a raised, bevelled block in the middle of each cell.
 void drawWall(QPainter& p, const QColor& colour) {
-    p.fillRect(QRectF(0, 0, kCell, kCell), kit::darker(colour, 0.42));
+    p.fillRect(QRectF(0, 0, kCell, kCell), kit::darker(colour, 0.3));
 
-    const QRectF block(1.5, 1.5, 23, 23);
+    const QRectF block(1, 1, 24, 24);
     QLinearGradient face(block.topLeft(), block.bottomRight());
     face.setColorAt(0.0, kit::lighter(colour, 0.3));
     face.setColorAt(0.5, colour);

@@ -54,8 +54,19 @@ void TForm1::tic() {
     }
     boucle_active->prochain = t + delai_jeu;
 
-    // The steps of a tick (joystick, eating and moving, ghosts, frame)
-    // join here as their rules are built.
+    if (joystick_present) {
+        pas_joystick();
+    }
+    if (attente_depart == 0) {
+        if (aligne(glouto.x, glouto.y)) {
+            manger_case();
+        }
+        if (attente_depart == 0 && etat_partie == 0) {
+            pas_glouto();
+        }
+    }
+    // The frame is drawn on every tick, also when this tick ended the game.
+    dessiner_image();
 
     if (etat_partie == 0 && boucle_active) {
         const int64_t reste = boucle_active->prochain - maintenant_ms();

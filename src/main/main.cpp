@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "platform/midi_player.h"
+#include "platform/sound_bank.h"
 #include "platform/timer.h"
 #include "threads/thread_chgmnt_fantomes.h"
 #include "threads/thread_chgmt_glouto.h"
@@ -22,6 +24,7 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     // 1. Components from the form resource.
     ui->setupUi(this);
     creer_timers();
+    charger_planches();
     for (QWidget* panneau : {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause),
                              static_cast<QWidget*>(ui->Panel_Win), static_cast<QWidget*>(ui->Panel_Lost)}) {
         panneau->hide();
@@ -91,8 +94,10 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
                    ui->PaintBox_Game->height() + ui->Panel_Infos_Partie->height() + 28);
     resize(722, 466 + menuBar()->sizeHint().height());
 
-    // 12. Layout (drawing), window size, maze tiles (drawing).
+    // 12. Layout, window size, maze tiles.
+    disposer_fenetre();
     lire_conf_fenetre();
+    charger_cases();
 
     // 13. The play-area geometry comes with the level model.
 
@@ -113,6 +118,9 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
 
     // 20. Sound streams.
     sons_fermes = 0;
+    sons = std::make_unique<SoundBank>([this] { return choix_sons == 0; });
+    sons->open(SoundBank::pathsIn(dossier_appli + QStringLiteral("music/")));
+    midi = std::make_unique<MidiPlayer>();
 
     FormCreate(QCoreApplication::arguments().mid(1));
 }
@@ -154,6 +162,7 @@ void TForm1::FormCreate(const QStringList& arguments) {
 }
 
 void TForm1::quitterClick() {
+    liberer_graphismes(true);
     graphismes_charges = 0;
     etat_partie = 2;
     arreter_boucle();
@@ -170,6 +179,8 @@ void TForm1::FormClose() {
     if (etat_partie == 0) {
         arreter_boucle();
     }
+    commande_midi(QStringLiteral("CLOSE soundLost2"));
+    commande_midi(QStringLiteral("CLOSE soundWin"));
     fermer_sons();
 }
 
@@ -178,13 +189,11 @@ void TForm1::FormDestroy() {
         return;
     }
     destruction_faite = true;
+    bitmaps_cases = {};
+    if (etat_partie == 0) {
+        liberer_graphismes(true);
+    }
 
     ecrire_conf_fenetre();
 }
 
-void TForm1::fermer_sons() {
-    if (sons_fermes == 0) {
-        emit sonsFermes();
-    }
-    sons_fermes = 1;
-}

@@ -36,11 +36,15 @@
 #include "threads/shared_value.h"
 
 class Game;
+class MidiPlayer;
+class SoundBank;
 class Timer;
 class Thread_chgmt_glouto;
 class Thread_chgmnt_fantomes;
 class QCloseEvent;
 class QKeyEvent;
+class QPainter;
+class QResizeEvent;
 
 namespace Ui {
 class TForm1;
@@ -80,6 +84,11 @@ public:
     void FormDestroy();
     void fermer_sons();
 
+    // Sound (sound.cpp): effects by their index in SoundBank's order.
+    void jouer(int effet);
+    void rejouer(int effet);
+    void arreter_sons();
+
     // Game loop and animation threads.
     void demarrer_boucle();
     void arreter_boucle();
@@ -118,6 +127,32 @@ public:
     void prendre_option(int i);
     void utiliser_bombe();
     void afficher_score();
+
+    // ---- Drawing (drawing.cpp) --------------------------------------------
+    void charger_cases();
+    void charger_graphismes();
+    void liberer_graphismes(bool fermer_midi);
+    void dessiner_grille(QImage& image);
+    void dessiner_image();
+    void PaintBox_GamePaint(QPainter& ecran, const QRect& zone);
+    void FormPaint();
+    void ecrire_nombre_lcd(QPainter& zone, int32_t valeur, int chiffres);
+    void afficher_niveau_lcd();
+    void PaintBox_ViesPaint(QPainter& zone);
+    void disposer_fenetre();
+    void charger_planches();
+    // Sends a command to the MIDI sequencer ("CLOSE soundWin", ...).
+    void commande_midi(const QString& commande);
+    // Copies a rectangle of the frame image to the screen; the rectangles of
+    // the last frame are kept in zones_envoyees.
+    void envoyer_ecran(const QRect& zone);
+    QList<QRect> zones_envoyees;
+
+    // Sprite strips of 26 x 26 frames (see drawing.cpp for their layout).
+    QImage Img_Glouto, Img_Glouto_Masque, Img_Glouto_Invisible, Img_Glouto_Mort;
+    std::array<QImage, 5> Img_fantome;
+    std::array<QImage, 4> Img_Fantome_died;
+    QImage img_anim_pastille, img_points;
 
     Ui::TForm1* form() const { return ui.get(); }
 
@@ -200,6 +235,8 @@ public:
     int16_t code_premiere_option = 0;
 
     Aleatoire aleatoire;
+    std::unique_ptr<SoundBank> sons;
+    std::unique_ptr<MidiPlayer> midi;
     // Off-screen surfaces: the maze as eaten so far, and the frame.
     QImage img_cache_level, img_mem;
 
@@ -230,6 +267,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormClose();

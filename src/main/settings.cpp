@@ -1,11 +1,33 @@
 // Settings in memory, the language texts and the window size.
+//
+// The files' line rules and their defaults for damaged content live in
+// store/reglages.h; this file applies them to the main window.
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 
 #include "main/main.h"
+#include "store/cles.h"
+#include "store/decouper.h"
+#include "store/reglages.h"
+#include "store/save_fichier.h"
+#include "store/services_toolkit.h"
+#include "ui_main.h"
+
+namespace {
+
+// Every file goes through the store, whose messages are the toolkit's.
+[[maybe_unused]] const bool store_branche = (brancher_store_sur_toolkit(), true);
+
+QRect ecran_principal() {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran != nullptr ? ecran->geometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
 
 QString TForm1::extraire_chemin(const QString& chemin, const QString& mode) const {
-    const QStringList morceaux = chemin.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList morceaux = decouper(chemin, QStringLiteral("/"));
     if (mode == QLatin1String("dossier")) {
         QString dossier = chemin.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
         for (int i = 0; i + 1 < morceaux.size(); ++i) {
@@ -19,20 +41,103 @@ QString TForm1::extraire_chemin(const QString& chemin, const QString& mode) cons
     return QStringLiteral("Erreur dans le paramètre \"type\" de la fonction.");
 }
 
-void TForm1::lire_options() {}
+void TForm1::lire_options() {
+    Save_Fichier fichier(cle_options);
+    fichier.chemin = dossier_appli + QStringLiteral("data/inf002");
+    const QByteArray texte = lire_fichier(fichier, 0, QString(), QString(), false, true);
 
-void TForm1::charger_langue() {}
-
-void TForm1::appliquer_textes() {}
-
-void TForm1::lire_conf_fenetre() {
-    resize(752, 584);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->geometry();
-        move((zone.width() - width()) / 2, (zone.height() - height()) / 2);
+    code_langue = code_langue_par_defaut(nom_langue_systeme());
+    if (!texte.isEmpty()) {
+        const Options options = analyser_options(
+            texte, separateurs_lignes, Options{code_langue, difficulte, delai_jeu, choix_sons});
+        code_langue = options.code_langue;
+        difficulte = options.difficulte;
+        delai_jeu = options.delai_jeu;
+        choix_sons = options.choix_sons;
+    }
+    glouto.delai = delai_jeu;
+    for (Sprites& fantome : fantomes) {
+        fantome.delai = delai_jeu;
     }
 }
 
-void TForm1::ecrire_conf_fenetre() {}
+void TForm1::charger_langue() {
+    Save_Fichier fichier(CLE_LANGUES);
+    fichier.chemin = dossier_appli + QStringLiteral("data/languages/") + code_langue;
+    const QString erreur =
+        QStringLiteral("The language file definition (\"data/languages/%1\") could not be charged.")
+            .arg(code_langue);
+    const QByteArray texte = lire_fichier(fichier, 1, erreur, QStringLiteral("Error"), false, true);
+    textes_langue = textes_de_langue(texte, separateurs_lignes);
+}
 
-void TForm1::lire_clavier() { touches = {4114, 4115, 4116, 4117, 4100, 32, 1, 2}; }
+void TForm1::appliquer_textes() {
+    const auto texte = [this](int n) { return textes_langue.value(n); };
+    Ui::TForm1& f = *ui;
+    f.jeu->setTitle(texte(0));
+    f.new_game->setText(texte(1));
+    f.new_game_niv_persos->setText(texte(2));
+    f.options->setText(texte(3));
+    f.quitter->setText(texte(4));
+    f.editeur->setTitle(texte(5));
+    f.gestion_niveaux->setText(texte(6));
+    f.aide_glouto->setText(texte(7));
+    f.version->setText(texte(8));
+    f.a_propos->setText(texte(9));
+    // A paused game keeps its "resume" caption through a change of language.
+    f.Pause->setText(texte(etat_partie == 1 ? 56 : 54));
+    f.fin_du_jeu->setText(texte(57));
+    f.meilleurs_scores->setText(texte(58));
+    f.Site_web->setText(texte(110));
+    f.Label_Niveau->setText(texte(17) + QStringLiteral(" :"));
+    f.Label_Score->setText(texte(98) + QStringLiteral(" :"));
+    f.Label_Vies->setText(texte(99) + QStringLiteral(" :"));
+    f.Panel_Lost->setText(texte(117));
+    f.Config_clavier->setText(texte(120));
+    f.Panel_Pause->setText(texte(54));
+    setProperty("fichier_aide", dossier_appli + QStringLiteral("help/glouto_") +
+                                    code_langue.toLower() + QStringLiteral(".hlp"));
+}
+
+void TForm1::lire_conf_fenetre() {
+    Save_Fichier fichier(cle_conf);
+    fichier.chemin = dossier_appli + QStringLiteral("data/conf.inf");
+    const ConfFenetre conf = analyser_conf_fenetre(
+        lire_fichier(fichier, 0, QString(), QString(), false, true), separateurs_lignes);
+
+    const QRect ecran = ecran_principal();
+    int largeur = 752;
+    int hauteur = 584;
+    switch (conf.forme) {
+        case ConfFenetre::Forme::Maximisee:
+            setWindowState(windowState() | Qt::WindowMaximized);
+            return;
+        case ConfFenetre::Forme::Defaut:
+            if (ecran.width() <= 800) {
+                setWindowState(windowState() | Qt::WindowMaximized);
+                return;
+            }
+            break;
+        case ConfFenetre::Forme::Taille:
+            largeur = conf.largeur;
+            hauteur = conf.hauteur;
+            break;
+    }
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    resize(largeur, hauteur);
+    move(ecran.x() + (ecran.width() - width()) / 2, ecran.y() + (ecran.height() - height()) / 2);
+}
+
+void TForm1::ecrire_conf_fenetre() {
+    Save_Fichier fichier(cle_conf);
+    fichier.chemin = dossier_appli + QStringLiteral("data/conf.inf");
+    const QByteArray ancien = lire_fichier(fichier, 0, QString(), QString(), false, true);
+    const bool plein_ecran = isMaximized() || width() == ecran_principal().width();
+    ecrire_fichier(
+        fichier, composer_conf_fenetre(ancien, separateurs_lignes, plein_ecran, width(), height()),
+        0, false);
+}
+
+void TForm1::lire_clavier() {
+    touches = {4114, 4115, 4116, 4117, 4100, 32, 1, 2};
+}

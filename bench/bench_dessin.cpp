@@ -1,0 +1,86 @@
+// Cost of one tick's drawing with the glouto and five ghosts moving, against
+// redrawing the whole 702 x 442 frame from the maze image.
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "main/main.h"
+#include "platform/toolkit.h"
+
+namespace {
+
+TForm1* fenetre = nullptr;
+
+void preparer(TForm1& f) {
+    for (int l = 0; l < NB_LIGNES; ++l) {
+        for (int c = 0; c < NB_COLONNES; ++c) {
+            f.grille[l][c] = (l == 0 || c == 0 || l == 16 || c == 26) ? 4 : 0;
+        }
+    }
+    f.dessiner_grille(f.img_cache_level);
+    f.dessiner_grille(f.img_mem);
+    f.glouto.x = 26;
+    f.glouto.y = 26;
+    f.glouto.direction = DROITE;
+    f.nb_fantomes = 5;
+    for (int i = 0; i < 5; ++i) {
+        f.fantomes[i].x = int16_t(26 * (5 + 3 * i));
+        f.fantomes[i].y = 26 * 8;
+        f.fantomes[i].couleur = uint16_t(i);
+        f.fantomes[i].direction = i % 2 ? GAUCHE : DROITE;
+    }
+    f.cols_grosses_pastilles = {1, 25, 1, 25};
+    f.lignes_grosses_pastilles = {1, 1, 15, 15};
+    for (int i = 0; i < 4; ++i) {
+        f.grille[f.lignes_grosses_pastilles[i]][f.cols_grosses_pastilles[i]] = 1;
+    }
+}
+
+void avancer(TForm1& f, int64_t tic) {
+    const int pas = (tic % 600) < 300 ? 1 : -1;
+    f.glouto.x = int16_t(f.glouto.x + pas);
+    for (int i = 0; i < 5; ++i) {
+        f.fantomes[i].x = int16_t(f.fantomes[i].x + (i % 2 ? -pas : pas));
+    }
+}
+
+void BM_tic_dessin(benchmark::State& state) {
+    TForm1& f = *fenetre;
+    preparer(f);
+    int64_t tic = 0;
+    for (auto _ : state) {
+        avancer(f, tic++);
+        f.dessiner_image();
+        benchmark::DoNotOptimize(f.img_mem.constBits());
+    }
+}
+BENCHMARK(BM_tic_dessin)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_image_entiere(benchmark::State& state) {
+    TForm1& f = *fenetre;
+    preparer(f);
+    for (auto _ : state) {
+        QPainter p(&f.img_mem);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), f.img_cache_level);
+        p.end();
+        benchmark::DoNotOptimize(f.img_mem.constBits());
+    }
+}
+BENCHMARK(BM_image_entiere)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    toolkit::intercepter_messages([](const toolkit::Message&) {});
+    QTemporaryDir dossier;
+    TForm1 f(nullptr, dossier.path());
+    fenetre = &f;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -49,57 +49,41 @@ ItemDraw still(void (*draw)(QPainter&, const QRectF&)) {
     return [draw](QPainter& p, const QRectF& box, int) { draw(p, box); };
 }
 
-// Seven-segment digit, 10 x 21: segments a (top) to g (middle).
+// Seven-segment digit, 10 x 21, drawn on whole pixels so it stays crisp:
+// segments two pixels thick that meet only at their corners.
 QImage lcdDigit(int digit) {
     // Bit i of the mask lights segment "abcdefg"[i]; -1 is the blank digit.
     static const std::array<int, 10> kSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                                   0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    static const std::array<QRect, 7> kRects = {
+        QRect(2, 0, 6, 2),   // a
+        QRect(8, 2, 2, 7),   // b
+        QRect(8, 11, 2, 8),  // c
+        QRect(2, 19, 6, 2),  // d
+        QRect(0, 11, 2, 8),  // e
+        QRect(0, 2, 2, 7),   // f
+        QRect(2, 9, 6, 2),   // g
+    };
     const int lit = digit < 0 ? 0 : kSegments[size_t(digit)];
-    return kit::drawn(10, 21, true, [lit](QPainter& p) {
-        const double t = 2.2;
-        const double xl = 1.3;
-        const double xr = 8.7;
-        const double yt = 1.3;
-        const double ym = 10.5;
-        const double yb = 19.7;
-        const double g = 0.45;  // gap between segment ends
-        auto horizontal = [&](double y) {
-            QPolygonF poly;
-            poly << QPointF(xl + g, y) << QPointF(xl + g + t / 2, y - t / 2)
-                 << QPointF(xr - g - t / 2, y - t / 2) << QPointF(xr - g, y)
-                 << QPointF(xr - g - t / 2, y + t / 2) << QPointF(xl + g + t / 2, y + t / 2);
-            return poly;
-        };
-        auto vertical = [&](double x, double y0, double y1) {
-            QPolygonF poly;
-            poly << QPointF(x, y0 + g) << QPointF(x + t / 2, y0 + g + t / 2)
-                 << QPointF(x + t / 2, y1 - g - t / 2) << QPointF(x, y1 - g)
-                 << QPointF(x - t / 2, y1 - g - t / 2) << QPointF(x - t / 2, y0 + g + t / 2);
-            return poly;
-        };
-        const std::array<QPolygonF, 7> segments = {
-            horizontal(yt),       vertical(xr, yt, ym), vertical(xr, ym, yb), horizontal(yb),
-            vertical(xl, ym, yb), vertical(xl, yt, ym), horizontal(ym),
-        };
-        p.setPen(Qt::NoPen);
-        for (size_t i = 0; i < segments.size(); ++i) {
-            const bool on = (lit >> i) & 1;
-            p.setBrush(on ? QColor(255, 64, 40) : QColor(58, 14, 10));
-            p.drawPolygon(segments[i]);
-        }
-        for (size_t i = 0; i < segments.size(); ++i) {
-            if ((lit >> i) & 1) {
-                // A hot core along each lit segment.
-                p.setBrush(QColor(255, 190, 160));
-                QPolygonF core;
-                const QPointF mid = segments[i].boundingRect().center();
-                for (const QPointF& pt : segments[i]) {
-                    core << mid + (pt - mid) * 0.35;
+    QImage img = kit::canvas(10, 21, true);
+    for (size_t i = 0; i < kRects.size(); ++i) {
+        const bool on = (lit >> i) & 1;
+        const QRect& r = kRects[i];
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                // The two pixels at each end of a segment are a shade darker,
+                // which rounds the segments off.
+                const bool end = r.width() > r.height() ? (x == r.left() || x == r.right())
+                                                        : (y == r.top() || y == r.bottom());
+                QColor c = on ? QColor(255, 72, 40) : QColor(62, 16, 12);
+                if (end) {
+                    c = kit::darker(c, on ? 0.25 : 0.2);
                 }
-                p.drawPolygon(core);
+                img.setPixelColor(x, y, c);
             }
         }
-    });
+    }
+    return img;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // match them exactly, so the list and the drawings cannot drift apart.
 // Each file is written to a temporary name and renamed into place, so a
 // reader never sees a half-written picture even when two builds run it.
+#include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringList>
@@ -18,7 +18,7 @@
 #include "tiles.h"
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: glouto_pictures OUTPUT_FOLDER [NAME ...]\n");
@@ -43,15 +43,17 @@ int main(int argc, char** argv) {
     }
     if (!expected.isEmpty()) {
         const QSet<QString> wanted(expected.begin(), expected.end());
-        bool same = true;
-        for (const QString& name : wanted - drawn) {
+        QStringList missing = (wanted - drawn).values();
+        QStringList extra = (drawn - wanted).values();
+        missing.sort();
+        extra.sort();
+        for (const QString& name : missing) {
             std::fprintf(stderr, "listed but not drawn: %s\n", qPrintable(name));
-            same = false;
         }
-        for (const QString& name : drawn - wanted) {
+        for (const QString& name : extra) {
             std::fprintf(stderr, "drawn but not listed: %s\n", qPrintable(name));
-            same = false;
         }
+        const bool same = missing.isEmpty() && extra.isEmpty();
         if (!same) {
             return 1;
         }

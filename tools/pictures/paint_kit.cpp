@@ -9,6 +9,9 @@ namespace kit {
 QImage canvas(int w, int h, bool opaque) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(opaque ? QColor(0, 0, 0) : QColor(0, 0, 0, 0));
+    // A fixed 96 dpi, so the files do not depend on the machine's screen.
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
     return img;
 }
 

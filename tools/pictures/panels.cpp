@@ -148,7 +148,7 @@ void drawGloutoDied(QPainter& p) {
 }
 
 // Status-bar logo: a small glouto, then the title.
-void drawLogo(QPainter& p, int w, int h) {
+void drawLogo(QPainter& p, int h) {
     glouto_art::draw(p, QPointF(22, h / 2.0), 17, 3, 60);
     const double textLeft = 48;
     const double titleWidth = stroke_font::textWidth("GLOUTO", 22);
@@ -157,7 +157,6 @@ void drawLogo(QPainter& p, int w, int h) {
     const double yearWidth = stroke_font::textWidth("2005", 12);
     drawTitle(p, "2005", 12, QPointF(textLeft + titleWidth - yearWidth, 32), QColor(120, 240, 255),
               QColor(30, 130, 255), QColor(10, 30, 120));
-    Q_UNUSED(w);
 }
 
 // Level chooser rows: the glouto about to eat a pellet; the highlighted row
@@ -227,8 +226,8 @@ void add(Pictures& out) {
     out.push_back({"IMG_GLO_DIED", kit::drawn(61, 66, true, drawGloutoDied)});
     constexpr int kLogoW = 170;
     constexpr int kLogoH = 48;
-    out.push_back({"Img_Logo", kit::drawn(kLogoW, kLogoH, true,
-                                          [](QPainter& p) { drawLogo(p, kLogoW, kLogoH); })});
+    out.push_back(
+        {"Img_Logo", kit::drawn(kLogoW, kLogoH, true, [](QPainter& p) { drawLogo(p, kLogoH); })});
     out.push_back({"GLOUTO_PERSOS1",
                    kit::drawn(26, 26, true, [](QPainter& p) { drawChooserRow(p, false); })});
     out.push_back(

@@ -117,10 +117,6 @@ void drawWall(QPainter& p, const QColor& colour) {
 
 }  // namespace
 
-QColor wallColour(int index) {
-    return kWalls.at(size_t(index)).colour;
-}
-
 void add(Pictures& out) {
     out.push_back({"BMP_PASTILLE", kit::drawn(kCell, kCell, true, drawPellet)});
     out.push_back({"BMP_GROSSE_PASTILLE", kit::drawn(kCell, kCell, true, [](QPainter& p) {

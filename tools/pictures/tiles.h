@@ -7,7 +7,4 @@ namespace tiles {
 
 void add(Pictures& out);
 
-// The wall colours of cell codes 4 to 11.
-QColor wallColour(int index);
-
 }  // namespace tiles

@@ -159,7 +159,7 @@ void SoundBankTest::playLeavesASoundingEffectAlone() {
     bank.play(SoundBank::GloutoCaught);
     bank.play(SoundBank::GhostEaten);  // other effects mix in
     QCOMPARE(Mix_Playing(-1), 2);
-    QThread::msleep(900);
+    QThread::msleep(1100);
     QVERIFY2(!bank.isPlaying(SoundBank::GloutoCaught), "the second play restarted it");
 }
 

@@ -84,11 +84,11 @@ Buffer explosion() {
     addTone(b, {.length = 0.55,
                 .from = 95,
                 .to = 32,
-                .amp = 0.9,
+                .amp = 0.7,
                 .env = {.attack = 0.004, .decay = 6, .release = 0.1}});
     addNoise(b, {.length = 1.2,
                  .amp = 1.6,
-                 .env = {.attack = 0.006, .decay = 3.2, .release = 0.25},
+                 .env = {.attack = 0.006, .decay = 2.4, .release = 0.3},
                  .cutoffFrom = 3200,
                  .cutoffTo = 120,
                  .resonance = 0.9,
@@ -99,7 +99,7 @@ Buffer explosion() {
         const double at = 0.02 + (state >> 8) % 4000 / 10000.0;  // 0.02 .. 0.42 s
         addNoise(b, {.start = at,
                      .length = 0.025,
-                     .amp = 0.8 * (1.0 - at),
+                     .amp = 0.5 * (1.0 - at),
                      .env = {.attack = 0.001, .decay = 60, .release = 0.005},
                      .cutoffFrom = 5000,
                      .cutoffTo = 1500,
@@ -255,7 +255,7 @@ const std::vector<Effect>& effects() {
         {"eat.xts", pellet, -2.0},          {"eat2.xts", powerPellet, 0.0},
         {"eatBonus.xts", itemEaten, 0.0},   {"explosion.xts", explosion, 0.0},
         {"lost.xts", gameLost, 0.0},        {"start.xts", levelStart, 0.0},
-        {"diedFant.xts", ghostEaten, 0.0},  {"bonus.xts", itemPlaced, 0.0},
+        {"diedFant.xts", ghostEaten, 0.0},  {"bonus.xts", itemPlaced, -1.5},
         {"diedGlo.xts", gloutoCaught, 0.0},
     };
     return list;

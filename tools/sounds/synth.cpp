@@ -112,23 +112,29 @@ void addNoise(Buffer& out, const Noise& noise) {
 }
 
 void level(Buffer& buffer, double rmsDb, double peakLimitDb) {
-    double sum = 0.0;
-    double peak = 0.0;
-    for (double x : buffer) {
-        sum += x * x;
-        peak = std::max(peak, std::abs(x));
-    }
-    if (buffer.empty() || sum <= 0.0) {
-        return;
-    }
-    const double rms = std::sqrt(sum / static_cast<double>(buffer.size()));
-    double gain = std::pow(10.0, rmsDb / 20.0) / rms;
-    const double peakLimit = std::pow(10.0, peakLimitDb / 20.0);
-    if (peak * gain > peakLimit) {
-        gain = peakLimit / peak;
-    }
-    for (double& x : buffer) {
-        x *= gain;
+    const double target = std::pow(10.0, rmsDb / 20.0);
+    const double ceiling = std::pow(10.0, peakLimitDb / 20.0);
+    const double knee = ceiling / 2.0;
+    // Scaling and limiting alternate a few times: the limiter takes a little
+    // off the RMS, the next scaling gives it back.
+    for (int pass = 0; pass < 4; ++pass) {
+        double sum = 0.0;
+        for (double x : buffer) {
+            sum += x * x;
+        }
+        if (buffer.empty() || sum <= 0.0) {
+            return;
+        }
+        const double gain = target / std::sqrt(sum / static_cast<double>(buffer.size()));
+        for (double& x : buffer) {
+            x *= gain;
+            const double magnitude = std::abs(x);
+            if (magnitude > knee) {
+                const double limited =
+                    knee + (ceiling - knee) * std::tanh((magnitude - knee) / (ceiling - knee));
+                x = std::copysign(limited, x);
+            }
+        }
     }
 }
 

@@ -64,8 +64,8 @@ struct Noise {
 
 void addNoise(Buffer& out, const Noise& noise);
 
-// Scales the buffer to the given RMS (dBFS, over the whole buffer) and then,
-// if the peak would pass `peakLimitDb`, scales it down to that peak.
+// Scales the buffer to the given RMS (dBFS, over the whole buffer); peaks above
+// half the `peakLimitDb` level are bent smoothly so that none passes it.
 void level(Buffer& buffer, double rmsDb, double peakLimitDb);
 
 // Writes a canonical 44-byte-header WAV file, 16-bit signed mono.

@@ -1,5 +1,16 @@
 #pragma once
+// The game's question box: a question with "yes" and "no" buttons, and
+// "cancel" in its warning layout. One instance lives for the whole run
+// (MsgBox). A caller sets the question (form()->Label1) and the title, sets
+// `proprietaire`, chooses the layout, shows the box modally and reads
+// `reponse`: "oui", "non" or "annuler". Closing the box without a button
+// answers "annuler". poser_question() does all of it in one call.
+//
+// The two pictures are the resources IMG_WARNING and IMG_QUESTION (36 x 36).
 #include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace Ui {
@@ -13,7 +24,35 @@ public:
     explicit TMsgBox(QWidget* parent = nullptr);
     ~TMsgBox() override;
 
+    // Three buttons and the warning picture.
+    void mode_avertissement();
+    // Yes and no only, and the question picture.
+    void mode_question();
+
+    // The button captions: language texts 34, 35 and 36 of the main window,
+    // or of the given list.
+    void appliquer_textes();
+    void appliquer_textes(const QStringList& textes);
+
+    // Shows `question` under `titre` modally for `demandeur`, in the warning
+    // layout when `trois_boutons` is set, and returns the answer.
+    QString poser_question(QWidget* demandeur, const QString& question, const QString& titre,
+                           bool trois_boutons);
+
+    Ui::TMsgBox* form() const { return ui.get(); }
+
+    QString reponse;
+    // Gets the keyboard focus back when the box closes.
+    QPointer<QWidget> proprietaire;
+
+    void done(int resultat) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void repondre(const QString& choix);
+
     std::unique_ptr<Ui::TMsgBox> ui;
 };
 

@@ -72,6 +72,8 @@ private slots:
     void init();
     void cleanup();
 
+    void chemins_data();
+    void chemins();
     void langue_du_systeme_data();
     void langue_du_systeme();
     void fichier_d_options_data();
@@ -104,6 +106,40 @@ void TestSettings::init() {
 void TestSettings::cleanup() {
     toolkit::intercepter_messages(nullptr);
     remplacer_nom_langue_systeme(nullptr);
+}
+
+void TestSettings::chemins_data() {
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("resultat");
+    QTest::newRow("dossier absolu") << "/opt/glouto 2005/app/glouto"
+                                    << "dossier"
+                                    << "/opt/glouto 2005/app/";
+    QTest::newRow("barres doublees") << "//opt//app/glouto"
+                                     << "dossier"
+                                     << "/opt/app/";
+    QTest::newRow("dossier relatif") << "app/glouto"
+                                     << "dossier"
+                                     << "app/";
+    QTest::newRow("nom seul") << "glouto"
+                              << "dossier"
+                              << "";
+    QTest::newRow("fichier") << "/home/joueur/niveaux/a.niv"
+                             << "fichier"
+                             << "a.niv";
+    QTest::newRow("autre mode") << "/opt/app/glouto"
+                                << "chemin"
+                                << QStringLiteral(
+                                       "Erreur dans le paramètre \"type\" de la fonction.");
+}
+
+void TestSettings::chemins() {
+    QFETCH(QString, chemin);
+    QFETCH(QString, mode);
+    QFETCH(QString, resultat);
+    Dossier d;
+    const auto f = fenetre(d);
+    QCOMPARE(f->extraire_chemin(chemin, mode), resultat);
 }
 
 void TestSettings::langue_du_systeme_data() {

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "levels/game.h"
+#include "main/perdu.h"
 #include "platform/midi_player.h"
 #include "platform/sound_bank.h"
 #include "platform/timer.h"
@@ -25,11 +27,19 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     ui->setupUi(this);
     creer_timers();
     charger_planches();
+    connect(Timer_fant_mangeables1, &Timer::timeout, this, &TForm1::Timer_fant_mangeables1Timer);
+    connect(Timer_fant_mangeables2, &Timer::timeout, this, &TForm1::Timer_fant_mangeables2Timer);
+    connect(Timer_fant_mangeables_prevention, &Timer::timeout, this,
+            &TForm1::Timer_fant_mangeables_preventionTimer);
+    connect(Timer_anim_grosse_pastille, &Timer::timeout, this, &TForm1::Timer_anim_grosse_pastilleTimer);
     for (QWidget* panneau : {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause),
                              static_cast<QWidget*>(ui->Panel_Win), static_cast<QWidget*>(ui->Panel_Lost)}) {
         panneau->hide();
     }
     connect(ui->quitter, &QAction::triggered, this, &TForm1::quitterClick);
+    brancher_partie();
+    connect(Timer_Joystick_Pause, &Timer::timeout, this, &TForm1::Timer_Joystick_PauseTimer);
+    setFocusPolicy(Qt::StrongFocus);  // the game's keys come to the window
 
     // 2. Members start empty (their initialisers). 3. Separators and header.
     separateurs_lignes = QByteArray("\r\n");
@@ -99,7 +109,9 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     lire_conf_fenetre();
     charger_cases();
 
-    // 13. The play-area geometry comes with the level model.
+    // 13. The play-area geometry.
+    plateau = std::make_unique<Game>(ui->PaintBox_Game, taille_case, origine_x, origine_y, nb_lignes, nb_colonnes,
+                                     separateurs_lignes);
 
     // 14. Random generator.
     aleatoire.semer_avec_horloge();
@@ -111,7 +123,10 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     // 16. The lost panel covers the window from its top-left corner.
     ui->Panel_Lost->move(0, 0);
 
-    // 17. File type registration, 18. joystick probe: their own layers.
+    // 17. File type registration: its own layer.
+
+    // 18. Joystick.
+    joystick_present = lire_joystick();
 
     // 19. Key bindings.
     lire_clavier();
@@ -189,6 +204,7 @@ void TForm1::FormDestroy() {
         return;
     }
     destruction_faite = true;
+    plateau.reset();
     bitmaps_cases = {};
     if (etat_partie == 0) {
         liberer_graphismes(true);

@@ -36,6 +36,7 @@
 #include "threads/shared_value.h"
 
 class Game;
+class JoystickDevice;
 class MidiPlayer;
 class SoundBank;
 class Timer;
@@ -57,8 +58,7 @@ struct BoucleJeu {
     int64_t prochain = 0;  // time of the next tick, in ms
 };
 
-// Runs the game-over animation.
-class Perdu {};
+class Perdu;
 
 struct PopupPoints {
     int16_t x = 0, y = 0, age = 0;
@@ -120,7 +120,70 @@ public:
     void manger_case();
     void effacer_case();
 
-    // ---- Game flow, power pellets, bonus items, bombs, sounds -------------
+    // The first joystick of the system, kept open; reads also pick up a
+    // joystick plugged in later.
+    struct FermeJoystick {
+        void operator()(JoystickDevice* j) const;
+    };
+    std::unique_ptr<JoystickDevice, FermeJoystick> joystick;
+
+signals:
+    // The player asked for a pause (or resume), or for a bomb, with a key or
+    // a joystick button; emitted just before the request is carried out.
+    void pauseDemandee();
+    void bombeDemandee();
+
+public:
+
+    // ---- Game flow (game_flow.cpp, ghost_placement.cpp) -------------------
+    // Connects the game's menu commands and timers; shows the start screen.
+    void brancher_partie();
+    void new_gameClick();
+    void new_game_niv_persosClick();
+    void nouvelle_partie();
+    void demarrer_niveau();
+    void afficher_niveau();
+    void placer_figures();
+    void ajouter_fantome(int colonne, int ligne, int& nombre);
+    void TimerStartLevelTimer();
+    // The glouto is caught: run by the ghosts' contact.
+    void commencer_mort();
+    void mort_glouto();
+    void Timer_glouto_diedTimer();
+    void Timer_Perdu_touche_FantomeTimer();
+    void reprendre_apres_mort();
+    void partie_perdue();
+    void Timer_anim_End_GameTimer();
+    void partie_gagnee();
+    void Timer_Anim_Jeu_TermineTimer();
+    void proposer_meilleur_score();
+    void PauseClick();
+    void fin_du_jeuClick();
+    void masquer_jeu(bool intro);
+    // Pauses a running game, then shows the dialog modally unless the
+    // glouto is dying.
+    void ouvrir_dialogue(class QDialog* dialogue);
+    // Ghosts wanted by the difficulty; a level without a ghost house plays
+    // without ghosts.
+    int16_t nb_fantomes_partie = 0;
+
+    // ---- Ghosts (ghosts.cpp) -------------------------------------------------
+    void pas_fantomes();
+    void choisir_direction(Sprites& fantome, bool sans_demi_tour);
+    void collision_fantome(Sprites& fantome);
+    void fantome_mange(Sprites& fantome);
+    // Power pellets and the edible period (power_pellets.cpp).
+    // Aims the ghost at the nearest ghost-house cell, searching rings of
+    // growing size (tours_max 0: no limit); false leaves its target alone.
+    bool chercher_maison(Sprites& fantome, int tours_max);
+    void Timer_fant_mangeables1Timer();
+    void Timer_fant_mangeables2Timer();
+    void Timer_fant_mangeables_preventionTimer();
+    void Timer_anim_grosse_pastilleTimer();
+
+    // ---- Power pellets, bonus items, bombs ----------------------------------
+    void retirer_option();
+    void prochaine_option();
     void basculer_pause();
     void verifier_fin_niveau();
     void activer_grosse_pastille();
@@ -187,7 +250,7 @@ public:
     std::unique_ptr<Perdu> perdu;
     uint8_t sans_points = 0;
     uint8_t sons_fermes = 0;
-    // plateau: the play-area geometry, with the level model.
+    std::unique_ptr<Game> plateau;
     QByteArray separateurs_lignes;
     QByteArray entete_niveaux_persos;
     QStringList textes_langue;

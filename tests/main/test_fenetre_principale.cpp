@@ -178,6 +178,7 @@ private slots:
         f.nb_fantomes = 5;
         f.image_bouche = 0;
         f.sens_bouche = 1;
+        f.attente_depart = 1;  // banner: nothing moves, the frames still change
         f.etat_partie = 0;
         f.demarrer_boucle();
         QVERIFY(f.boucle_active && f.thread_bouche && f.thread_fantomes);
@@ -205,6 +206,7 @@ private slots:
         TForm1 f(nullptr, d.chemin());
         f.show();
         f.nb_fantomes = 4;
+        f.attente_depart = 1;
         f.etat_partie = 0;
         f.demarrer_boucle();
         QMutex verrou;

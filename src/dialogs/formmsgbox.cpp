@@ -20,8 +20,8 @@ TMsgBox::TMsgBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TMs
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(343, 100);
-    ui->Image_Warning->setPixmap(toolkit::charger_image(QStringLiteral("IMG_WARNING")));
-    ui->Image_Question->setPixmap(toolkit::charger_image(QStringLiteral("IMG_QUESTION")));
+    ui->Image_Warning->setPixmap(toolkit::charger_image(QStringLiteral("Image_Warning")));
+    ui->Image_Question->setPixmap(toolkit::charger_image(QStringLiteral("Image_Question")));
 
     connect(ui->BtnYes, &QPushButton::clicked, this, [this] { repondre(QStringLiteral("oui")); });
     connect(ui->BtnNon, &QPushButton::clicked, this, [this] { repondre(QStringLiteral("non")); });

@@ -6,7 +6,7 @@
 // `reponse`: "oui", "non" or "annuler". Closing the box without a button
 // answers "annuler". poser_question() does all of it in one call.
 //
-// The two pictures are the resources IMG_WARNING and IMG_QUESTION (36 x 36).
+// The two pictures are the resources Image_Warning and Image_Question (36 x 36).
 #include <QDialog>
 #include <QPointer>
 #include <QString>

@@ -276,6 +276,7 @@ public:
     uint16_t vies = 0;
     QString fichier_niveaux;
     QString code_langue;
+    QString fichier_aide;  // help file of the current language (.hlp)
     QString difficulte;
     uint16_t choix_sons = 0;
     int16_t largeur_labyrinthe = 0, hauteur_labyrinthe = 0;

@@ -95,8 +95,9 @@ void TForm1::appliquer_textes() {
     f.Panel_Lost->setText(texte(117));
     f.Config_clavier->setText(texte(120));
     f.Panel_Pause->setText(texte(54));
-    setProperty("fichier_aide", dossier_appli + QStringLiteral("help/glouto_") +
-                                    code_langue.toLower() + QStringLiteral(".hlp"));
+    // The start screen tells how to begin.
+    f.Label_Intro_Touches->setText(QStringLiteral("F2 : ") + texte(1));
+    fichier_aide = dossier_appli + QStringLiteral("help/glouto_") + code_langue.toLower() + QStringLiteral(".hlp");
 }
 
 void TForm1::lire_conf_fenetre() {

@@ -246,7 +246,7 @@ void TestSettings::textes_de_la_fenetre() {
     for (const auto& [vu, attendu] : attendus) {
         QCOMPARE(vu, attendu);
     }
-    QCOMPARE(f->property("fichier_aide").toString(), d.chemin() + "help/glouto_fr.hlp");
+    QCOMPARE(f->fichier_aide, d.chemin() + "help/glouto_fr.hlp");
 }
 
 void TestSettings::pause_garde_reprendre() {
@@ -269,7 +269,7 @@ void TestSettings::changement_de_langue_immediat() {
     QCOMPARE(f->form()->jeu->title(), QStringLiteral("Spiel"));
     QCOMPARE(f->form()->new_game->text(), QStringLiteral("Neues Spiel"));
     QCOMPARE(f->form()->Label_Score->text(), QStringLiteral("Punkte :"));
-    QCOMPARE(f->property("fichier_aide").toString(), d.chemin() + "help/glouto_de.hlp");
+    QCOMPARE(f->fichier_aide, d.chemin() + "help/glouto_de.hlp");
     f->code_langue = QStringLiteral("EN");
     f->charger_langue();
     f->appliquer_textes();

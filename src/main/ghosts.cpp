@@ -31,13 +31,17 @@ bool voie_ouverte(const TForm1& f, const Sprites& fantome, uint8_t d) {
     const int y = fantome.y;
     const int T = f.taille_case;
     switch (d) {
-        case HAUT: return y - v >= 0 && f.passage_libre(y - v, x, 3, VERTICAL);
+        case HAUT:
+            return y - v >= 0 && f.passage_libre(y - v, x, 3, VERTICAL);
         case BAS:
-            return y + T + v <= f.hauteur_labyrinthe && f.passage_libre(y + T - 1 + v, x, 3, VERTICAL);
+            return y + T + v <= f.hauteur_labyrinthe &&
+                   f.passage_libre(y + T - 1 + v, x, 3, VERTICAL);
         case DROITE:
             return x + T + v <= f.largeur_labyrinthe && f.passage_libre(y, x + T - 1 + v, 3, HORIZ);
-        case GAUCHE: return x - v >= 0 && f.passage_libre(y, x - v, 3, HORIZ);
-        default: return false;
+        case GAUCHE:
+            return x - v >= 0 && f.passage_libre(y, x - v, 3, HORIZ);
+        default:
+            return false;
     }
 }
 
@@ -67,7 +71,8 @@ void decider(TForm1& f, Sprites& fantome) {
     const int T = f.taille_case;
     const int ligne = (fantome.y - f.origine_y) / T;
     const int colonne = (fantome.x - f.origine_x) / T;
-    const bool dans_grille = ligne >= 0 && ligne < NB_LIGNES && colonne >= 0 && colonne < NB_COLONNES;
+    const bool dans_grille =
+        ligne >= 0 && ligne < NB_LIGNES && colonne >= 0 && colonne < NB_COLONNES;
     if (dans_grille && f.grille[ligne][colonne] == 3) {
         fantome.mangeable = 0;
         fantome.mort = 0;
@@ -98,11 +103,20 @@ void decider(TForm1& f, Sprites& fantome) {
 
 void avancer(Sprites& fantome) {
     switch (fantome.direction) {
-        case HAUT: fantome.y = static_cast<int16_t>(fantome.y - fantome.pas); break;
-        case BAS: fantome.y = static_cast<int16_t>(fantome.y + fantome.pas); break;
-        case DROITE: fantome.x = static_cast<int16_t>(fantome.x + fantome.pas); break;
-        case GAUCHE: fantome.x = static_cast<int16_t>(fantome.x - fantome.pas); break;
-        default: break;
+        case HAUT:
+            fantome.y = static_cast<int16_t>(fantome.y - fantome.pas);
+            break;
+        case BAS:
+            fantome.y = static_cast<int16_t>(fantome.y + fantome.pas);
+            break;
+        case DROITE:
+            fantome.x = static_cast<int16_t>(fantome.x + fantome.pas);
+            break;
+        case GAUCHE:
+            fantome.x = static_cast<int16_t>(fantome.x - fantome.pas);
+            break;
+        default:
+            break;
     }
 }
 
@@ -140,14 +154,14 @@ void TForm1::choisir_direction(Sprites& fantome, bool sans_demi_tour) {
     const uint8_t direction = fantome.direction;
 
     using Paire = std::array<uint8_t, 2>;
-    const Paire horizontale = dx > 0                 ? Paire{DROITE, GAUCHE}
-                              : dx < 0               ? Paire{GAUCHE, DROITE}
+    const Paire horizontale = dx > 0                ? Paire{DROITE, GAUCHE}
+                              : dx < 0              ? Paire{GAUCHE, DROITE}
                               : direction == DROITE ? Paire{DROITE, GAUCHE}
-                                                     : Paire{GAUCHE, DROITE};
-    const Paire verticale = dy > 0               ? Paire{BAS, HAUT}
-                            : dy < 0             ? Paire{HAUT, BAS}
+                                                    : Paire{GAUCHE, DROITE};
+    const Paire verticale = dy > 0              ? Paire{BAS, HAUT}
+                            : dy < 0            ? Paire{HAUT, BAS}
                             : direction == HAUT ? Paire{HAUT, BAS}
-                                                 : Paire{BAS, HAUT};
+                                                : Paire{BAS, HAUT};
 
     // Eyes running across the maze look up or down first.
     const bool yeux_en_travers =

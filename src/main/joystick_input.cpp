@@ -1,7 +1,116 @@
-// The joystick: probe, the step of each tick, the pause button while no loop runs.
+// The joystick: probe, the step of each tick, the pause button while no loop
+// runs.
+//
+// The stick asks for a direction once it has travelled a quarter of its
+// range from the centre (joy_x_min ... joy_y_max). A button acts once per
+// press, however long it is held: the last button seen pressed is kept as
+// text (dernier_bouton_bombe, dernier_bouton_pause) and cleared on release.
 #include "main/main.h"
+#include "platform/joystick.h"
 
-bool TForm1::lire_joystick() { return false; }
-uint32_t TForm1::masque_bouton(int n) { return n >= 1 && n <= 32 ? (1u << (n - 1)) : 1u; }
-void TForm1::pas_joystick() {}
-void TForm1::Timer_Joystick_PauseTimer() {}
+namespace {
+
+// One press of the button bound to `bouton` acts once; `action` runs on the
+// press when `autorisee` holds.
+template <typename Action>
+void bouton_une_fois(uint32_t boutons, uint16_t bouton, QString& dernier, bool autorisee,
+                     Action action) {
+    if (boutons & TForm1::masque_bouton(bouton)) {
+        const QString t = QString::number(bouton);
+        if (t != dernier) {
+            dernier = t;
+            if (autorisee) {
+                action();
+            }
+        }
+    } else {
+        dernier.clear();
+    }
+}
+
+// Reads the joystick; a joystick read for the first time (plugged in after
+// the probe, or in place of the one probed) is probed now.
+bool lire_etat(TForm1& f, JoystickState& etat) {
+    if (!f.joystick || !f.joystick->read(etat)) {
+        return false;
+    }
+    if (!f.joystick_present || f.joystick->device_index() != f.joystick_id) {
+        f.joystick_present = f.lire_joystick() ? 1 : 0;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TForm1::FermeJoystick::operator()(JoystickDevice* j) const {
+    delete j;
+}
+
+bool TForm1::lire_joystick() {
+    if (!joystick) {
+        joystick.reset(new JoystickDevice);
+    }
+    if (!joystick->open_first()) {
+        return false;
+    }
+    joystick_id = joystick->device_index();
+    // Unsigned arithmetic, halving by a shift.
+    const uint32_t x_min = JoystickDevice::AXIS_MIN, x_max = JoystickDevice::AXIS_MAX;
+    const uint32_t y_min = JoystickDevice::AXIS_MIN, y_max = JoystickDevice::AXIS_MAX;
+    const uint32_t x_mid = (x_min + x_max) >> 1;
+    const uint32_t y_mid = (y_min + y_max) >> 1;
+    joy_x_min = static_cast<int32_t>((x_mid + x_min) >> 1);
+    joy_x_max = static_cast<int32_t>((x_mid + x_max) >> 1);
+    joy_y_min = static_cast<int32_t>((y_mid + y_min) >> 1);
+    joy_y_max = static_cast<int32_t>((y_mid + y_max) >> 1);
+    return true;
+}
+
+uint32_t TForm1::masque_bouton(int n) {
+    return n >= 1 && n <= 32 ? (1u << (n - 1)) : 1u;
+}
+
+void TForm1::pas_joystick() {
+    JoystickState etat;
+    const bool lu = lire_etat(*this, etat);
+    if (boucle_active) {
+        boucle_active->resultat_joystick = lu ? 0 : 1;
+    }
+    if (!lu) {
+        return;
+    }
+
+    const uint32_t x = etat.x & 0xFFFF;
+    const uint32_t y = etat.y & 0xFFFF;
+    if (x < static_cast<uint32_t>(joy_x_min)) {
+        glouto.direction_demandee = GAUCHE;
+    } else if (x > static_cast<uint32_t>(joy_x_max)) {
+        glouto.direction_demandee = DROITE;
+    }
+    // Checked after x, so a diagonal asks for the vertical direction.
+    if (y < static_cast<uint32_t>(joy_y_min)) {
+        glouto.direction_demandee = HAUT;
+    } else if (y > static_cast<uint32_t>(joy_y_max)) {
+        glouto.direction_demandee = BAS;
+    }
+
+    bouton_une_fois(etat.buttons, touches[6], dernier_bouton_bombe, true, [this] {
+        emit bombeDemandee();
+        utiliser_bombe();
+    });
+    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause, attente_depart == 0, [this] {
+        emit pauseDemandee();
+        basculer_pause();
+    });
+}
+
+void TForm1::Timer_Joystick_PauseTimer() {
+    JoystickState etat;
+    if (!lire_etat(*this, etat) || capture_joystick != 0) {
+        return;
+    }
+    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause, attente_depart == 0, [this] {
+        emit pauseDemandee();
+        basculer_pause();
+    });
+}

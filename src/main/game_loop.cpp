@@ -2,12 +2,58 @@
 // timer of the event loop, so window events, menus, keys, paints and the
 // game's timers all run between two ticks and never inside one. A tick that
 // comes late is followed at once by the next; lost time is not made up.
+#include <QFile>
 #include <QTimer>
 #include <chrono>
 
 #include "main/main.h"
 #include "threads/thread_chgmnt_fantomes.h"
 #include "threads/thread_chgmt_glouto.h"
+
+namespace {
+
+// Debug-only channel for measuring the tick rhythm: when GLOUTO_TRACE_TICS
+// names a file, the start time of every tick (microseconds of the monotonic
+// clock) and the period in force are appended to it. Players never set it.
+class TraceTics {
+public:
+    TraceTics() {
+        const QByteArray chemin = qgetenv("GLOUTO_TRACE_TICS");
+        if (!chemin.isEmpty()) {
+            fichier_.setFileName(QString::fromLocal8Bit(chemin));
+            if (!fichier_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+                fichier_.setFileName(QString());
+            }
+        }
+    }
+    void noter(int delai) {
+        if (!fichier_.isOpen()) {
+            return;
+        }
+        using namespace std::chrono;
+        const auto us = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+        fichier_.write(QByteArray::number(qint64(us)) + ' ' + QByteArray::number(delai) + '\n');
+        if (++lignes_ % 200 == 0) {
+            fichier_.flush();
+        }
+    }
+    void vider() {
+        if (fichier_.isOpen()) {
+            fichier_.flush();
+        }
+    }
+
+private:
+    QFile fichier_;
+    int lignes_ = 0;
+};
+
+TraceTics& trace_tics() {
+    static TraceTics trace;
+    return trace;
+}
+
+}  // namespace
 
 int64_t TForm1::maintenant_ms() {
     using namespace std::chrono;
@@ -36,6 +82,7 @@ void TForm1::arreter_boucle() {
     if (horloge_tics) {
         horloge_tics->stop();
     }
+    trace_tics().vider();
     if (boucle_active) {
         boucle_active.reset();
         thread_bouche.reset();
@@ -53,6 +100,7 @@ void TForm1::tic() {
         return;
     }
     boucle_active->prochain = t + delai_jeu;
+    trace_tics().noter(delai_jeu);
 
     if (joystick_present) {
         pas_joystick();

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Measures the game loop of the real game under Xvfb: the game process's CPU
+# use and the tick period, over 20 seconds of play on level 1, at the speed
+# positions given (default 4 and 8).
+#   bench/mesure_boucle.sh <application folder> <glouto-data tool> [seconds] [positions...]
+# The tick times come from the debug-only trace GLOUTO_TRACE_TICS.
+set -euo pipefail
+
+app_source=$1
+glouto_data=$2
+duree=${3:-20}
+shift 3 || shift $#
+positions=("$@")
+((${#positions[@]})) || positions=(4 8)
+
+work=$(mktemp -d)
+cleanup() {
+  [[ -n "${game_pid:-}" ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for n in $(seq 70 99); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=:$n; break; fi
+done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+sleep 1
+hz=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+for p in "${positions[@]}"; do
+  rm -rf "$work/app"
+  cp -r "$app_source" "$work/app"
+  printf 'EN\r\n1\r\n%s\r\n1' "$p" | "$glouto_data" encode --key 71 >"$work/app/data/inf002"
+  trace=$work/tics-$p.txt
+  : >"$trace"
+  GLOUTO_TRACE_TICS=$trace "$work/app/glouto" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  win=""
+  for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --name "^Glouto 2005$" 2>/dev/null | head -1 || true)
+    [[ -n "$win" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$win" ]] || { echo "no game window"; exit 1; }
+  sleep 1
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  xdotool key F2
+  sleep 2
+  debut_us=$(($(date +%s%N) / 1000))
+  c0=$(cpu_ticks "$game_pid")
+  t0=$(date +%s%N)
+  # Keep the glouto moving round level 1 while measuring.
+  for ((i = 0; i < duree; i++)); do
+    case $((i % 4)) in 0) k=Right ;; 1) k=Down ;; 2) k=Left ;; 3) k=Up ;; esac
+    xdotool key "$k"
+    sleep 1
+  done
+  c1=$(cpu_ticks "$game_pid")
+  t1=$(date +%s%N)
+  xdotool key ctrl+q
+  wait "$game_pid" || true
+  game_pid=""
+  cpu=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
+  # Tick periods inside the measured window (the trace's clock is the
+  # monotonic one; keep the ticks after the banner by dropping the first 3 s).
+  awk -v delai=$((14 - p)) -v cpu="$cpu" -v pos="$p" '
+    { t[NR] = $1 }
+    END {
+      n = 0
+      for (i = 2; i <= NR; i++) { if (t[i] - t[1] < 3e6) continue; d[++n] = (t[i] - t[i-1]) / 1000.0; s += d[n] }
+      if (n < 10) { print "too few ticks"; exit 1 }
+      m = s / n
+      # late by = period - delai, sorted for the 99th percentile
+      for (i = 1; i <= n; i++) l[i] = d[i] - delai
+      asort(l)
+      p99 = l[int(0.99 * n)]
+      printf "speed position %d (delai_jeu %d ms): %d ticks, mean period %.3f ms (%.2f%% off), 99th percentile late by %.2f ms, CPU %s%% of one core\n", pos, delai, n, m, 100 * (m - delai) / delai, p99, cpu
+    }' "$trace"
+done

@@ -17,7 +17,7 @@ work=$(mktemp -d)
 cleanup() {
   [[ -n "${game_pid:-}" ]] && kill "$game_pid" 2>/dev/null || true
   [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
+  [[ -n "${GARDER:-}" ]] && cp "$work"/tics-*.txt "$GARDER"/ 2>/dev/null; rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -69,17 +69,13 @@ for p in "${positions[@]}"; do
   cpu=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
   # Tick periods inside the measured window (the trace's clock is the
   # monotonic one; keep the ticks after the banner by dropping the first 3 s).
-  awk -v delai=$((14 - p)) -v cpu="$cpu" -v pos="$p" '
-    { t[NR] = $1 }
-    END {
-      n = 0
-      for (i = 2; i <= NR; i++) { if (t[i] - t[1] < 3e6) continue; d[++n] = (t[i] - t[i-1]) / 1000.0; s += d[n] }
-      if (n < 10) { print "too few ticks"; exit 1 }
-      m = s / n
-      # late by = period - delai, sorted for the 99th percentile
-      for (i = 1; i <= n; i++) l[i] = d[i] - delai
-      asort(l)
-      p99 = l[int(0.99 * n)]
-      printf "speed position %d (delai_jeu %d ms): %d ticks, mean period %.3f ms (%.2f%% off), 99th percentile late by %.2f ms, CPU %s%% of one core\n", pos, delai, n, m, 100 * (m - delai) / delai, p99, cpu
-    }' "$trace"
+  delai=$((14 - p))
+  awk '{ t[NR] = $1 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) printf "%.3f\n", (t[i] - t[i-1]) / 1000.0 }' \
+    "$trace" >"$work/periodes.txt"
+  n=$(wc -l <"$work/periodes.txt")
+  ((n >= 10)) || { echo "too few ticks ($n)"; exit 1; }
+  moyenne=$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/periodes.txt")
+  retard99=$(sort -n "$work/periodes.txt" | awk -v n="$n" -v d="$delai" 'NR == int(0.99 * n) { printf "%.2f", $1 - d }')
+  ecart=$(awk -v m="$moyenne" -v d="$delai" 'BEGIN { printf "%.2f", 100 * (m - d) / d }')
+  echo "speed position $p (delai_jeu $delai ms): $n ticks, mean period $moyenne ms ($ecart% off), 99th percentile late by $retard99 ms, CPU $cpu% of one core"
 done

@@ -1,7 +1,11 @@
 // The game loop: one tick every delai_jeu milliseconds, driven by a precise
-// timer of the event loop, so window events, menus, keys, paints and the
-// game's timers all run between two ticks and never inside one. A tick that
-// comes late is followed at once by the next; lost time is not made up.
+// repeating timer of the event loop, so window events, menus, keys, paints
+// and the game's timers all run between two ticks and never inside one.
+// Qt schedules a precise timer's next timeout one period after the one due,
+// or one period after the start of a late tick: so a tick that comes late is
+// followed at once by the next, lost time is not made up, and on-time ticks
+// keep the exact period. The loop never spins: between ticks the process
+// sleeps in the event loop.
 #include <QFile>
 #include <QTimer>
 #include <chrono>
@@ -71,10 +75,9 @@ void TForm1::demarrer_boucle() {
     if (!horloge_tics) {
         horloge_tics = new QTimer(this);
         horloge_tics->setTimerType(Qt::PreciseTimer);
-        horloge_tics->setSingleShot(true);
         connect(horloge_tics, &QTimer::timeout, this, &TForm1::tic);
     }
-    horloge_tics->start(0);
+    horloge_tics->start(delai_jeu);
 }
 
 void TForm1::arreter_boucle() {
@@ -95,11 +98,10 @@ void TForm1::tic() {
         return;
     }
     const int64_t t = maintenant_ms();
-    if (t < boucle_active->prochain) {
-        horloge_tics->start(static_cast<int>(boucle_active->prochain - t));
-        return;
-    }
     boucle_active->prochain = t + delai_jeu;
+    if (horloge_tics->interval() != delai_jeu) {
+        horloge_tics->start(delai_jeu);  // the speed was changed during the game
+    }
     trace_tics().noter(delai_jeu);
 
     if (joystick_present) {
@@ -113,13 +115,11 @@ void TForm1::tic() {
             pas_glouto();
         }
     }
+    if (attente_depart == 0 && etat_partie == 0) {
+        pas_fantomes();
+    }
     // The frame is drawn on every tick, also when this tick ended the game.
     dessiner_image();
-
-    if (etat_partie == 0 && boucle_active) {
-        const int64_t reste = boucle_active->prochain - maintenant_ms();
-        horloge_tics->start(reste > 0 ? static_cast<int>(reste) : 0);
-    }
 }
 
 void TForm1::avancer_bouche() {

@@ -134,7 +134,6 @@ signals:
     void bombeDemandee();
 
 public:
-
     // ---- Game flow (game_flow.cpp, ghost_placement.cpp) -------------------
     // Connects the game's menu commands and timers; shows the start screen.
     void brancher_partie();

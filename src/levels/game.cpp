@@ -61,7 +61,9 @@ void Game::draw(int x, int y, const QImage& image) const {
         return;
     }
     QPainter peintre(surface_);
-    peintre.drawImage(x, y, image);
+    if (peintre.isActive()) {
+        peintre.drawImage(x, y, image);
+    }
 }
 
 void Game::draw(int x, int y, const QPixmap& image) const {
@@ -69,7 +71,9 @@ void Game::draw(int x, int y, const QPixmap& image) const {
         return;
     }
     QPainter peintre(surface_);
-    peintre.drawPixmap(x, y, image);
+    if (peintre.isActive()) {
+        peintre.drawPixmap(x, y, image);
+    }
 }
 
 bool Game::lire_niveau(QList<int16_t>& codes, const QByteArray& texte, int lignes_entete,

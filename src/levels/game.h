@@ -32,7 +32,9 @@ public:
     int16_t ligne_vers_y(int ligne) const;
 
     // Draws the picture with its top-left corner at (x, y) on the surface;
-    // does nothing while the surface is null.
+    // does nothing while the surface is null or cannot be painted now (a
+    // widget can only be painted from its own paint event, so a window that
+    // draws at other times gives an image or a pixmap as the surface).
     void draw(int x, int y, const QImage& image) const;
     void draw(int x, int y, const QPixmap& image) const;
 

@@ -4,7 +4,6 @@ cells (code 2) and wall colours."""
 import random
 from collections import deque
 
-from build import OPEN
 from lattice import COLS, ROWS, WALL
 
 

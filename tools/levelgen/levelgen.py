@@ -161,7 +161,7 @@ def finish_levels(chosen, empties_total):
     return grids
 
 
-def orbit_units(grid, sym, comps):
+def orbit_units(sym, comps):
     """Wall components grouped with their symmetric images."""
     index = {cell: k for k, comp in enumerate(comps) for cell in comp}
     units, seen = [], set()
@@ -208,7 +208,7 @@ def colour_levels(grids, chosen, targets):
             islands = [comp for comp in comps
                        if comp not in on_border and not set(comp) & house_walls]
             units = []
-            for grp in orbit_units(g, cand.design.sym, islands):
+            for grp in orbit_units(cand.design.sym, islands):
                 cells = [cell for k in grp for cell in islands[k]]
                 cr = sum(r for r, _ in cells) / len(cells) - 8
                 cc = sum(c for _, c in cells) / len(cells) - 13

@@ -104,7 +104,9 @@ void TForm1::tic() {
     }
     trace_tics().noter(delai_jeu);
 
-    if (joystick_present) {
+    // Without a joystick, look for one now and then: one plugged in during
+    // the game is picked up.
+    if (joystick_present || (++boucle_active->tics_sans_joystick & 63) == 0) {
         pas_joystick();
     }
     if (attente_depart == 0) {

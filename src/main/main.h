@@ -56,6 +56,7 @@ struct BoucleJeu {
     int16_t index_option = 0;  // last bonus item eaten, for the bonus rules
     int32_t resultat_joystick = -1;
     int64_t prochain = 0;  // time of the next tick, in ms
+    uint32_t tics_sans_joystick = 0;
 };
 
 class Perdu;

@@ -20,7 +20,9 @@ cleanup() {
 trap cleanup EXIT
 
 cp -r "$app_source" "$work/app"
-rm -f "$work/app/data/conf.inf" "$work/app/data/inf002"
+rm -f "$work/app/data/conf.inf"
+# Beginner: four ghosts that notice the glouto only from two cells away.
+printf 'EN\r\n0\r\n4\r\n1' | "$glouto_data" encode --key 71 >"$work/app/data/inf002"
 shots=$work/shots
 mkdir -p "$shots"
 
@@ -120,7 +122,7 @@ sleep 0.3
 shot after_box1
 sleep 1.2
 shot after_box2
-(( $(diff_px after_box1 after_box2 "$status_bar") > 30 )) || fail "the game did not go on after the answer"
+(( $(diff_px after_box1 after_box2) > 300 )) || fail "the game did not go on after the answer"
 
 step "Ctrl+Q quits and the window size is written"
 key ctrl+q

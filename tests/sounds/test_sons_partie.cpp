@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../main/dossier_appli.h"
+#include "dossier_appli.h"
 #include "disk_output.h"
 #include "main/main.h"
 #include "platform/application.h"

@@ -1,9 +1,9 @@
 // Cost of one tick's drawing with the glouto and five ghosts moving, against
 // redrawing the whole 702 x 442 frame from the maze image.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "main/main.h"
 #include "platform/toolkit.h"

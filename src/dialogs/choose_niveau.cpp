@@ -4,7 +4,8 @@
 
 TForm_choose_niveau* Form_choose_niveau = nullptr;
 
-TForm_choose_niveau::TForm_choose_niveau(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm_choose_niveau>()) {
+TForm_choose_niveau::TForm_choose_niveau(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm_choose_niveau>()) {
     ui->setupUi(this);
 }
 

@@ -4,7 +4,8 @@
 
 TFormAPropos* FormAPropos = nullptr;
 
-TFormAPropos::TFormAPropos(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFormAPropos>()) {
+TFormAPropos::TFormAPropos(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFormAPropos>()) {
     ui->setupUi(this);
 }
 

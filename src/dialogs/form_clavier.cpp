@@ -4,7 +4,8 @@
 
 TFormClavier* FormClavier = nullptr;
 
-TFormClavier::TFormClavier(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFormClavier>()) {
+TFormClavier::TFormClavier(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFormClavier>()) {
     ui->setupUi(this);
 }
 

@@ -4,7 +4,8 @@
 
 TForm_meilleurs_scores* Form_meilleurs_scores = nullptr;
 
-TForm_meilleurs_scores::TForm_meilleurs_scores(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm_meilleurs_scores>()) {
+TForm_meilleurs_scores::TForm_meilleurs_scores(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm_meilleurs_scores>()) {
     ui->setupUi(this);
 }
 

@@ -4,7 +4,8 @@
 
 TForm_options* Form_options = nullptr;
 
-TForm_options::TForm_options(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm_options>()) {
+TForm_options::TForm_options(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm_options>()) {
     ui->setupUi(this);
 }
 

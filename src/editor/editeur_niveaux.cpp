@@ -4,7 +4,8 @@
 
 Tform_editeur_niveaux* form_editeur_niveaux = nullptr;
 
-Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Tform_editeur_niveaux>()) {
+Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::Tform_editeur_niveaux>()) {
     ui->setupUi(this);
 }
 

@@ -7,7 +7,9 @@ void Aleatoire::semer(uint32_t graine) {
     tirer();
 }
 
-void Aleatoire::semer_avec_horloge() { semer(static_cast<uint32_t>(std::time(nullptr))); }
+void Aleatoire::semer_avec_horloge() {
+    semer(static_cast<uint32_t>(std::time(nullptr)));
+}
 
 int Aleatoire::tirer() {
     graine_ = graine_ * 22695477u + 1u;

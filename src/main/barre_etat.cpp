@@ -29,10 +29,15 @@ QList<int> positions_vies(int largeur_boite, int largeur_coeur, int vies) {
 
 int rang_direction(uint8_t direction) {
     switch (direction) {
-        case 1: return 0;  // down
-        case 0: return 1;  // up
-        case 3: return 2;  // left
-        case 2: return 3;  // right
-        default: return 0;
+        case 1:
+            return 0;  // down
+        case 0:
+            return 1;  // up
+        case 3:
+            return 2;  // left
+        case 2:
+            return 3;  // right
+        default:
+            return 0;
     }
 }

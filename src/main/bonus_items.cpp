@@ -14,4 +14,6 @@ void TForm1::retirer_option() {
     option_presente = 0;
 }
 
-void TForm1::prochaine_option() { Timer_Options->setInterval(10000 + aleatoire.tirer_modulo(13000)); }
+void TForm1::prochaine_option() {
+    Timer_Options->setInterval(10000 + aleatoire.tirer_modulo(13000));
+}

@@ -23,10 +23,10 @@
 
 namespace {
 
-const char* const NOMS_CASES[12] = {
-    "BMP_PASTILLE",  "BMP_GROSSE_PASTILLE", "BMP_CASE_VIDE",     "BMP_CASE_FANTOME",
-    "BMP_MUR_JAUNE", "BMP_MUR_BLEU",        "BMP_MUR_GRIS",      "BMP_MUR_MAUVE",
-    "BMP_MUR_ROUGE", "BMP_MUR_TURQUOISE",   "BMP_MUR_VERT",      "BMP_MUR_ORANGE"};
+const char* const NOMS_CASES[12] = {"BMP_PASTILLE",      "BMP_GROSSE_PASTILLE", "BMP_CASE_VIDE",
+                                    "BMP_CASE_FANTOME",  "BMP_MUR_JAUNE",       "BMP_MUR_BLEU",
+                                    "BMP_MUR_GRIS",      "BMP_MUR_MAUVE",       "BMP_MUR_ROUGE",
+                                    "BMP_MUR_TURQUOISE", "BMP_MUR_VERT",        "BMP_MUR_ORANGE"};
 
 const char* const NOMS_OPTIONS[7] = {"OPT_COUPE", "OPT_COEUR",  "OPT_ETOILE",   "OPT_MARTEAU",
                                      "OPT_BOMBE", "OPT_MASQUE", "OPT_INVISIBLE"};
@@ -68,7 +68,8 @@ void TForm1::charger_planches() {
         p.fillRect(ui->PaintBox_Niveau->rect(), Qt::black);
         ecrire_nombre_lcd(p, niveau, 2);
     });
-    ui->PaintBox_Vies->setPaintHandler([this](QPainter& p, const QRect&) { PaintBox_ViesPaint(p); });
+    ui->PaintBox_Vies->setPaintHandler(
+        [this](QPainter& p, const QRect&) { PaintBox_ViesPaint(p); });
 }
 
 void TForm1::charger_cases() {
@@ -169,7 +170,8 @@ void TForm1::dessiner_image() {
     const int image_glouto = T * (3 * rang_direction(face) + image_bouche);
     if (glouto.mort != 0) {
         if (image_mort >= 0 && image_mort < IMAGES_MORT) {
-            p.drawImage(QPoint(glouto.x, glouto.y), Img_Glouto_Mort, QRect(T * image_mort, 0, T, T));
+            p.drawImage(QPoint(glouto.x, glouto.y), Img_Glouto_Mort,
+                        QRect(T * image_mort, 0, T, T));
         }
     } else if (glouto.masque == 1) {
         p.drawImage(QPoint(glouto.x, glouto.y), Img_Glouto_Masque, QRect(image_glouto, 0, T, T));
@@ -286,9 +288,13 @@ void TForm1::ecrire_nombre_lcd(QPainter& zone, int32_t valeur, int chiffres) {
     }
 }
 
-void TForm1::afficher_score() { ui->PaintBox_Score->update(); }
+void TForm1::afficher_score() {
+    ui->PaintBox_Score->update();
+}
 
-void TForm1::afficher_niveau_lcd() { ui->PaintBox_Niveau->update(); }
+void TForm1::afficher_niveau_lcd() {
+    ui->PaintBox_Niveau->update();
+}
 
 void TForm1::PaintBox_ViesPaint(QPainter& zone) {
     if (vies > 7) {
@@ -308,7 +314,8 @@ void TForm1::disposer_fenetre() {
     const int hp = barre->height();
     pb->move((W - pb->width()) / 2, (H - pb->height() - hp) / 2 + hp - 12);
     rect_ecran = QRect(pb->pos(), pb->size());
-    for (QWidget* panneau : {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause)}) {
+    for (QWidget* panneau :
+         {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause)}) {
         panneau->move((W - panneau->width()) / 2, (H - panneau->height() + hp) / 2 - 12);
     }
     ui->Panel_Win->resize(W, H);
@@ -318,7 +325,8 @@ void TForm1::disposer_fenetre() {
                              (H - ui->Image_All_Fant->height()) / 2 - 50);
     ui->Panel_Intro->setGeometry(0, 0, W, H);
     ui->Img_Intro->move((W - ui->Img_Intro->width()) / 2, (H - ui->Img_Intro->height()) / 2 - 12);
-    ui->Label_Intro_Touches->setGeometry(0, ui->Img_Intro->y() + ui->Img_Intro->height() - 44, W, 36);
+    ui->Label_Intro_Touches->setGeometry(0, ui->Img_Intro->y() + ui->Img_Intro->height() - 44, W,
+                                         36);
     barre->move((W - barre->width()) / 2, (H - pb->height() - hp) / 2 - 12);
 }
 

@@ -31,7 +31,8 @@ void TForm1::brancher_partie() {
     connect(ui->fin_du_jeu, &QAction::triggered, this, &TForm1::fin_du_jeuClick);
     connect(TimerStartLevel, &Timer::timeout, this, &TForm1::TimerStartLevelTimer);
     connect(Timer_glouto_died, &Timer::timeout, this, &TForm1::Timer_glouto_diedTimer);
-    connect(Timer_Perdu_touche_Fantome, &Timer::timeout, this, &TForm1::Timer_Perdu_touche_FantomeTimer);
+    connect(Timer_Perdu_touche_Fantome, &Timer::timeout, this,
+            &TForm1::Timer_Perdu_touche_FantomeTimer);
     connect(Timer_anim_End_Game, &Timer::timeout, this, &TForm1::Timer_anim_End_GameTimer);
     connect(Timer_Anim_Jeu_Termine, &Timer::timeout, this, &TForm1::Timer_Anim_Jeu_TermineTimer);
 
@@ -93,17 +94,18 @@ void TForm1::nouvelle_partie() {
 
 void TForm1::demarrer_niveau() {
     const bool perso = !fichier_niveaux.isEmpty();
-    const QByteArray texte = perso ? charger_texte_niveaux(cle_niveaux, fichier_niveaux, entete_niveaux_persos)
-                                   : niveaux_integres();
+    const QByteArray texte =
+        perso ? charger_texte_niveaux(cle_niveaux, fichier_niveaux, entete_niveaux_persos)
+              : niveaux_integres();
     int16_t pastilles = 0;
     uint16_t niveaux = nb_niveaux;
     const ResultatNiveau resultat =
         texte.isEmpty() ? ResultatNiveau::TexteVide
-                        : remplir_grille(*plateau, texte, perso ? LIGNES_ENTETE_NIVEAUX_PERSOS : 0, niveau,
-                                         grille, pastilles, niveaux);
+                        : remplir_grille(*plateau, texte, perso ? LIGNES_ENTETE_NIVEAUX_PERSOS : 0,
+                                         niveau, grille, pastilles, niveaux);
     if (resultat != ResultatNiveau::Ok) {
-        toolkit::message_standard(this, textes_langue.value(perso ? 62 : 59), textes_langue.value(29),
-                                  toolkit::StyleMessage::Information);
+        toolkit::message_standard(this, textes_langue.value(perso ? 62 : 59),
+                                  textes_langue.value(29), toolkit::StyleMessage::Information);
         arreter_boucle();
         masquer_jeu(true);
         update();
@@ -141,8 +143,8 @@ void TForm1::afficher_niveau() {
     Timer_Options->setEnabled(true);
 
     for (Timer* t : {Timer_Glouto_Masque, Timer_Prevention_Glouto_Masque, Timer_Glouto_Invisible,
-                     Timer_Prevention_Glouto_Invisible, Timer_fant_mangeables1, Timer_fant_mangeables2,
-                     Timer_Animer_Option}) {
+                     Timer_Prevention_Glouto_Invisible, Timer_fant_mangeables1,
+                     Timer_fant_mangeables2, Timer_Animer_Option}) {
         t->setEnabled(false);
     }
 
@@ -262,7 +264,8 @@ void TForm1::Timer_anim_End_GameTimer() {
     ui->Panel_Lost->show();
     ui->Panel_Lost->raise();
     if (choix_sons == 0) {
-        commande_midi(QStringLiteral("OPEN \"%1music/lost2.mid\" type sequencer alias soundLost2").arg(dossier_appli));
+        commande_midi(QStringLiteral("OPEN \"%1music/lost2.mid\" type sequencer alias soundLost2")
+                          .arg(dossier_appli));
         commande_midi(QStringLiteral("PLAY soundLost2 FROM 0"));
     }
     ui->fin_du_jeu->setEnabled(true);
@@ -275,7 +278,8 @@ void TForm1::partie_gagnee() {
     update();
     ui->Panel_Win->setText(textes_langue.value(fichier_niveaux.isEmpty() ? 118 : 119));
     if (choix_sons == 0) {
-        commande_midi(QStringLiteral("OPEN \"%1music/win.mid\" type sequencer alias soundWin").arg(dossier_appli));
+        commande_midi(QStringLiteral("OPEN \"%1music/win.mid\" type sequencer alias soundWin")
+                          .arg(dossier_appli));
         commande_midi(QStringLiteral("PLAY soundWin FROM 0"));
     }
     ui->Panel_Win->show();
@@ -312,7 +316,9 @@ void TForm1::basculer_pause() {
     }
 }
 
-void TForm1::PauseClick() { basculer_pause(); }
+void TForm1::PauseClick() {
+    basculer_pause();
+}
 
 void TForm1::fin_du_jeuClick() {
     if (etat_partie != 0) {
@@ -321,8 +327,8 @@ void TForm1::fin_du_jeuClick() {
         return;
     }
     basculer_pause();
-    const QString reponse = MsgBox ? MsgBox->poser_question(this, textes_langue.value(60), textes_langue.value(61),
-                                                            false)
+    const QString reponse = MsgBox ? MsgBox->poser_question(this, textes_langue.value(60),
+                                                            textes_langue.value(61), false)
                                    : QStringLiteral("annuler");
     if (reponse == QLatin1String("oui")) {
         arreter_boucle();
@@ -346,16 +352,18 @@ void TForm1::masquer_jeu(bool intro) {
     ui->fin_du_jeu->setEnabled(false);
     ui->Pause->setText(textes_langue.value(54));
     ui->Pause->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause),
-                       static_cast<QWidget*>(ui->Panel_Win), static_cast<QWidget*>(ui->Panel_Lost),
-                       static_cast<QWidget*>(ui->Panel_Infos_Partie)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause),
+          static_cast<QWidget*>(ui->Panel_Win), static_cast<QWidget*>(ui->Panel_Lost),
+          static_cast<QWidget*>(ui->Panel_Infos_Partie)}) {
         w->hide();
     }
-    for (Timer* t : {TimerStartLevel, Timer_Perdu_touche_Fantome, Timer_fant_mangeables1, Timer_fant_mangeables2,
-                     Timer_fant_mangeables_prevention, Timer_anim_pts, Timer_anim_grosse_pastille,
-                     Timer_glouto_died, Timer_Options, Timer_explosion_fantomes, Timer_Glouto_Masque,
-                     Timer_Prevention_Glouto_Masque, Timer_Glouto_Invisible, Timer_Prevention_Glouto_Invisible,
-                     Timer_Animer_Option, Timer_Joystick_Pause, Timer_anim_End_Game, Timer_Anim_Jeu_Termine}) {
+    for (Timer* t : {TimerStartLevel, Timer_Perdu_touche_Fantome, Timer_fant_mangeables1,
+                     Timer_fant_mangeables2, Timer_fant_mangeables_prevention, Timer_anim_pts,
+                     Timer_anim_grosse_pastille, Timer_glouto_died, Timer_Options,
+                     Timer_explosion_fantomes, Timer_Glouto_Masque, Timer_Prevention_Glouto_Masque,
+                     Timer_Glouto_Invisible, Timer_Prevention_Glouto_Invisible, Timer_Animer_Option,
+                     Timer_Joystick_Pause, Timer_anim_End_Game, Timer_Anim_Jeu_Termine}) {
         t->setEnabled(false);
     }
     liberer_graphismes(intro);

@@ -18,7 +18,8 @@ TForm1* Form1 = nullptr;
 namespace {
 // Line 0 of every personal level file; files are accepted only when they
 // begin with it.
-constexpr char ENTETE_NIVEAUX_PERSOS[] = "Niveaux persos - Glouto 2005 - niveaux personnels du joueur";
+constexpr char ENTETE_NIVEAUX_PERSOS[] =
+    "Niveaux persos - Glouto 2005 - niveaux personnels du joueur";
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, const QString& dossier_application)
@@ -31,9 +32,11 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     connect(Timer_fant_mangeables2, &Timer::timeout, this, &TForm1::Timer_fant_mangeables2Timer);
     connect(Timer_fant_mangeables_prevention, &Timer::timeout, this,
             &TForm1::Timer_fant_mangeables_preventionTimer);
-    connect(Timer_anim_grosse_pastille, &Timer::timeout, this, &TForm1::Timer_anim_grosse_pastilleTimer);
-    for (QWidget* panneau : {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause),
-                             static_cast<QWidget*>(ui->Panel_Win), static_cast<QWidget*>(ui->Panel_Lost)}) {
+    connect(Timer_anim_grosse_pastille, &Timer::timeout, this,
+            &TForm1::Timer_anim_grosse_pastilleTimer);
+    for (QWidget* panneau :
+         {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause),
+          static_cast<QWidget*>(ui->Panel_Win), static_cast<QWidget*>(ui->Panel_Lost)}) {
         panneau->hide();
     }
     connect(ui->quitter, &QAction::triggered, this, &TForm1::quitterClick);
@@ -73,9 +76,10 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     version = QStringLiteral("1.1");
 
     // 7.
-    dossier_appli = dossier_application.isEmpty()
-                        ? extraire_chemin(QCoreApplication::applicationFilePath(), QStringLiteral("dossier"))
-                        : dossier_application;
+    dossier_appli =
+        dossier_application.isEmpty()
+            ? extraire_chemin(QCoreApplication::applicationFilePath(), QStringLiteral("dossier"))
+            : dossier_application;
     if (!dossier_appli.endsWith(QLatin1Char('/'))) {
         dossier_appli += QLatin1Char('/');
     }
@@ -110,8 +114,8 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     charger_cases();
 
     // 13. The play-area geometry.
-    plateau = std::make_unique<Game>(ui->PaintBox_Game, taille_case, origine_x, origine_y, nb_lignes, nb_colonnes,
-                                     separateurs_lignes);
+    plateau = std::make_unique<Game>(ui->PaintBox_Game, taille_case, origine_x, origine_y,
+                                     nb_lignes, nb_colonnes, separateurs_lignes);
 
     // 14. Random generator.
     aleatoire.semer_avec_horloge();
@@ -212,4 +216,3 @@ void TForm1::FormDestroy() {
 
     ecrire_conf_fenetre();
 }
-

@@ -17,9 +17,9 @@
 // Pixel coordinates are those of the play area: (0, 0) is the top-left
 // corner of the maze, which covers 702 x 442 pixels (27 x 17 cells of 26).
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
-#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>

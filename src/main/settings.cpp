@@ -97,7 +97,8 @@ void TForm1::appliquer_textes() {
     f.Panel_Pause->setText(texte(54));
     // The start screen tells how to begin.
     f.Label_Intro_Touches->setText(QStringLiteral("F2 : ") + texte(1));
-    fichier_aide = dossier_appli + QStringLiteral("help/glouto_") + code_langue.toLower() + QStringLiteral(".hlp");
+    fichier_aide = dossier_appli + QStringLiteral("help/glouto_") + code_langue.toLower() +
+                   QStringLiteral(".hlp");
 }
 
 void TForm1::lire_conf_fenetre() {

@@ -15,11 +15,16 @@ enum Direction : uint8_t { HAUT = 0, BAS = 1, DROITE = 2, GAUCHE = 3, AUCUNE = 4
 // 0 <-> 1, 2 <-> 3, anything else gives 1.
 constexpr uint8_t opposee(uint8_t direction) {
     switch (direction) {
-        case HAUT: return BAS;
-        case BAS: return HAUT;
-        case DROITE: return GAUCHE;
-        case GAUCHE: return DROITE;
-        default: return BAS;
+        case HAUT:
+            return BAS;
+        case BAS:
+            return HAUT;
+        case DROITE:
+            return GAUCHE;
+        case GAUCHE:
+            return DROITE;
+        default:
+            return BAS;
     }
 }
 

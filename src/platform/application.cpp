@@ -30,7 +30,9 @@ void Application::terminer() {
     QCoreApplication::quit();
 }
 
-bool Application::terminaison_demandee() { return terminaison; }
+bool Application::terminaison_demandee() {
+    return terminaison;
+}
 
 void Application::afficher_exception(const QString& message) {
     toolkit::message_standard(nullptr, message, QStringLiteral("Glouto 2005"),

@@ -13,9 +13,13 @@ Intercepteur& intercepteur() {
 }
 }  // namespace
 
-QString chemin_image(const QString& nom) { return QStringLiteral(":/images/%1.png").arg(nom); }
+QString chemin_image(const QString& nom) {
+    return QStringLiteral(":/images/%1.png").arg(nom);
+}
 
-QPixmap charger_image(const QString& nom) { return QPixmap(chemin_image(nom)); }
+QPixmap charger_image(const QString& nom) {
+    return QPixmap(chemin_image(nom));
+}
 
 void message_standard(QWidget* parent, const QString& texte, const QString& titre,
                       StyleMessage style) {
@@ -33,7 +37,9 @@ void message_standard(QWidget* parent, const QString& texte, const QString& titr
     box.exec();
 }
 
-void intercepter_messages(Intercepteur handler) { intercepteur() = std::move(handler); }
+void intercepter_messages(Intercepteur handler) {
+    intercepteur() = std::move(handler);
+}
 
 namespace {
 QString avec_extension(const QString& chemin, const QString& extension) {

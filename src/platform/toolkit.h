@@ -39,7 +39,7 @@ void intercepter_messages(Intercepteur handler);
 
 struct DialogueFichier {
     QString titre;
-    QString filtre;  // "Niveaux (*.niv)"
+    QString filtre;                // "Niveaux (*.niv)"
     QString extension_par_defaut;  // "niv", without the dot
     QString dossier_initial;
 };

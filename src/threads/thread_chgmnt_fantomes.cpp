@@ -2,9 +2,13 @@
 
 #include "main/main.h"
 
-Thread_chgmnt_fantomes::Thread_chgmnt_fantomes(TForm1& form) : form_(form) { start(); }
+Thread_chgmnt_fantomes::Thread_chgmnt_fantomes(TForm1& form) : form_(form) {
+    start();
+}
 
-Thread_chgmnt_fantomes::~Thread_chgmnt_fantomes() { wait(); }
+Thread_chgmnt_fantomes::~Thread_chgmnt_fantomes() {
+    wait();
+}
 
 void Thread_chgmnt_fantomes::run() {
     while (form_.etat_partie.load() == 0) {

@@ -2,9 +2,13 @@
 
 #include "main/main.h"
 
-Thread_chgmt_glouto::Thread_chgmt_glouto(TForm1& form) : form_(form) { start(); }
+Thread_chgmt_glouto::Thread_chgmt_glouto(TForm1& form) : form_(form) {
+    start();
+}
 
-Thread_chgmt_glouto::~Thread_chgmt_glouto() { wait(); }
+Thread_chgmt_glouto::~Thread_chgmt_glouto() {
+    wait();
+}
 
 void Thread_chgmt_glouto::run() {
     while (form_.etat_partie.load() == 0) {

@@ -13,7 +13,9 @@ namespace {
 
 // A strip of `frames` 26 x 26 frames (plus `marge` columns on the left),
 // frame i filled with a colour that names it.
-QColor couleur_image(int i) { return QColor(10 * i + 5, 200, 100); }
+QColor couleur_image(int i) {
+    return QColor(10 * i + 5, 200, 100);
+}
 QImage planche(int frames, int marge = 0) {
     QImage img(marge + 26 * frames, 26, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::black);
@@ -47,7 +49,8 @@ private slots:
         QTest::newRow("level 7") << 7 << 2 << QList<int>{V, 7};
         QTest::newRow("score 0") << 0 << 7 << QList<int>{V, V, V, V, V, V, 0};
         QTest::newRow("exactly full") << 9876543 << 7 << QList<int>{9, 8, 7, 6, 5, 4, 3};
-        QTest::newRow("too long keeps first digits") << 123456789 << 7 << QList<int>{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("too long keeps first digits")
+            << 123456789 << 7 << QList<int>{1, 2, 3, 4, 5, 6, 7};
         QTest::newRow("level 100 in two places") << 100 << 2 << QList<int>{1, 0};
     }
     void chiffres() {
@@ -163,8 +166,9 @@ private slots:
         f.cols_grosses_pastilles = {4, 22, 4};
         f.lignes_grosses_pastilles = {3, 13, 13};
         f.dessiner_image();
-        const QList<QRect> attendu = {QRect(26, 25, 28, 28),  QRect(259, 207, 28, 28), QRect(285, 207, 28, 28),
-                                      QRect(311, 207, 28, 28), QRect(337, 207, 28, 28), QRect(104, 78, 26, 26),
+        const QList<QRect> attendu = {QRect(26, 25, 28, 28),   QRect(259, 207, 28, 28),
+                                      QRect(285, 207, 28, 28), QRect(311, 207, 28, 28),
+                                      QRect(337, 207, 28, 28), QRect(104, 78, 26, 26),
                                       QRect(104, 338, 26, 26)};
         QCOMPARE(f.zones_envoyees, attendu);
     }

@@ -10,9 +10,9 @@
 #include "main/main.h"
 #include "platform/application.h"
 #include "platform/timer.h"
+#include "platform/toolkit.h"
 #include "threads/thread_chgmnt_fantomes.h"
 #include "threads/thread_chgmt_glouto.h"
-#include "platform/toolkit.h"
 #include "ui_main.h"
 
 namespace {
@@ -83,19 +83,32 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QKeySequence>("raccourci");
         QTest::addColumn<bool>("actif");
-        QTest::newRow("new_game") << "new_game" << "jeu" << QKeySequence(Qt::Key_F2) << true;
-        QTest::newRow("new_game_niv_persos") << "new_game_niv_persos" << "jeu" << QKeySequence(Qt::Key_F3) << true;
-        QTest::newRow("fin_du_jeu") << "fin_du_jeu" << "jeu" << QKeySequence(Qt::Key_F10) << false;
-        QTest::newRow("Pause") << "Pause" << "jeu" << QKeySequence(Qt::Key_F5) << false;
-        QTest::newRow("options") << "options" << "jeu" << QKeySequence(Qt::Key_F4) << true;
-        QTest::newRow("meilleurs_scores") << "meilleurs_scores" << "jeu" << QKeySequence() << true;
-        QTest::newRow("Config_clavier") << "Config_clavier" << "jeu" << QKeySequence() << true;
-        QTest::newRow("quitter") << "quitter" << "jeu" << QKeySequence(Qt::CTRL | Qt::Key_Q) << true;
-        QTest::newRow("gestion_niveaux") << "gestion_niveaux" << "editeur" << QKeySequence() << true;
-        QTest::newRow("aide_glouto") << "aide_glouto" << "aide" << QKeySequence(Qt::Key_F1) << true;
-        QTest::newRow("version") << "version" << "aide" << QKeySequence() << true;
-        QTest::newRow("Site_web") << "Site_web" << "aide" << QKeySequence() << true;
-        QTest::newRow("a_propos") << "a_propos" << "aide" << QKeySequence() << true;
+        QTest::newRow("new_game") << "new_game"
+                                  << "jeu" << QKeySequence(Qt::Key_F2) << true;
+        QTest::newRow("new_game_niv_persos") << "new_game_niv_persos"
+                                             << "jeu" << QKeySequence(Qt::Key_F3) << true;
+        QTest::newRow("fin_du_jeu") << "fin_du_jeu"
+                                    << "jeu" << QKeySequence(Qt::Key_F10) << false;
+        QTest::newRow("Pause") << "Pause"
+                               << "jeu" << QKeySequence(Qt::Key_F5) << false;
+        QTest::newRow("options") << "options"
+                                 << "jeu" << QKeySequence(Qt::Key_F4) << true;
+        QTest::newRow("meilleurs_scores") << "meilleurs_scores"
+                                          << "jeu" << QKeySequence() << true;
+        QTest::newRow("Config_clavier") << "Config_clavier"
+                                        << "jeu" << QKeySequence() << true;
+        QTest::newRow("quitter") << "quitter"
+                                 << "jeu" << QKeySequence(Qt::CTRL | Qt::Key_Q) << true;
+        QTest::newRow("gestion_niveaux") << "gestion_niveaux"
+                                         << "editeur" << QKeySequence() << true;
+        QTest::newRow("aide_glouto") << "aide_glouto"
+                                     << "aide" << QKeySequence(Qt::Key_F1) << true;
+        QTest::newRow("version") << "version"
+                                 << "aide" << QKeySequence() << true;
+        QTest::newRow("Site_web") << "Site_web"
+                                  << "aide" << QKeySequence() << true;
+        QTest::newRow("a_propos") << "a_propos"
+                                  << "aide" << QKeySequence() << true;
     }
     void menus() {
         QFETCH(QString, nom);
@@ -166,9 +179,9 @@ private slots:
         QCOMPARE(f.thread_bouche.get(), premier);
 
         QSet<int> bouches, corps;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (bouches.insert(f.image_bouche), corps.insert(f.fantomes[2].image), bouches.size() == 3 && corps.size() == 2),
-            3000);
+        QTRY_VERIFY_WITH_TIMEOUT((bouches.insert(f.image_bouche), corps.insert(f.fantomes[2].image),
+                                  bouches.size() == 3 && corps.size() == 2),
+                                 3000);
 
         f.arreter_boucle();
         QCOMPARE(f.etat_partie.load(), uint8_t(2));
@@ -192,9 +205,12 @@ private slots:
             QMutexLocker l(&verrou);
             ordre << quoi;
         };
-        connect(f.thread_bouche.get(), &QThread::finished, this, [&] { noter("bouche"); }, Qt::DirectConnection);
-        connect(f.thread_fantomes.get(), &QThread::finished, this, [&] { noter("fantomes"); },
-                Qt::DirectConnection);
+        connect(
+            f.thread_bouche.get(), &QThread::finished, this, [&] { noter("bouche"); },
+            Qt::DirectConnection);
+        connect(
+            f.thread_fantomes.get(), &QThread::finished, this, [&] { noter("fantomes"); },
+            Qt::DirectConnection);
         int fermetures = 0;
         connect(&f, &TForm1::sonsFermes, this, [&] {
             ++fermetures;

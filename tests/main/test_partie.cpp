@@ -363,7 +363,10 @@ private slots:
     void menus_au_fil_d_une_partie() {
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());
-        auto etat = [&] { return QPair<bool, bool>(f.form()->fin_du_jeu->isEnabled(), f.form()->Pause->isEnabled()); };
+        auto etat = [&] {
+            return QPair<bool, bool>(f.form()->fin_du_jeu->isEnabled(),
+                                     f.form()->Pause->isEnabled());
+        };
         using P = QPair<bool, bool>;
         QCOMPARE(etat(), P(false, false));  // intro
         f.new_gameClick();

@@ -61,11 +61,11 @@ private slots:
         QTest::addColumn<int>("fantome_a");
         // Solid columns per row, -1 = none.
         const int table[26][4] = {
-            {-1, -1, -1, -1}, {-1, -1, 11, 14}, {7, 18, 8, 17},  {6, 19, 7, 18},  {5, 20, 6, 19},
-            {4, 21, 5, 20},   {3, 22, 4, 21},   {2, 23, 3, 22},  {2, 23, 2, 23},  {2, 23, 1, 23},
-            {2, 23, 1, 24},   {2, 23, 1, 24},   {2, 23, 1, 24},  {2, 23, 1, 24},  {2, 23, 1, 24},
-            {2, 23, 1, 24},   {2, 23, 1, 24},   {2, 23, 1, 24},  {2, 23, 1, 24},  {3, 22, 1, 24},
-            {4, 21, 1, 24},   {5, 20, 1, 24},   {6, 19, 1, 24},  {7, 18, 1, 24},  {-1, -1, 1, 24},
+            {-1, -1, -1, -1}, {-1, -1, 11, 14}, {7, 18, 8, 17}, {6, 19, 7, 18}, {5, 20, 6, 19},
+            {4, 21, 5, 20},   {3, 22, 4, 21},   {2, 23, 3, 22}, {2, 23, 2, 23}, {2, 23, 1, 23},
+            {2, 23, 1, 24},   {2, 23, 1, 24},   {2, 23, 1, 24}, {2, 23, 1, 24}, {2, 23, 1, 24},
+            {2, 23, 1, 24},   {2, 23, 1, 24},   {2, 23, 1, 24}, {2, 23, 1, 24}, {3, 22, 1, 24},
+            {4, 21, 1, 24},   {5, 20, 1, 24},   {6, 19, 1, 24}, {7, 18, 1, 24}, {-1, -1, 1, 24},
             {-1, -1, -1, -1}};
         for (int r = 0; r < 26; ++r) {
             QTest::newRow(qPrintable(QString::number(r)))
@@ -85,8 +85,10 @@ private slots:
         for (int c = 0; c < 26; ++c) {
             const bool g_plein = glouto_de >= 0 && c >= glouto_de && c <= glouto_a;
             const bool f_plein = fantome_de >= 0 && c >= fantome_de && c <= fantome_a;
-            QVERIFY2(g.at(ligne).at(c) == (g_plein ? 1 : 0), qPrintable(QString("glouto col %1").arg(c)));
-            QVERIFY2(f.at(ligne).at(c) == (f_plein ? 1 : 0), qPrintable(QString("fantome col %1").arg(c)));
+            QVERIFY2(g.at(ligne).at(c) == (g_plein ? 1 : 0),
+                     qPrintable(QString("glouto col %1").arg(c)));
+            QVERIFY2(f.at(ligne).at(c) == (f_plein ? 1 : 0),
+                     qPrintable(QString("fantome col %1").arg(c)));
         }
     }
 

@@ -23,7 +23,8 @@ private slots:
         QTest::newRow("untouched") << true << "" << INTERVALLE;
         QTest::newRow("enabled again") << true << "enable" << INTERVALLE;
         QTest::newRow("same interval") << true << "interval=400" << INTERVALLE;
-        QTest::newRow("disabled then enabled") << true << "disable,enable" << INSTANT_ACTION + INTERVALLE;
+        QTest::newRow("disabled then enabled")
+            << true << "disable,enable" << INSTANT_ACTION + INTERVALLE;
         QTest::newRow("restart") << true << "restart" << INSTANT_ACTION + INTERVALLE;
         QTest::newRow("new interval") << true << "interval=500" << INSTANT_ACTION + 500;
         QTest::newRow("shorter interval") << true << "interval=100" << INSTANT_ACTION + 100;
@@ -56,8 +57,9 @@ private slots:
                 timer.setInterval(pas.mid(9).toInt());
             }
         }
-        const int attente = (premier_tir < 0 ? INSTANT_ACTION + 2 * INTERVALLE : premier_tir + TOLERANCE) -
-                            INSTANT_ACTION;
+        const int attente =
+            (premier_tir < 0 ? INSTANT_ACTION + 2 * INTERVALLE : premier_tir + TOLERANCE) -
+            INSTANT_ACTION;
         QTest::qWait(attente);
         timer.setEnabled(false);
 
@@ -66,7 +68,9 @@ private slots:
         } else {
             QVERIFY2(!tirs.isEmpty(), "never fired");
             QVERIFY2(qAbs(tirs.first() - premier_tir) <= TOLERANCE,
-                     qPrintable(QString("fired at %1 ms, expected about %2").arg(tirs.first()).arg(premier_tir)));
+                     qPrintable(QString("fired at %1 ms, expected about %2")
+                                    .arg(tirs.first())
+                                    .arg(premier_tir)));
         }
     }
 

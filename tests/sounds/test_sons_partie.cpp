@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "dossier_appli.h"
 #include "disk_output.h"
+#include "dossier_appli.h"
 #include "main/main.h"
 #include "platform/application.h"
 #include "platform/midi_player.h"
@@ -39,7 +39,9 @@ class TestSonsPartie : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { toolkit::intercepter_messages([](const toolkit::Message&) {}); }
+    void initTestCase() {
+        toolkit::intercepter_messages([](const toolkit::Message&) {});
+    }
 
     void un_pellet_s_entend() {
         DossierAvecMusique d;

@@ -70,12 +70,16 @@ for p in "${positions[@]}"; do
   # Tick periods inside the measured window (the trace's clock is the
   # monotonic one; keep the ticks after the banner by dropping the first 3 s).
   delai=$((14 - p))
+  # A gap of more than 100 ms is the loop standing still (the glouto caught,
+  # the game over), not a tick period: such gaps are counted apart.
   awk '{ t[NR] = $1 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) printf "%.3f\n", (t[i] - t[i-1]) / 1000.0 }' \
-    "$trace" >"$work/periodes.txt"
+    "$trace" >"$work/tous.txt"
+  arrets=$(awk '$1 > 100' "$work/tous.txt" | wc -l)
+  awk '$1 <= 100' "$work/tous.txt" >"$work/periodes.txt"
   n=$(wc -l <"$work/periodes.txt")
   ((n >= 10)) || { echo "too few ticks ($n)"; exit 1; }
   moyenne=$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/periodes.txt")
   retard99=$(sort -n "$work/periodes.txt" | awk -v n="$n" -v d="$delai" 'NR == int(0.99 * n) { printf "%.2f", $1 - d }')
   ecart=$(awk -v m="$moyenne" -v d="$delai" 'BEGIN { printf "%.2f", 100 * (m - d) / d }')
-  echo "speed position $p (delai_jeu $delai ms): $n ticks, mean period $moyenne ms ($ecart% off), 99th percentile late by $retard99 ms, CPU $cpu% of one core"
+  echo "speed position $p (delai_jeu $delai ms): $n ticks, mean period $moyenne ms ($ecart% off), 99th percentile late by $retard99 ms, CPU $cpu% of one core ($arrets loop stops left out)"
 done

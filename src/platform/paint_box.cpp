@@ -9,9 +9,13 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 
 void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (handler_) {
-        handler_(painter, event->rect());
-    } else {
-        painter.fillRect(event->rect(), Qt::black);
+    // The rectangles asked for, not their bounding box: a figure in one
+    // corner and another in the opposite one repaint two small squares.
+    for (const QRect& zone : event->region()) {
+        if (handler_) {
+            handler_(painter, zone);
+        } else {
+            painter.fillRect(zone, Qt::black);
+        }
     }
 }

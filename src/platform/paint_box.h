@@ -1,7 +1,7 @@
 #pragma once
 // A paint box: a plain control whose drawing is done by its owner. The
 // owner installs a handler; each paint event hands it a painter on the
-// control and the rectangle to repaint. Asking for a repaint of a rectangle
+// control and, one after the other, the rectangles to repaint. Asking for a repaint of a rectangle
 // (update(rect)) is how the game "copies a rectangle to the screen".
 #include <QWidget>
 #include <functional>

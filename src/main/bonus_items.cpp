@@ -17,3 +17,5 @@ void TForm1::retirer_option() {
 void TForm1::prochaine_option() {
     Timer_Options->setInterval(10000 + aleatoire.tirer_modulo(13000));
 }
+
+void TForm1::brancher_bonus() {}

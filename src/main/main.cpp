@@ -41,6 +41,10 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     }
     connect(ui->quitter, &QAction::triggered, this, &TForm1::quitterClick);
     brancher_partie();
+    brancher_bonus();
+    brancher_dialogues();
+    brancher_scores();
+    brancher_editeur();
     connect(Timer_Joystick_Pause, &Timer::timeout, this, &TForm1::Timer_Joystick_PauseTimer);
     setFocusPolicy(Qt::StrongFocus);  // the game's keys come to the window
 

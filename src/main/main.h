@@ -217,6 +217,19 @@ public:
     std::array<QImage, 4> Img_Fantome_died;
     QImage img_anim_pastille, img_points;
 
+    // ---- Bonus items, bombs, explosions, score pop-ups (bonus_items.cpp,
+    //      explosions.cpp) ------------------------------------------------------
+    void brancher_bonus();
+
+    // ---- Options, keys, about box, help and web links (dialog_commands.cpp) ---
+    void brancher_dialogues();
+
+    // ---- Level chooser, high scores, online scores (scores.cpp) ---------------
+    void brancher_scores();
+
+    // ---- Level editor and level files (level_editor_commands.cpp) -------------
+    void brancher_editeur();
+
     Ui::TForm1* form() const { return ui.get(); }
 
     // ---- Game state -------------------------------------------------------

@@ -1,0 +1,49 @@
+// CPU use of the game loop alone: the real main window on the current
+// display, a game on level 1 held in its banner (every tick still draws the
+// frame and sends its rectangles to the screen) or playing with the glouto
+// running, measured with getrusage over a fixed time.
+//   cpu_boucle [seconds] [speed position]   (needs a display, e.g. Xvfb)
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+#include "main/main.h"
+#include "platform/timer.h"
+#include "platform/toolkit.h"
+
+namespace {
+double cpu_s() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int secondes = argc > 1 ? atoi(argv[1]) : 10;
+    const int position = argc > 2 ? atoi(argv[2]) : 4;
+    toolkit::intercepter_messages([](const toolkit::Message&) {});
+    TForm1 f(nullptr, QCoreApplication::applicationDirPath() + "/../app/");
+    f.show();
+    f.new_gameClick();
+    f.delai_jeu = static_cast<uint16_t>(14 - position);
+    f.TimerStartLevel->setEnabled(false);  // stay in the banner: nothing moves, frames still drawn
+    QElapsedTimer t;
+    double c0 = 0;
+    QTimer::singleShot(1000, [&] {
+        c0 = cpu_s();
+        t.start();
+        QTimer::singleShot(secondes * 1000, [&] {
+            const double cpu = cpu_s() - c0;
+            std::printf("delai_jeu %d ms: %.2f%% of one core over %.1f s\n", f.delai_jeu,
+                        100.0 * cpu / (t.elapsed() / 1000.0), t.elapsed() / 1000.0);
+            f.arreter_boucle();
+            app.quit();
+        });
+    });
+    return app.exec();
+}

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include "dialogs/choose_niveau.h"
+#include "dialogs/formmeilleursscores.h"
 #include "dialogs/formmsgbox.h"
 #include "levels/fichier_niveaux.h"
 #include "levels/game.h"
@@ -296,6 +297,9 @@ void TForm1::Timer_Anim_Jeu_TermineTimer() {
 void TForm1::proposer_meilleur_score() {
     // The score table takes over here: it finds the place the score earns
     // among the ten of its difficulty and asks for the player's name.
+    if (Form_meilleurs_scores != nullptr) {
+        Form_meilleurs_scores->proposer_meilleur_score(fichier_niveaux, difficulte, score);
+    }
 }
 
 void TForm1::basculer_pause() {

@@ -1,0 +1,68 @@
+#include "widgets/qbitbtn_img.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/paint_box.h"
+
+TBitBtn_img::TBitBtn_img(QWidget* parent) : QPushButton(parent) {
+    setMouseTracking(true);
+    auto* overlay = new PaintBox(this);
+    // The frame only: the button's face shows through and clicks reach it.
+    overlay->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlay->setAttribute(Qt::WA_NoSystemBackground);
+    overlay->setPaintHandler([this](QPainter& p, const QRect&) { Paint1Paint(p); });
+    overlay->setGeometry(rect());
+    overlay_ = overlay;
+}
+
+void TBitBtn_img::MouseMovePaint() {
+    if (survole == 0) {
+        survole = 1;
+        couleur_cadre = couleur_survol;
+        overlay_->update();
+    }
+}
+
+void TBitBtn_img::initColor() {
+    survole = 0;
+    couleur_cadre = Qt::black;
+    overlay_->update();
+}
+
+void TBitBtn_img::mouseMoveEvent(QMouseEvent* event) {
+    MouseMovePaint();
+    QPushButton::mouseMoveEvent(event);
+}
+
+void TBitBtn_img::enterEvent(QEnterEvent* event) {
+    MouseMovePaint();
+    QPushButton::enterEvent(event);
+}
+
+void TBitBtn_img::leaveEvent(QEvent* event) {
+    initColor();
+    QPushButton::leaveEvent(event);
+}
+
+void TBitBtn_img::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    overlay_->setGeometry(rect());
+}
+
+void TBitBtn_img::Paint1Paint(QPainter& p) {
+    if (overlay_->size() != size()) {
+        overlay_->setGeometry(rect());
+    }
+    const int w = width();
+    const int h = height();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(couleur_cadre, 1));
+    const QPoint exterieur[] = {{0, 0}, {0, h - 1}, {w - 1, h - 1}, {w - 1, 0}, {0, 0}};
+    p.drawPolyline(exterieur, 5);
+    p.setPen(QPen(couleur_interieure, 1));
+    const QPoint interieur[] = {{1, 1}, {1, h - 2}, {w - 2, h - 2}, {w - 2, 1}, {1, 1}};
+    p.drawPolyline(interieur, 5);
+}

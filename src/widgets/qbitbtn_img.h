@@ -1,0 +1,41 @@
+#pragma once
+// TBitBtn_img: a push button (caption, icon, click and key events as usual)
+// with a two-line frame drawn over its face. The outer line is black, or
+// `couleur_survol` while the mouse is over the button; the inner line is
+// white. Windows may set `couleur_survol` (the editor's level buttons use
+// green, red and blue). Leaving the button resets the frame; holding windows
+// may also reset it with initColor() from their own mouse-move handlers.
+#include <QColor>
+#include <QPushButton>
+#include <cstdint>
+
+class TBitBtn_img : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TBitBtn_img(QWidget* parent = nullptr);
+
+    // The mouse moved over the button: outer frame in `couleur_survol`.
+    void MouseMovePaint();
+    // Back to the black outer frame.
+    void initColor();
+
+    QColor couleur_cadre{Qt::black};
+    QColor couleur_survol{0, 0, 236};
+    QColor couleur_interieure{Qt::white};
+    int16_t survole = 0;
+
+    // The widget that draws the frame; always as large as the button.
+    QWidget* cadre() const { return overlay_; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Paint1Paint(QPainter& p);
+
+    QWidget* overlay_;
+};

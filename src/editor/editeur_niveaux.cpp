@@ -1,12 +1,514 @@
 #include "editor/editeur_niveaux.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+#include "dialogs/formmsgbox.h"
+#include "editor/etat_editeur.h"
+#include "levels/fichier_niveaux.h"
+#include "main/main.h"
+#include "platform/file_association.h"
+#include "platform/toolkit.h"
+#include "store/cles.h"
+#include "store/save_fichier.h"
 #include "ui_editeur_niveaux.h"
 
 Tform_editeur_niveaux* form_editeur_niveaux = nullptr;
 
+namespace {
+
+constexpr int PALETTE_INITIALE = 4;  // the first wall colour
+
+const char* const NOMS_TUILES[12] = {"BMP_PASTILLE",      "BMP_GROSSE_PASTILLE", "BMP_CASE_VIDE",
+                                     "BMP_CASE_FANTOME",  "BMP_MUR_JAUNE",       "BMP_MUR_BLEU",
+                                     "BMP_MUR_GRIS",      "BMP_MUR_MAUVE",       "BMP_MUR_ROUGE",
+                                     "BMP_MUR_TURQUOISE", "BMP_MUR_VERT",        "BMP_MUR_ORANGE"};
+
+QByteArray entete() {
+    return Form1 ? Form1->entete_niveaux_persos : QByteArray("Niveaux persos - Glouto 2005 - ");
+}
+
+}  // namespace
+
 Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::Tform_editeur_niveaux>()) {
+    : QDialog(parent),
+      jeu(nullptr, TAILLE_CASE, ORIGINE_X, ORIGINE_Y, NB_LIGNES, NB_COLONNES, "\r\n"),
+      ui(std::make_unique<Ui::Tform_editeur_niveaux>()) {
     ui->setupUi(this);
+    setFixedSize(740, 535);
+    setPalette(QPalette(Qt::white));
+    setMouseTracking(true);
+
+    img_mem = QImage(741, 531, QImage::Format_RGB32);
+    img_mem.fill(Qt::white);
+    jeu.set_surface(&img_mem);
+    dessiner_lignes_grille();
+
+    for (int code = 0; code < 12; ++code) {
+        tuiles[code] = toolkit::charger_image(QString::fromLatin1(NOMS_TUILES[code]));
+        ui->ChooseImg1->addImg(tuiles[code], QString::fromLatin1(NOMS_TUILES[code]));
+    }
+    ui->ChooseImg1->choisir(PALETTE_INITIALE);
+
+    ui->PaintBox1->setPaintHandler([this](QPainter& p, const QRect&) { PaintBox1Paint(p); });
+    ui->PaintBox1->setMouseTracking(true);
+    ui->PaintBox1->installEventFilter(this);
+    ui->Panel1->installEventFilter(this);
+
+    connect(ui->BitBtn_enregistrer, &QPushButton::clicked, this,
+            &Tform_editeur_niveaux::enregistrer_niveau);
+    connect(ui->BitBtn_supprimer, &QPushButton::clicked, this,
+            &Tform_editeur_niveaux::supprimer_niveau);
+    connect(ui->BitBtn_nouveau, &QPushButton::clicked, this,
+            &Tform_editeur_niveaux::nouveau_niveau);
+    connect(ui->btn_parcourir, &QPushButton::clicked, this, &Tform_editeur_niveaux::ouvrir_fichier);
+    connect(ui->btn_new_file, &QPushButton::clicked, this, &Tform_editeur_niveaux::nouveau_fichier);
+    connect(ui->btn_charger, &QPushButton::clicked, this, &Tform_editeur_niveaux::charger_niveau);
+    for (QPushButton* b : {ui->BitBtn_enregistrer, ui->BitBtn_supprimer, ui->BitBtn_nouveau,
+                           ui->btn_parcourir, ui->btn_new_file, ui->btn_charger}) {
+        b->setAutoDefault(false);
+    }
+
+    poser_question = [this](const QString& question, const QString& titre) {
+        return MsgBox ? MsgBox->poser_question(this, question, titre, true)
+                      : QStringLiteral("annuler");
+    };
+    const auto dialogue = [this](int titre) {
+        toolkit::DialogueFichier d;
+        d.titre = titre == 24 ? texte(24) : texte(10) + QStringLiteral("...");
+        d.filtre = texte(23) + QStringLiteral(" (*.niv)");
+        d.extension_par_defaut = QStringLiteral("niv");
+        d.dossier_initial = dossier_appli() + QStringLiteral("data/personals levels");
+        QDir().mkpath(d.dossier_initial);
+        return d;
+    };
+    choisir_fichier_ouvrir = [this, dialogue] {
+        return toolkit::dialogue_ouvrir(this, dialogue(10));
+    };
+    choisir_fichier_enregistrer = [this, dialogue] {
+        return toolkit::dialogue_enregistrer(this, dialogue(24));
+    };
+
+    remplir_liste(1);
+    ui->btn_charger->setEnabled(false);
+    appliquer_textes();
+    rafraichir_nom_fichier();
+    enregistrer_type_niv();
+
+    // A level file named on the command line opens at once; the editor
+    // then shows itself once the main window is up.
+    if (Form1 && Form1->ouvert_avec_fichier) {
+        if (QFileInfo::exists(Form1->fichier_ligne_commande)) {
+            demande_ouverture(QStringLiteral("open file"),
+                              {Form1->fichier_ligne_commande, QStringLiteral("1"),
+                               QStringLiteral("1"), QStringLiteral("1")});
+        }
+        QTimer::singleShot(0, this, [this] { exec(); });
+    }
 }
 
 Tform_editeur_niveaux::~Tform_editeur_niveaux() = default;
+
+QString Tform_editeur_niveaux::texte(int n) const {
+    return Form1 ? Form1->textes_langue.value(n) : QString();
+}
+
+QString Tform_editeur_niveaux::dossier_appli() const {
+    return Form1 ? Form1->dossier_appli : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void Tform_editeur_niveaux::message(int n) const {
+    message(texte(n));
+}
+
+void Tform_editeur_niveaux::message(const QString& texte_message) const {
+    toolkit::message_standard(const_cast<Tform_editeur_niveaux*>(this), texte_message, texte(29),
+                              toolkit::StyleMessage::Information);
+}
+
+void Tform_editeur_niveaux::enregistrer_type_niv() {
+    // Only the installed game registers itself: a window built over another
+    // application folder (a test's) leaves the desktop alone.
+    if (!Form1 || QDir(Form1->dossier_appli) != QDir(QCoreApplication::applicationDirPath())) {
+        return;
+    }
+    file_association::registerLevelType(file_association::dataHome(),
+                                        QCoreApplication::applicationFilePath(), texte(103));
+}
+
+void Tform_editeur_niveaux::appliquer_textes() {
+    if (!Form1 || Form1->textes_langue.isEmpty()) {
+        return;
+    }
+    Ui::Tform_editeur_niveaux& f = *ui;
+    setWindowTitle(texte(21));
+    f.btn_parcourir->setText(texte(10) + QStringLiteral("..."));
+    f.btn_new_file->setText(texte(11) + QStringLiteral("..."));
+    f.label_fichier->setText(texte(12));
+    f.label_image_utilisee->setText(texte(13));
+    f.label_symetrie->setText(texte(14));
+    f.check_verticale->setText(texte(15));
+    f.check_horizontale->setText(texte(16));
+    mot_niveau = texte(17);
+    f.BitBtn_enregistrer->setText(texte(18));
+    f.BitBtn_supprimer->setText(texte(19));
+    f.BitBtn_nouveau->setText(texte(11));
+    f.btn_charger->setText(texte(20) + QStringLiteral("..."));
+    for (int code = 0; code < 12; ++code) {
+        f.ChooseImg1->renommer(code, texte(41 + code));
+    }
+    for (int i = 0; i < f.liste_niveaux->count(); ++i) {
+        f.liste_niveaux->setItemText(i, mot_niveau + QLatin1Char(' ') + QString::number(i + 1));
+    }
+    jeu.texte_message = texte(37).toUtf8();
+    jeu.titre_message = texte(29).toUtf8();
+    rafraichir_label_niveau();
+    rafraichir_nom_fichier();
+}
+
+// ---- Lists and labels ---------------------------------------------------
+
+void Tform_editeur_niveaux::rafraichir_nom_fichier() {
+    ui->label_nom_fichier->setText(nom_fichier_affiche());
+}
+
+QString Tform_editeur_niveaux::nom_fichier_affiche() const {
+    if (fichier_courant.isEmpty()) {
+        return QStringLiteral("- ") + texte(22) + QStringLiteral(" -");
+    }
+    const QString nom = QFileInfo(fichier_courant).fileName();
+    return nom.size() > 21 ? QStringLiteral("...") + nom.right(22) : nom;
+}
+
+void Tform_editeur_niveaux::rafraichir_label_niveau() {
+    ui->label_niveaux->setText(mot_niveau + QLatin1Char(' ') + QString::number(niveau_courant));
+}
+
+void Tform_editeur_niveaux::remplir_liste(int nombre) {
+    ui->liste_niveaux->clear();
+    for (int n = 1; n <= nombre; ++n) {
+        ui->liste_niveaux->addItem(mot_niveau + QLatin1Char(' ') + QString::number(n));
+    }
+    ui->liste_niveaux->setCurrentIndex(niveau_courant - 1);
+}
+
+// Step shared by a new level and a new file: one more level at the end of
+// the list, shown and not yet in the file.
+void Tform_editeur_niveaux::ajouter_niveau_liste() {
+    niveau_courant = nb_niveaux_editeur + 1;
+    nb_niveaux_editeur = niveau_courant;
+    ui->liste_niveaux->addItem(mot_niveau + QLatin1Char(' ') + QString::number(niveau_courant));
+    ui->liste_niveaux->setCurrentIndex(niveau_courant - 1);
+    rafraichir_label_niveau();
+}
+
+// ---- Opening ------------------------------------------------------------
+
+bool Tform_editeur_niveaux::charger_fichier_editeur(const QString& chemin, bool montrer_message) {
+    const QByteArray lu = charger_texte_niveaux(CLE_NIVEAUX, chemin, entete());
+    if (lu.isEmpty()) {
+        if (montrer_message) {
+            message(QString::fromUtf8(jeu.texte_message));
+        }
+        return false;
+    }
+    texte_fichier = lu;
+    return true;
+}
+
+void Tform_editeur_niveaux::demande_ouverture(const QString& action, const QStringList& requete) {
+    const bool chargement = action == QStringLiteral("chargement éditeur");
+    QStringList demande = requete;
+    if (chargement) {
+        Save_Fichier conf(CLE_CONF);
+        conf.chemin = dossier_appli() + QStringLiteral("data/conf.inf");
+        const auto etat = EtatEditeur::lire_conf(lire_fichier(conf, 0, {}, {}, false, true));
+        demande.clear();
+        if (etat) {
+            demande = {etat->fichier, etat->niveau, etat->symetrie_verticale,
+                       etat->symetrie_horizontale};
+        }
+    }
+    while (!demande.isEmpty() && demande.size() < 4) {
+        demande << QStringLiteral("1");
+    }
+
+    // The level asked for, kept within the file; a level that cannot be
+    // read makes the file invalid.
+    bool ok = false;
+    QList<int16_t> codes;
+    uint16_t niveau = 1;
+    if (!demande.isEmpty()) {
+        const QByteArray ancien_texte = texte_fichier;
+        ok = charger_fichier_editeur(demande[0], action == QStringLiteral("open file"));
+        if (ok) {
+            Game essai(nullptr, TAILLE_CASE, ORIGINE_X, ORIGINE_Y, NB_LIGNES, NB_COLONNES);
+            essai.lire_niveau(codes, texte_fichier, LIGNES_ENTETE_NIVEAUX_PERSOS, 1);
+            niveau = static_cast<uint16_t>(
+                std::clamp<int>(demande[1].toInt(), 1, std::max<int>(1, essai.nb_niveaux())));
+            codes.clear();
+            ok = jeu.lire_niveau(codes, texte_fichier, LIGNES_ENTETE_NIVEAUX_PERSOS, niveau);
+            if (!ok) {
+                texte_fichier = ancien_texte;
+                if (action == QStringLiteral("open file")) {
+                    message(QString::fromUtf8(jeu.texte_message));
+                }
+            }
+        }
+    }
+
+    if (ok) {
+        fichier_courant = demande[0];
+    } else if (chargement) {
+        fichier_courant.clear();
+    }
+    rafraichir_nom_fichier();
+
+    if (ok) {
+        niveau_courant = niveau;
+    } else if (chargement) {
+        niveau_courant = 1;
+        nb_niveaux_editeur = 1;
+        niveau_en_attente = 0;
+        remplir_liste(1);
+    }
+    rafraichir_label_niveau();
+
+    if (ok) {
+        if (demande[2] == QStringLiteral("0")) {
+            ui->check_verticale->setChecked(false);
+        }
+        if (demande[3] == QStringLiteral("0")) {
+            ui->check_horizontale->setChecked(false);
+        }
+        grille.charger(codes);
+        grille.marquer_enregistre();
+        niveau_en_attente = 0;
+        nb_niveaux_editeur = jeu.nb_niveaux();
+        if (action != QStringLiteral("load level")) {
+            remplir_liste(nb_niveaux_editeur);
+        }
+        ui->liste_niveaux->setCurrentIndex(niveau_courant - 1);
+        ui->btn_charger->setEnabled(true);
+        redessiner_cases();
+    } else if (chargement) {
+        ui->btn_charger->setEnabled(false);
+    }
+}
+
+// ---- Commands -----------------------------------------------------------
+
+bool Tform_editeur_niveaux::question_enregistrer() {
+    if (!modifie()) {
+        return true;
+    }
+    const QString reponse = poser_question(texte(26), texte(25));
+    if (reponse == QStringLiteral("oui")) {
+        enregistrement_silencieux = 1;
+        enregistrer_niveau();
+    }
+    return reponse == QStringLiteral("oui") || reponse == QStringLiteral("non");
+}
+
+void Tform_editeur_niveaux::enregistrer_niveau() {
+    if (const int refus = GrilleEditeur::regle_refusee(grille.cases)) {
+        enregistrement_silencieux = 0;
+        message(refus);
+        return;
+    }
+    bool nouveau = false;
+    if (fichier_courant.isEmpty()) {
+        const QString chemin = choisir_fichier_enregistrer();
+        if (chemin.isEmpty()) {
+            enregistrement_silencieux = 0;
+            return;
+        }
+        fichier_courant = chemin;
+        rafraichir_nom_fichier();
+        nouveau = true;
+    }
+    const QByteArray bloc = bloc_niveau(grille.cases);
+    QByteArray texte_ecrit;
+    if (nouveau) {
+        texte_ecrit = texte_nouveau_fichier(entete(), bloc);
+    } else if (niveau_en_attente) {
+        texte_ecrit = texte_ajouter_niveau(texte_fichier, bloc);
+    } else {
+        texte_ecrit = texte_remplacer_niveau(texte_fichier, niveau_courant, bloc);
+    }
+    Save_Fichier fichier(CLE_NIVEAUX);
+    fichier.chemin = fichier_courant;
+    // The messages are shown here rather than by the store, which shows
+    // nothing unless the window layer gave it its services.
+    const bool ecrit = ecrire_fichier(fichier, texte_ecrit, 0, false);
+    if (!enregistrement_silencieux) {
+        if (ecrit) {
+            message(38);
+        } else {
+            toolkit::message_standard(this, texte(39), texte(40), toolkit::StyleMessage::Erreur);
+        }
+    }
+    enregistrement_silencieux = 0;
+    texte_fichier = texte_ecrit;
+    niveau_en_attente = 0;
+    grille.marquer_enregistre();
+    ui->btn_charger->setEnabled(true);
+}
+
+void Tform_editeur_niveaux::nouveau_niveau() {
+    if (niveau_en_attente) {
+        message(30);
+        return;
+    }
+    if (!question_enregistrer()) {
+        return;
+    }
+    grille.vider();
+    redessiner_cases();
+    if (!fichier_courant.isEmpty()) {
+        ajouter_niveau_liste();
+        niveau_en_attente = 1;
+    }
+    grille.marquer_enregistre();
+}
+
+void Tform_editeur_niveaux::supprimer_niveau() {
+    if (fichier_courant.isEmpty()) {
+        message(33);
+        return;
+    }
+    if (nb_niveaux_editeur <= 1) {
+        message(31);
+        return;
+    }
+    const QString question =
+        texte(32) + QLatin1Char(' ') + QString::number(niveau_courant) + QStringLiteral(" ?");
+    if (poser_question(question, texte(25)) != QStringLiteral("oui")) {
+        return;
+    }
+    if (!niveau_en_attente) {
+        const QByteArray texte_ecrit = texte_supprimer_niveau(texte_fichier, niveau_courant);
+        Save_Fichier fichier(CLE_NIVEAUX);
+        fichier.chemin = fichier_courant;
+        ecrire_fichier(fichier, texte_ecrit, 0, false);
+        texte_fichier = texte_ecrit;
+    }
+    niveau_en_attente = 0;
+    --nb_niveaux_editeur;
+    niveau_courant = std::min(niveau_courant, nb_niveaux_editeur);
+    remplir_liste(nb_niveaux_editeur);
+    demande_ouverture(QStringLiteral("load level"),
+                      {fichier_courant, QString::number(niveau_courant), QStringLiteral("1"),
+                       QStringLiteral("1")});
+    ui->PaintBox1->update();
+}
+
+void Tform_editeur_niveaux::charger_niveau() {
+    const int numero = ui->liste_niveaux->currentIndex() + 1;
+    if (fichier_courant.isEmpty() || numero < 1) {
+        return;
+    }
+    if (numero == niveau_courant) {
+        message(texte(27) + QLatin1Char(' ') + QString::number(niveau_courant) + QLatin1Char(' ') +
+                texte(28));
+        return;
+    }
+    if (!question_enregistrer()) {
+        return;
+    }
+    if (niveau_en_attente) {
+        ui->liste_niveaux->removeItem(niveau_courant - 1);
+        niveau_en_attente = 0;
+    }
+    demande_ouverture(QStringLiteral("load level"), {fichier_courant, QString::number(numero),
+                                                     QStringLiteral("1"), QStringLiteral("1")});
+    redessiner_cases();
+}
+
+void Tform_editeur_niveaux::ouvrir_fichier() {
+    if (!question_enregistrer()) {
+        return;
+    }
+    activateWindow();
+    const QString chemin = choisir_fichier_ouvrir();
+    if (chemin.isEmpty()) {
+        return;
+    }
+    demande_ouverture(QStringLiteral("open file"),
+                      {chemin, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+    redessiner_cases();
+}
+
+void Tform_editeur_niveaux::nouveau_fichier() {
+    if (!question_enregistrer()) {
+        return;
+    }
+    fichier_courant.clear();
+    rafraichir_nom_fichier();
+    grille.vider();
+    redessiner_cases();
+    niveau_en_attente = 0;
+    niveau_courant = 0;
+    nb_niveaux_editeur = 0;
+    ui->liste_niveaux->clear();
+    ajouter_niveau_liste();
+    grille.marquer_enregistre();
+    ui->btn_charger->setEnabled(false);
+    texte_fichier.clear();
+}
+
+void Tform_editeur_niveaux::sauver_etat_editeur() {
+    EtatEditeur etat;
+    // An empty line would vanish when the file is read back and shift the
+    // main window's lines: an untitled set is written as "-", a path that
+    // fails to open.
+    etat.fichier = fichier_courant.isEmpty() ? QStringLiteral("-") : fichier_courant;
+    const int niveau = niveau_en_attente ? niveau_courant - 1 : niveau_courant;
+    etat.niveau = QString::number(std::max(1, niveau));
+    etat.symetrie_verticale =
+        ui->check_verticale->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    etat.symetrie_horizontale =
+        ui->check_horizontale->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    Save_Fichier conf(CLE_CONF);
+    conf.chemin = dossier_appli() + QStringLiteral("data/conf.inf");
+    ecrire_fichier(conf, etat.texte_conf(), 0, false);
+}
+
+// ---- Window -------------------------------------------------------------
+
+void Tform_editeur_niveaux::showEvent(QShowEvent* event) {
+    const bool avec_fichier = Form1 && Form1->ouvert_avec_fichier;
+    if (!deja_montre) {
+        if (!avec_fichier) {
+            demande_ouverture(QStringLiteral("chargement éditeur"));
+        }
+        deja_montre = true;
+        redessiner_cases();
+    } else if (!fichier_courant.isEmpty()) {
+        const QByteArray relu = charger_texte_niveaux(CLE_NIVEAUX, fichier_courant, entete());
+        if (!relu.isEmpty()) {
+            texte_fichier = relu;
+        }
+    }
+    if (avec_fichier) {
+        Form1->ouvert_avec_fichier = 0;
+    }
+    QDialog::showEvent(event);
+}
+
+void Tform_editeur_niveaux::done(int resultat) {
+    if (!question_enregistrer()) {
+        return;
+    }
+    sauver_etat_editeur();
+    // Changes not saved are dropped: the next show starts from the copy.
+    grille.cases = grille.copie;
+    redessiner_cases();
+    peinture = 0;
+    ui->ChooseImg1->Tempo();
+    QDialog::done(resultat);
+}

@@ -1,9 +1,20 @@
 #pragma once
 // Personal level files (".niv"): a header line, 30 score lines, then the
 // levels, 17 row lines each, stored through the data-file store.
+//
+// Writing rules. A level's row block is its 17 row lines (27 cells of two
+// decimal digits, "04", "10"), each followed by LF. A new file is the
+// header, LF, 30 lines "-" and the row block of its first level. Appending
+// adds a row block after the current text as it is. Replacing or deleting
+// level k cuts the text into lines (CR and LF both end a line, empty lines
+// are dropped) and writes every line back followed by LF, with the 17 lines
+// of level k replaced by the new block or left out; so these two also turn
+// CR LF line ends into LF. The header and the score lines always stay.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+
+#include "levels/grille.h"
 
 // Further header lines of a personal level file after its first line.
 inline constexpr int LIGNES_ENTETE_NIVEAUX_PERSOS = 30;
@@ -12,3 +23,13 @@ inline constexpr int LIGNES_ENTETE_NIVEAUX_PERSOS = 30;
 // begin with `entete` (exact, case-sensitive). The caller shows its own
 // message on an empty result.
 QByteArray charger_texte_niveaux(uint16_t cle, const QString& chemin, const QByteArray& entete);
+
+// The 17 row lines of a grid, each ended by LF.
+QByteArray bloc_niveau(const Grille& grille);
+
+QByteArray texte_nouveau_fichier(const QByteArray& entete, const QByteArray& bloc);
+QByteArray texte_ajouter_niveau(const QByteArray& texte, const QByteArray& bloc);
+// Level `niveau` counts from 1. A level beyond the text's last one leaves
+// its lines as they are (normalised to LF); nothing is added or removed.
+QByteArray texte_remplacer_niveau(const QByteArray& texte, int niveau, const QByteArray& bloc);
+QByteArray texte_supprimer_niveau(const QByteArray& texte, int niveau);

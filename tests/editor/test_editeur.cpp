@@ -1,0 +1,565 @@
+// The level editor window driven as a player would: painting with the mouse,
+// saving, new and deleted levels, switching levels with unsaved changes, the
+// state kept in data/conf.inf, a file named on the command line, and what
+// the window shows.
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "dossier_appli.h"
+#include "editor/editeur_niveaux.h"
+#include "editor/palette_cases.h"
+#include "levels/fichier_niveaux.h"
+#include "levels/game.h"
+#include "levels/niveaux_integres.h"
+#include "main/main.h"
+#include "platform/toolkit.h"
+#include "store/cles.h"
+#include "store/save_fichier.h"
+#include "ui_editeur_niveaux.h"
+
+namespace {
+
+QPoint centre(int ligne, int colonne) {
+    return {24 + 26 * colonne + 13, 85 + 26 * ligne + 13};
+}
+
+void souris(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton bouton = Qt::LeftButton) {
+    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : bouton;
+    const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : bouton;
+    QMouseEvent event(type, p, w->mapToGlobal(p), b, tenus, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// A playable level made of `mur` walls, its ghost-house cell at (8, 13).
+Grille niveau_jouable(int16_t mur) {
+    Grille g{};
+    for (auto& l : g) {
+        l.fill(mur);
+    }
+    for (int c = 1; c < 26; ++c) {
+        g[1][c] = 0;
+    }
+    g[8][13] = 3;
+    return g;
+}
+
+QList<int16_t> codes_de(const Grille& g) {
+    QList<int16_t> codes;
+    for (const auto& l : g) {
+        for (int16_t c : l) {
+            codes << c;
+        }
+    }
+    return codes;
+}
+
+// Everything a test of the window needs: its own application folder, the
+// main window (Form1), the messages shown, and answers to the questions.
+struct Banc {
+    DossierAppli d;
+    TForm1 f{nullptr, d.chemin()};
+    QTemporaryDir fichiers;
+    QStringList messages;
+    QStringList questions;
+    QString reponse = QStringLiteral("non");
+
+    Banc() {
+        Form1 = &f;
+        toolkit::intercepter_messages([this](const toolkit::Message& m) { messages << m.texte; });
+    }
+    ~Banc() {
+        toolkit::intercepter_messages(nullptr);
+        Form1 = nullptr;
+    }
+    QString texte(int n) const { return f.textes_langue.value(n); }
+
+    void preparer(Tform_editeur_niveaux& e, const QString& chemin_enregistrement = QString()) {
+        e.poser_question = [this](const QString& q, const QString&) {
+            questions << q;
+            return reponse;
+        };
+        e.choisir_fichier_ouvrir = [] { return QString(); };
+        e.choisir_fichier_enregistrer = [chemin_enregistrement] { return chemin_enregistrement; };
+    }
+
+    // A level file with one level per wall code given.
+    QString fichier(const QString& nom, const QList<int16_t>& murs) {
+        QByteArray texte = texte_nouveau_fichier(f.entete_niveaux_persos,
+                                                 bloc_niveau(niveau_jouable(murs.first())));
+        for (qsizetype i = 1; i < murs.size(); ++i) {
+            texte += bloc_niveau(niveau_jouable(murs[i]));
+        }
+        return ecrire(nom, texte);
+    }
+    QString ecrire(const QString& nom, const QByteArray& texte) {
+        Save_Fichier s(CLE_NIVEAUX);
+        s.chemin = fichiers.filePath(nom);
+        ecrire_fichier(s, texte, 0, false);
+        return s.chemin;
+    }
+    QByteArray lire(const QString& chemin) const {
+        return charger_texte_niveaux(CLE_NIVEAUX, chemin, f.entete_niveaux_persos);
+    }
+    QByteArray conf() const {
+        Save_Fichier s(CLE_CONF);
+        s.chemin = d.chemin() + QStringLiteral("data/conf.inf");
+        return lire_fichier(s, 0, {}, {}, false, true);
+    }
+};
+
+QList<int16_t> niveau_du_texte(const QByteArray& texte, int n, int* nombre = nullptr) {
+    Game jeu(nullptr, 26, 0, 0, 17, 27);
+    QList<int16_t> codes;
+    jeu.lire_niveau(codes, texte, LIGNES_ENTETE_NIVEAUX_PERSOS, n);
+    if (nombre) {
+        *nombre = jeu.nb_niveaux();
+    }
+    return codes;
+}
+
+void ouvrir(Tform_editeur_niveaux& e, const QString& chemin) {
+    e.demande_ouverture(QStringLiteral("open file"),
+                        {chemin, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+}
+
+}  // namespace
+
+class TestEditeur : public QObject {
+    Q_OBJECT
+
+private slots:
+    void peinture_a_la_souris() {
+        Banc b;
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.show();
+        QWidget* zone = e.form()->PaintBox1;
+        e.form()->ChooseImg1->choisir(6);
+        souris(zone, QEvent::MouseButtonPress, centre(2, 3));
+        souris(zone, QEvent::MouseMove, {10, 300});  // left of the grid
+        souris(zone, QEvent::MouseMove, centre(2, 4));
+        souris(zone, QEvent::MouseButtonRelease, centre(2, 4));
+        souris(zone, QEvent::MouseMove, centre(2, 5));  // button up: nothing
+        for (const QPoint& c : {QPoint(3, 2), QPoint(23, 2), QPoint(3, 14), QPoint(23, 14),
+                                QPoint(4, 2), QPoint(22, 2), QPoint(4, 14), QPoint(22, 14)}) {
+            QCOMPARE(e.grille.cases[c.y()][c.x()], int16_t(6));
+        }
+        int murs = 0;
+        for (const auto& l : e.grille.cases) {
+            murs += int(std::count(l.begin(), l.end(), int16_t(6)));
+        }
+        QCOMPARE(murs, 8);
+        QVERIFY(e.modifie());
+
+        // The right button clears to a pellet; one mirror only.
+        e.form()->check_horizontale->setChecked(false);
+        souris(zone, QEvent::MouseButtonPress, centre(2, 3), Qt::RightButton);
+        souris(zone, QEvent::MouseButtonRelease, centre(2, 3), Qt::RightButton);
+        QCOMPARE(e.grille.cases[2][3], int16_t(0));
+        QCOMPARE(e.grille.cases[2][23], int16_t(0));
+        QCOMPARE(e.grille.cases[14][3], int16_t(6));
+
+        // The tile picture is drawn in the cell.
+        const QImage tuile = toolkit::charger_image(QStringLiteral("BMP_MUR_GRIS")).toImage();
+        QVERIFY(!tuile.isNull());
+        const QImage vue = e.grab().toImage();
+        QCOMPARE(vue.pixelColor(24 + 26 * 3 + 5, 85 + 26 * 14 + 7), tuile.pixelColor(5, 7));
+    }
+
+    void enregistrer_un_fichier_sans_nom() {
+        Banc b;
+        Tform_editeur_niveaux e;
+        const QString chemin = b.fichiers.filePath(QStringLiteral("nouveau.niv"));
+        b.preparer(e, chemin);
+        e.show();
+        QVERIFY(e.fichier_courant.isEmpty());
+        QVERIFY(!e.form()->btn_charger->isEnabled());
+
+        e.enregistrer_niveau();  // all pellets: no ghost house
+        QCOMPARE(b.messages, QStringList{b.texte(53)});
+        QVERIFY(!QFile::exists(chemin));
+
+        e.grille.cases = niveau_jouable(11);
+        e.enregistrer_niveau();
+        QCOMPARE(b.messages.last(), b.texte(38));
+        QCOMPARE(e.fichier_courant, chemin);
+        QCOMPARE(e.form()->label_nom_fichier->text(), QStringLiteral("nouveau.niv"));
+        QVERIFY(e.form()->btn_charger->isEnabled());
+        QVERIFY(!e.modifie());
+        const QByteArray texte = b.lire(chemin);
+        QVERIFY(texte.startsWith(b.f.entete_niveaux_persos + "\n-\n"));
+        int nombre = 0;
+        QCOMPARE(niveau_du_texte(texte, 1, &nombre), codes_de(niveau_jouable(11)));
+        QCOMPARE(nombre, 1);
+        QCOMPARE(e.texte_fichier, texte);
+    }
+
+    void echec_d_enregistrement() {
+        Banc b;
+        Tform_editeur_niveaux e;
+        b.preparer(e, b.fichiers.filePath(QStringLiteral("absent/x.niv")));
+        e.show();
+        e.grille.cases = niveau_jouable(4);
+        e.enregistrer_niveau();
+        QCOMPARE(b.messages, QStringList{b.texte(39)});
+        // The text is kept: the next save builds on it.
+        QVERIFY(e.texte_fichier.startsWith(b.f.entete_niveaux_persos));
+    }
+
+    void nouveau_niveau_puis_abandon() {
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
+        const QByteArray avant = b.lire(chemin);
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        ouvrir(e, chemin);
+        QCOMPARE(e.nb_niveaux_editeur, uint16_t(2));
+
+        e.nouveau_niveau();
+        QCOMPARE(e.niveau_courant, uint16_t(3));
+        QCOMPARE(e.form()->liste_niveaux->count(), 3);
+        QCOMPARE(e.form()->label_niveaux->text(), e.mot_niveau + QStringLiteral(" 3"));
+        e.nouveau_niveau();
+        QCOMPARE(b.messages, QStringList{b.texte(30)});
+
+        e.dessiner_case(centre(5, 5).x(), centre(5, 5).y(), 4);
+        e.form()->liste_niveaux->setCurrentIndex(0);
+        b.reponse = QStringLiteral("annuler");
+        e.charger_niveau();
+        QCOMPARE(b.questions, QStringList{b.texte(26)});
+        QCOMPARE(e.niveau_courant, uint16_t(3));
+
+        b.reponse = QStringLiteral("non");
+        e.charger_niveau();
+        QCOMPARE(e.niveau_courant, uint16_t(1));
+        QCOMPARE(e.form()->liste_niveaux->count(), 2);
+        QCOMPARE(e.niveau_en_attente, uint16_t(0));
+        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
+        QCOMPARE(b.lire(chemin), avant);
+    }
+
+    void nouveau_niveau_enregistre_a_la_fin() {
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        ouvrir(e, chemin);
+        e.nouveau_niveau();
+        e.grille.cases = niveau_jouable(8);
+        e.enregistrer_niveau();
+        const QByteArray texte = b.lire(chemin);
+        int nombre = 0;
+        QCOMPARE(niveau_du_texte(texte, 3, &nombre), codes_de(niveau_jouable(8)));
+        QCOMPARE(nombre, 3);
+        QCOMPARE(e.form()->liste_niveaux->count(), 3);
+        QCOMPARE(e.niveau_en_attente, uint16_t(0));
+
+        // Saving again replaces level 3, nothing is appended.
+        e.grille.peindre(2, 2, 10, false, false);
+        e.enregistrer_niveau();
+        QCOMPARE(niveau_du_texte(b.lire(chemin), 3, &nombre)[2 * 27 + 2], int16_t(10));
+        QCOMPARE(nombre, 3);
+        QCOMPARE(niveau_du_texte(b.lire(chemin), 1), codes_de(niveau_jouable(4)));
+    }
+
+    void question_oui_enregistre_sans_message() {
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        ouvrir(e, chemin);
+        e.dessiner_case(centre(3, 3).x(), centre(3, 3).y(), 9);
+        b.reponse = QStringLiteral("oui");
+        e.form()->liste_niveaux->setCurrentIndex(1);
+        e.charger_niveau();
+        QVERIFY(b.messages.isEmpty());
+        QCOMPARE(e.niveau_courant, uint16_t(2));
+        QCOMPARE(niveau_du_texte(b.lire(chemin), 1)[3 * 27 + 3], int16_t(9));
+
+        // The level already shown: a message, no question.
+        b.questions.clear();
+        e.charger_niveau();
+        QCOMPARE(b.messages, QStringList{b.texte(27) + QStringLiteral(" 2 ") + b.texte(28)});
+        QVERIFY(b.questions.isEmpty());
+    }
+
+    void supprimer_data() {
+        QTest::addColumn<int>("montre");
+        QTest::addColumn<int>("apres");
+        QTest::addColumn<QList<int>>("restants");
+        QTest::newRow("the last level, shown") << 3 << 2 << QList<int>{4, 6};
+        QTest::newRow("the middle level") << 2 << 2 << QList<int>{4, 8};
+    }
+    void supprimer() {
+        QFETCH(int, montre);
+        QFETCH(int, apres);
+        QFETCH(QList<int>, restants);
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("trois.niv"), {4, 6, 8});
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.demande_ouverture(
+            QStringLiteral("open file"),
+            {chemin, QString::number(montre), QStringLiteral("1"), QStringLiteral("1")});
+        b.reponse = QStringLiteral("non");
+        e.supprimer_niveau();
+        QCOMPARE(niveau_du_texte(b.lire(chemin), 3), codes_de(niveau_jouable(8)));  // kept
+        b.reponse = QStringLiteral("oui");
+        e.supprimer_niveau();
+        QCOMPARE(b.questions.last(), b.texte(32) + QStringLiteral(" %1 ?").arg(montre));
+        QCOMPARE(e.niveau_courant, uint16_t(apres));
+        QCOMPARE(e.nb_niveaux_editeur, uint16_t(2));
+        QCOMPARE(e.form()->liste_niveaux->count(), 2);
+        QCOMPARE(e.form()->liste_niveaux->currentIndex(), apres - 1);
+        const QByteArray texte = b.lire(chemin);
+        int nombre = 0;
+        QCOMPARE(niveau_du_texte(texte, 1, &nombre), codes_de(niveau_jouable(restants[0])));
+        QCOMPARE(niveau_du_texte(texte, 2), codes_de(niveau_jouable(restants[1])));
+        QCOMPARE(nombre, 2);
+        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(restants[apres - 1])));
+
+        e.supprimer_niveau();
+        e.supprimer_niveau();  // one level left
+        QCOMPARE(b.messages.last(), b.texte(31));
+    }
+
+    void supprimer_sans_fichier() {
+        Banc b;
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.show();
+        e.supprimer_niveau();
+        QCOMPARE(b.messages, QStringList{b.texte(33)});
+        QVERIFY(b.questions.isEmpty());
+    }
+
+    void fichier_invalide_garde_le_fichier_courant() {
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("bon.niv"), {4, 6});
+        const QString mauvais = b.ecrire(QStringLiteral("mauvais.niv"), "autre chose\n");
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        ouvrir(e, chemin);
+        e.form()->liste_niveaux->setCurrentIndex(1);
+        e.charger_niveau();
+        e.choisir_fichier_ouvrir = [mauvais] { return mauvais; };
+        e.ouvrir_fichier();
+        QCOMPARE(b.messages, QStringList{b.texte(37)});
+        QCOMPARE(e.fichier_courant, chemin);
+        QCOMPARE(e.niveau_courant, uint16_t(2));
+        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(6)));
+    }
+
+    void fichier_recrit_en_crlf_se_charge() {
+        Banc b;
+        QByteArray texte =
+            texte_nouveau_fichier(b.f.entete_niveaux_persos, bloc_niveau(niveau_jouable(4)));
+        texte += bloc_niveau(niveau_jouable(6));
+        texte.replace("\n", "\r\n");
+        const QString chemin = b.ecrire(QStringLiteral("crlf.niv"), texte);
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.demande_ouverture(
+            QStringLiteral("open file"),
+            {chemin, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")});
+        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(6)));
+        e.grille.peindre(3, 3, 5, false, false);
+        e.enregistrer_niveau();
+        const QByteArray apres = b.lire(chemin);
+        QVERIFY(!apres.contains('\r'));
+        QCOMPARE(niveau_du_texte(apres, 1), codes_de(niveau_jouable(4)));
+    }
+
+    void nouveau_fichier() {
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        ouvrir(e, chemin);
+        e.nouveau_fichier();
+        QVERIFY(e.fichier_courant.isEmpty());
+        QCOMPARE(e.form()->label_nom_fichier->text(),
+                 QStringLiteral("- ") + b.texte(22) + QStringLiteral(" -"));
+        QCOMPARE(e.niveau_courant, uint16_t(1));
+        QCOMPARE(e.nb_niveaux_editeur, uint16_t(1));
+        QCOMPARE(e.form()->liste_niveaux->count(), 1);
+        QVERIFY(!e.form()->btn_charger->isEnabled());
+        QVERIFY(e.texte_fichier.isEmpty());
+        QCOMPARE(codes_de(e.grille.cases), QList<int16_t>(17 * 27, 0));
+    }
+
+    void nom_de_fichier_affiche_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("affiche");
+        QTest::newRow("short") << "a.niv"
+                               << "a.niv";
+        QTest::newRow("21 characters") << "abcdefghijklmnopq.niv"
+                                       << "abcdefghijklmnopq.niv";
+        QTest::newRow("22 characters") << "abcdefghijklmnopqr.niv"
+                                       << "...abcdefghijklmnopqr.niv";
+        QTest::newRow("30 characters") << "abcdefghijklmnopqrstuvwxyz.niv"
+                                       << "...ijklmnopqrstuvwxyz.niv";
+    }
+    void nom_de_fichier_affiche() {
+        QFETCH(QString, nom);
+        QFETCH(QString, affiche);
+        Banc b;
+        const QString chemin = b.fichier(nom, {4});
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        ouvrir(e, chemin);
+        QCOMPARE(e.form()->label_nom_fichier->text(), affiche);
+    }
+
+    void etat_garde_entre_deux_lancements() {
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("trois.niv"), {4, 6, 8});
+        {
+            Tform_editeur_niveaux e;
+            b.preparer(e);
+            e.show();
+            ouvrir(e, chemin);
+            e.form()->liste_niveaux->setCurrentIndex(1);
+            e.charger_niveau();
+            e.form()->check_verticale->setChecked(false);
+            e.nouveau_niveau();  // pending: the level before it is kept
+            QCOMPARE(e.niveau_courant, uint16_t(4));
+            e.close();
+            QVERIFY(!e.isVisible());
+        }
+        QCOMPARE(b.conf(), chemin.toUtf8() + "\n3\n0\n1\n100%\n0\n");
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.show();
+        QCOMPARE(e.fichier_courant, chemin);
+        QCOMPARE(e.niveau_courant, uint16_t(3));
+        QVERIFY(!e.form()->check_verticale->isChecked());
+        QVERIFY(e.form()->check_horizontale->isChecked());
+        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(8)));
+        QCOMPARE(e.form()->liste_niveaux->count(), 3);
+        QVERIFY(e.form()->btn_charger->isEnabled());
+    }
+
+    void etat_sans_fichier() {
+        Banc b;
+        {
+            Tform_editeur_niveaux e;
+            b.preparer(e);
+            e.show();
+            e.close();
+        }
+        // The untitled set leaves a line that opens nothing, so the main
+        // window still finds its two lines at 4 and 5.
+        QCOMPARE(b.conf(), QByteArray("-\n1\n1\n1\n100%\n0\n"));
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.show();
+        QVERIFY(e.fichier_courant.isEmpty());
+        QCOMPARE(e.niveau_courant, uint16_t(1));
+        QVERIFY(b.messages.isEmpty());
+    }
+
+    void fermer_avec_des_changements() {
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("un.niv"), {4});
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.show();
+        ouvrir(e, chemin);
+        e.dessiner_case(centre(4, 4).x(), centre(4, 4).y(), 1);
+        b.reponse = QStringLiteral("annuler");
+        e.close();
+        QVERIFY(e.isVisible());
+        QCOMPARE(b.questions.size(), 1);
+        b.reponse = QStringLiteral("non");
+        e.close();
+        QVERIFY(!e.isVisible());
+        QCOMPARE(niveau_du_texte(b.lire(chemin), 1), codes_de(niveau_jouable(4)));
+        QVERIFY(!e.modifie());
+        QCOMPARE(e.grille.cases[4][4], int16_t(4));
+    }
+
+    void fichier_de_la_ligne_de_commande_data() {
+        QTest::addColumn<bool>("existe");
+        QTest::newRow("existing file") << true;
+        QTest::newRow("missing file") << false;
+    }
+    void fichier_de_la_ligne_de_commande() {
+        QFETCH(bool, existe);
+        Banc b;
+        const QString chemin = existe ? b.fichier(QStringLiteral("double clic.niv"), {4, 6})
+                                      : b.fichiers.filePath(QStringLiteral("absent.niv"));
+        b.f.FormCreate({chemin});
+        QCOMPARE(b.f.ouvert_avec_fichier, uint8_t(1));
+        Tform_editeur_niveaux e;
+        QCOMPARE(e.fichier_courant, existe ? chemin : QString());
+        if (existe) {
+            QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
+            QCOMPARE(e.nb_niveaux_editeur, uint16_t(2));
+        }
+        // The editor shows itself modally once the event loop runs.
+        bool vu = false;
+        QTimer::singleShot(50, &e, [&] {
+            vu = e.isVisible() && e.isModal();
+            e.done(0);
+        });
+        QTRY_VERIFY(vu);
+        QTRY_VERIFY(!e.isVisible());
+        QCOMPARE(b.f.ouvert_avec_fichier, uint8_t(0));
+        QCOMPARE(e.fichier_courant, existe ? chemin : QString());
+        QVERIFY(b.messages.isEmpty());
+    }
+
+    void palette() {
+        Banc b;
+        Tform_editeur_niveaux e;
+        PaletteCases* p = e.form()->ChooseImg1;
+        QCOMPARE(p->nb_images(), 12);
+        QCOMPARE(p->indice_choisi(), 4);
+        const int hauteur = p->height();
+        QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(20, 10));
+        QVERIFY(p->ouverte());
+        // The list shows every picture but the chosen one.
+        const int rang = 26 + PaletteCases::ECART;
+        QCOMPARE(p->index_a(PaletteCases::HAUTEUR_ENTETE + 2 + 3), 0);
+        QCOMPARE(p->index_a(PaletteCases::HAUTEUR_ENTETE + 2 + 4 * rang + 3), 5);
+        QTest::mouseClick(p, Qt::LeftButton, {},
+                          QPoint(20, PaletteCases::HAUTEUR_ENTETE + 2 + 3 * rang + 3));
+        QCOMPARE(p->indice_choisi(), 3);
+        QVERIFY(!p->ouverte());
+        QCOMPARE(p->height(), hauteur);
+        p->Tempo();
+        QCOMPARE(p->height(), hauteur);
+    }
+
+    void vue_avec_un_niveau() {
+        Banc b;
+        // The built-in level 1 in a level file.
+        QByteArray texte = texte_nouveau_fichier(b.f.entete_niveaux_persos, QByteArray());
+        const QList<QByteArray> lignes = niveaux_integres().split('\n');
+        for (int i = 1; i <= 17 && i < lignes.size(); ++i) {
+            texte += lignes[i] + '\n';
+        }
+        if (texte.count('\n') < 31 + 17) {
+            texte += bloc_niveau(niveau_jouable(4));
+        }
+        const QString chemin = b.ecrire(QStringLiteral("vue.niv"), texte);
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.show();
+        ouvrir(e, chemin);
+        const QImage vue = e.grab().toImage();
+        const QString sortie = qEnvironmentVariable("GLOUTO_EDITOR_PNG");
+        if (!sortie.isEmpty()) {
+            vue.save(sortie);
+        }
+        QCOMPARE(vue.size(), QSize(740, 535));
+        QCOMPARE(vue.pixelColor(700, 30), QColor(240, 240, 240));
+        QCOMPARE(vue.pixelColor(400, 64), QColor(Qt::black));
+        QCOMPARE(vue.pixelColor(24 + 26 * 27, 85 + 26 * 17 - 3), QColor(128, 128, 128));
+    }
+};
+
+QTEST_MAIN(TestEditeur)
+#include "test_editeur.moc"

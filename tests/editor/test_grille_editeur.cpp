@@ -1,0 +1,158 @@
+// The level being edited: mirror painting, unsaved changes against the saved
+// copy, the rules a level must follow to be saved, and the state kept in
+// data/conf.inf.
+#include <QtTest>
+
+#include "editor/etat_editeur.h"
+#include "editor/grille_editeur.h"
+
+namespace {
+
+// A playable level: walls with one ghost-house cell and one corridor.
+Grille jouable() {
+    Grille g{};
+    for (auto& l : g) {
+        l.fill(4);
+    }
+    g[8][13] = 3;
+    g[1][1] = 0;
+    return g;
+}
+
+}  // namespace
+
+class TestGrilleEditeur : public QObject {
+    Q_OBJECT
+
+private slots:
+    void symetries_data() {
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<bool>("verticale");
+        QTest::addColumn<bool>("horizontale");
+        QTest::addColumn<QList<QPoint>>("attendu");  // (column, row)
+        QTest::newRow("none") << 2 << 3 << false << false << QList<QPoint>{{3, 2}};
+        QTest::newRow("vertical") << 2 << 3 << true << false << QList<QPoint>{{3, 2}, {23, 2}};
+        QTest::newRow("horizontal") << 2 << 3 << false << true << QList<QPoint>{{3, 2}, {3, 14}};
+        QTest::newRow("both") << 2 << 3 << true << true
+                              << QList<QPoint>{{3, 2}, {23, 2}, {3, 14}, {23, 14}};
+        QTest::newRow("centre, both") << 8 << 13 << true << true << QList<QPoint>{{13, 8}};
+        QTest::newRow("centre column, both")
+            << 0 << 13 << true << true << QList<QPoint>{{13, 0}, {13, 16}};
+        QTest::newRow("corner, both")
+            << 16 << 26 << true << true << QList<QPoint>{{26, 16}, {0, 16}, {26, 0}, {0, 0}};
+    }
+    void symetries() {
+        QFETCH(int, ligne);
+        QFETCH(int, colonne);
+        QFETCH(bool, verticale);
+        QFETCH(bool, horizontale);
+        QFETCH(QList<QPoint>, attendu);
+        GrilleEditeur g;
+        for (auto& l : g.cases) {
+            l.fill(2);
+        }
+        QCOMPARE(g.peindre(ligne, colonne, 7, verticale, horizontale), attendu);
+        int peintes = 0;
+        for (int l = 0; l < NB_LIGNES; ++l) {
+            for (int c = 0; c < NB_COLONNES; ++c) {
+                const bool attendue = attendu.contains(QPoint(c, l));
+                QCOMPARE(g.cases[l][c], int16_t(attendue ? 7 : 2));
+                peintes += attendue;
+            }
+        }
+        QCOMPARE(peintes, attendu.size());
+    }
+
+    void hors_grille_ne_peint_rien() {
+        GrilleEditeur g;
+        QVERIFY(g.peindre(-1, 3, 5, true, true).isEmpty());
+        QVERIFY(g.peindre(17, 3, 5, true, true).isEmpty());
+        QVERIFY(g.peindre(3, 27, 5, true, true).isEmpty());
+        QVERIFY(!g.modifie());
+    }
+
+    void modifications_contre_la_copie() {
+        GrilleEditeur g;
+        g.cases = jouable();
+        g.marquer_enregistre();
+        QVERIFY(!g.modifie());
+        g.peindre(3, 3, 4, false, false);  // already a wall: no change
+        QVERIFY(!g.modifie());
+        g.peindre(3, 3, 1, true, false);
+        QVERIFY(g.modifie());
+        g.peindre(3, 3, 4, true, false);  // painted back
+        QVERIFY(!g.modifie());
+        g.peindre(5, 5, 2, false, false);
+        g.marquer_enregistre();
+        QVERIFY(!g.modifie());
+    }
+
+    void charger_remplit_par_lignes() {
+        GrilleEditeur g;
+        for (auto& l : g.cases) {
+            l.fill(9);
+        }
+        QList<int16_t> codes(NB_COLONNES + 2, 4);
+        codes[NB_COLONNES] = 3;
+        g.charger(codes);
+        QCOMPARE(g.cases[0][26], int16_t(4));
+        QCOMPARE(g.cases[1][0], int16_t(3));
+        QCOMPARE(g.cases[1][1], int16_t(4));
+        QCOMPARE(g.cases[1][2], int16_t(0));  // no code: a pellet
+        QCOMPARE(g.cases[16][26], int16_t(0));
+    }
+
+    void regles_data() {
+        QTest::addColumn<QList<int>>("cellule");  // row, column, code, ...
+        QTest::addColumn<int>("refus");
+        QTest::newRow("playable") << QList<int>{} << 0;
+        QTest::newRow("no ghost house") << QList<int>{8, 13, 4} << 53;
+        QTest::newRow("no corridor") << QList<int>{1, 1, 4} << 55;
+        QTest::newRow("corridor only on the first row") << QList<int>{1, 1, 4, 0, 5, 0} << 55;
+        QTest::newRow("corridor only in the first column") << QList<int>{1, 1, 4, 5, 0, 2} << 55;
+        QTest::newRow("empty corridor is enough") << QList<int>{1, 1, 2} << 0;
+        QTest::newRow("power pellet is not a start") << QList<int>{1, 1, 1} << 55;
+        QTest::newRow("neither: the ghost house first") << QList<int>{8, 13, 4, 1, 1, 4} << 53;
+    }
+    void regles() {
+        QFETCH(QList<int>, cellule);
+        QFETCH(int, refus);
+        Grille g = jouable();
+        for (qsizetype i = 0; i + 2 < cellule.size(); i += 3) {
+            g[cellule[i]][cellule[i + 1]] = int16_t(cellule[i + 2]);
+        }
+        QCOMPARE(GrilleEditeur::regle_refusee(g), refus);
+    }
+
+    void etat_aller_retour() {
+        EtatEditeur etat;
+        etat.fichier = QStringLiteral("/tmp/mes niveaux/é.niv");
+        etat.niveau = QStringLiteral("3");
+        etat.symetrie_verticale = QStringLiteral("0");
+        etat.symetrie_horizontale = QStringLiteral("1");
+        const QByteArray texte = etat.texte_conf();
+        QVERIFY(texte.endsWith("\n100%\n0\n"));
+        QCOMPARE(texte.count('\n'), 6);
+        const auto relu = EtatEditeur::lire_conf(texte);
+        QVERIFY(relu.has_value());
+        QCOMPARE(relu->fichier, etat.fichier);
+        QCOMPARE(relu->niveau, etat.niveau);
+        QCOMPARE(relu->symetrie_verticale, etat.symetrie_verticale);
+        QCOMPARE(relu->symetrie_horizontale, etat.symetrie_horizontale);
+        // The main window rewrites its own two lines with CR LF or LF.
+        const auto apres_fenetre =
+            EtatEditeur::lire_conf(QByteArray("/a.niv\r\n2\r\n1\r\n0\r\n800\r\n600"));
+        QVERIFY(apres_fenetre.has_value());
+        QCOMPARE(apres_fenetre->fichier, QStringLiteral("/a.niv"));
+        QCOMPARE(apres_fenetre->symetrie_horizontale, QStringLiteral("0"));
+    }
+
+    void etat_absent() {
+        QVERIFY(!EtatEditeur::lire_conf(QByteArray()).has_value());
+        QVERIFY(!EtatEditeur::lire_conf(QByteArray("752\n584")).has_value());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGrilleEditeur)
+#include "test_grille_editeur.moc"

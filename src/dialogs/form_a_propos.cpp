@@ -1,12 +1,67 @@
 #include "dialogs/form_a_propos.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+#include "main/main.h"
+#include "platform/toolkit.h"
 #include "ui_form_a_propos.h"
 
 TFormAPropos* FormAPropos = nullptr;
 
-TFormAPropos::TFormAPropos(QWidget* parent)
+TFormAPropos::TFormAPropos(QWidget* parent, const QString& dossier_application)
     : QDialog(parent), ui(std::make_unique<Ui::TFormAPropos>()) {
     ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dossier = !dossier_application.isEmpty() ? dossier_application
+              : Form1 != nullptr             ? Form1->dossier_appli
+                                             : QCoreApplication::applicationDirPath();
+    if (!dossier.endsWith(QLatin1Char('/'))) {
+        dossier += QLatin1Char('/');
+    }
+
+    ui->Image_Logo->setPixmap(toolkit::charger_image(QStringLiteral("Img_Logo")));
+    if (Form1 != nullptr) {
+        ui->Label_version->setText(QStringLiteral("Glouto 2005 - version ") + Form1->version);
+    }
+    hote_serveur = TForm1::lire_serveur(dossier);
+    ui->Label_url->setText(QStringLiteral("http://") + hote_serveur + QLatin1Char('/'));
+    ui->Label_url->installEventFilter(this);
+    connect(ui->Button1, &QPushButton::clicked, this, &TFormAPropos::Button1Click);
+    appliquer_textes();
 }
 
 TFormAPropos::~TFormAPropos() = default;
+
+void TFormAPropos::appliquer_textes() {
+    if (Form1 == nullptr) {
+        return;
+    }
+    setWindowTitle(Form1->textes_langue.value(116));
+    ui->Label_copyright->setText(QStringLiteral("Glouto 2005 © 2005. ") +
+                                 Form1->textes_langue.value(115));
+}
+
+void TFormAPropos::Label_urlClick() {
+    const QString adresse = TForm1::adresse_site(hote_serveur);
+    if (!adresse.isEmpty()) {
+        QDesktopServices::openUrl(QUrl(adresse));
+    }
+}
+
+void TFormAPropos::Button1Click() {
+    accept();
+}
+
+bool TFormAPropos::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == ui->Label_url && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Label_urlClick();
+        return true;
+    }
+    return QDialog::eventFilter(objet, event);
+}

@@ -1,5 +1,9 @@
 #pragma once
+// The about box: the game's version, its copyright line and a link to its
+// web site, "http://" + host + "/", the host being read from data/synGame
+// when the box is built.
 #include <QDialog>
+#include <QString>
 #include <memory>
 
 namespace Ui {
@@ -10,11 +14,28 @@ class TFormAPropos : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormAPropos(QWidget* parent = nullptr);
+    // The application folder is the main window's, or the executable's
+    // when there is no main window, unless one is given.
+    explicit TFormAPropos(QWidget* parent = nullptr,
+                          const QString& dossier_application = QString());
     ~TFormAPropos() override;
+
+    void appliquer_textes();
+    // Opens the site; nothing happens when data/synGame gives no usable
+    // host.
+    void Label_urlClick();
+    void Button1Click();
+
+    Ui::TFormAPropos* form() const { return ui.get(); }
+    const QString& hote() const { return hote_serveur; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TFormAPropos> ui;
+    QString dossier;
+    QString hote_serveur;
 };
 
 extern TFormAPropos* FormAPropos;

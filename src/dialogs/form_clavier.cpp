@@ -1,12 +1,272 @@
 #include "dialogs/form_clavier.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QStyle>
+
+#include "main/main.h"
+#include "platform/joystick.h"
+#include "platform/keys.h"
+#include "platform/timer.h"
+#include "store/cles.h"
+#include "store/save_fichier.h"
 #include "ui_form_clavier.h"
 
 TFormClavier* FormClavier = nullptr;
 
-TFormClavier::TFormClavier(QWidget* parent)
+namespace {
+
+constexpr int INTERVALLE_CAPTURE = 70;  // ms between two joystick reads
+constexpr int NB_BOUTONS = 32;
+constexpr uint16_t PREMIER_CODE_SPECIAL = 0x1000;
+constexpr int INDEX_EXPLOSION_JOYSTICK = 6;
+constexpr int INDEX_PAUSE_JOYSTICK = 7;
+
+// A black frame, in the given colour while the mouse is over the button.
+void cadre_survol(QPushButton* bouton, const QString& couleur) {
+    bouton->setStyleSheet(
+        QStringLiteral("QPushButton { border: 2px solid black; background: palette(button);"
+                       " padding: 3px 12px; }"
+                       "QPushButton:hover { border-color: %1; }"
+                       "QPushButton:focus { background: palette(light); }"
+                       "QPushButton:pressed { background: palette(mid); }")
+            .arg(couleur));
+}
+
+}  // namespace
+
+TFormClavier::TFormClavier(QWidget* parent, const QString& dossier_application)
     : QDialog(parent), ui(std::make_unique<Ui::TFormClavier>()) {
     ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dossier = !dossier_application.isEmpty() ? dossier_application
+              : Form1 != nullptr             ? Form1->dossier_appli
+                                             : QCoreApplication::applicationDirPath();
+    if (!dossier.endsWith(QLatin1Char('/'))) {
+        dossier += QLatin1Char('/');
+    }
+
+    champs_touches = {ui->Label_DGauche, ui->Label_DHaut,   ui->Label_DDroite,
+                      ui->Label_DBas,    ui->Label_DPause1, ui->Label_DExplosion1};
+    for (QLineEdit* champ : champs_touches) {
+        champ->installEventFilter(this);
+    }
+    ui->Label_DPause2->installEventFilter(this);
+    ui->Label_DExplosion2->installEventFilter(this);
+
+    Timer_capture_joystick = new Timer(this, INTERVALLE_CAPTURE, false);
+    connect(Timer_capture_joystick, &Timer::timeout, this,
+            &TFormClavier::Timer_capture_joystickTimer);
+
+    ui->BitBtn_enregistrer->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->BitBtn_close->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cadre_survol(ui->BitBtn_enregistrer, QStringLiteral("rgb(0, 128, 0)"));
+    cadre_survol(ui->BitBtn_close, QStringLiteral("rgb(192, 0, 0)"));
+    connect(ui->BitBtn_enregistrer, &QPushButton::clicked, this,
+            &TFormClavier::BitBtn_enregistrerClick);
+    connect(ui->BitBtn_close, &QPushButton::clicked, this, &TFormClavier::BitBtn_closeClick);
+
+    appliquer_textes();
+    remplir_champs();
 }
 
 TFormClavier::~TFormClavier() = default;
+
+QStringList TFormClavier::textes() const {
+    return Form1 != nullptr ? Form1->textes_langue : QStringList();
+}
+
+void TFormClavier::appliquer_textes() {
+    if (Form1 == nullptr) {
+        return;
+    }
+    const QStringList t = textes();
+    setWindowTitle(t.value(121));
+    ui->GroupBox_Clavier->setTitle(t.value(120));
+    ui->GroupBox_Joystick->setTitle(t.value(122));
+    ui->Label_Gauche->setText(t.value(123));
+    ui->Label_Haut->setText(t.value(124));
+    ui->Label_Droite->setText(t.value(125));
+    ui->Label_Bas->setText(t.value(126));
+    ui->Label_Pause1->setText(t.value(127));
+    ui->Label_Pause2->setText(t.value(127));
+    ui->Label_Explosion1->setText(t.value(128));
+    ui->Label_Explosion2->setText(t.value(128));
+    ui->BitBtn_enregistrer->setText(t.value(18));
+    ui->BitBtn_close->setText(t.value(36));
+    // The key names are language texts too.
+    remplir_champs();
+}
+
+QString TFormClavier::nom_touche(uint16_t code, const QStringList& t) {
+    const QString pave = QLatin1Char('[') + t.value(137) + QStringLiteral("] ");
+    switch (code) {
+        case 4114:
+            return t.value(129);
+        case 4115:
+            return t.value(130);
+        case 4116:
+            return t.value(131);
+        case 4117:
+            return t.value(132);
+        case 4100:
+            return t.value(133);
+        case 32:
+            return t.value(134);
+        case 4129:
+            return QStringLiteral("CTRL");
+        case 4131:
+            return QStringLiteral("ALT");
+        case 4097:
+            return QStringLiteral("TAB");
+        case 4103:
+            return t.value(135);
+        case 4113:
+            return t.value(136);
+        case 46:
+            return pave + t.value(135);
+        case 4101:
+            return pave + t.value(133);
+        default:
+            break;
+    }
+    if (code >= 4144 && code <= 4153) {
+        return QLatin1Char('F') + QString::number(code - 4143);
+    }
+    if (code >= '0' && code <= '9') {
+        return pave + QChar(code);
+    }
+    if (code < PREMIER_CODE_SPECIAL) {
+        return QString(QChar(code));
+    }
+    // Other special keys (Shift, Home, Page Up, F11...) by the toolkit's
+    // name for them rather than as an unprintable character.
+    const QString nom = QKeySequence(int(code) - PREMIER_CODE_SPECIAL + int(Qt::Key_Escape))
+                            .toString(QKeySequence::NativeText);
+    return nom.isEmpty() ? QStringLiteral("#%1").arg(code) : nom.toUpper();
+}
+
+QString TFormClavier::nom_touche(uint16_t code) const {
+    return nom_touche(code, textes());
+}
+
+QString TFormClavier::nom_bouton(uint16_t bouton) const {
+    return textes().value(138) + QLatin1Char(' ') + QString::number(bouton);
+}
+
+void TFormClavier::remplir_champs() {
+    const std::array<uint16_t, 8>& touches =
+        Form1 != nullptr ? Form1->touches : TForm1::TOUCHES_DEFAUT;
+    for (size_t i = 0; i < champs_touches.size(); ++i) {
+        champs_touches[i]->setText(nom_touche(touches[i]));
+    }
+    ui->Label_DExplosion2->setText(nom_bouton(touches[INDEX_EXPLOSION_JOYSTICK]));
+    ui->Label_DPause2->setText(nom_bouton(touches[INDEX_PAUSE_JOYSTICK]));
+}
+
+int TFormClavier::index_champ_touche(const QObject* objet) const {
+    for (size_t i = 0; i < champs_touches.size(); ++i) {
+        if (objet == champs_touches[i]) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool TFormClavier::eventFilter(QObject* objet, QEvent* event) {
+    const int index = index_champ_touche(objet);
+    if (index >= 0 && event->type() == QEvent::KeyPress) {
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        // Escape still closes the dialog.
+        if (touche->key() == Qt::Key_Escape) {
+            return QDialog::eventFilter(objet, event);
+        }
+        const uint16_t code = keys::stored_code(*touche);
+        if (code != 0 && !touche->isAutoRepeat()) {
+            champs_touches[index]->setText(nom_touche(code));
+            en_attente[index] = code;
+        }
+        // Tab and Return are keys to bind here, not focus moves or buttons.
+        return true;
+    }
+    if (objet == ui->Label_DPause2 || objet == ui->Label_DExplosion2) {
+        if (event->type() == QEvent::FocusIn) {
+            cible_capture = objet == ui->Label_DPause2 ? 1 : 2;
+        } else if (event->type() == QEvent::FocusOut) {
+            cible_capture = 0;
+        }
+    }
+    return QDialog::eventFilter(objet, event);
+}
+
+void TFormClavier::Timer_capture_joystickTimer() {
+    if (Form1 == nullptr || !Form1->lire_joystick() || cible_capture == 0) {
+        return;
+    }
+    JoystickState etat;
+    if (!Form1->joystick->read(etat)) {
+        return;
+    }
+    // With several buttons held, the highest one stays.
+    for (int b = 0; b < NB_BOUTONS; ++b) {
+        if (etat.buttons & (1u << b)) {
+            assigner_bouton(static_cast<uint16_t>(b + 1));
+        }
+    }
+}
+
+void TFormClavier::assigner_bouton(uint16_t bouton) {
+    if (cible_capture == 1) {
+        ui->Label_DPause2->setText(nom_bouton(bouton));
+        en_attente[INDEX_PAUSE_JOYSTICK] = bouton;
+    } else if (cible_capture == 2) {
+        ui->Label_DExplosion2->setText(nom_bouton(bouton));
+        en_attente[INDEX_EXPLOSION_JOYSTICK] = bouton;
+    }
+}
+
+void TFormClavier::BitBtn_enregistrerClick() {
+    const std::array<uint16_t, 8>& touches =
+        Form1 != nullptr ? Form1->touches : TForm1::TOUCHES_DEFAUT;
+    QByteArray texte;
+    for (size_t i = 0; i < en_attente.size(); ++i) {
+        if (en_attente[i] == 0) {
+            en_attente[i] = touches[i];
+        }
+        texte += QByteArray::number(en_attente[i]) + '\n';
+    }
+    Save_Fichier fichier(CLE_CLAVIER);
+    fichier.chemin = dossier + QStringLiteral("data/clavier");
+    ecrire_fichier(fichier, texte, 0, false);
+    if (Form1 != nullptr) {
+        Form1->lire_clavier();
+    }
+    accept();
+}
+
+void TFormClavier::BitBtn_closeClick() {
+    reject();
+}
+
+void TFormClavier::showEvent(QShowEvent* event) {
+    if (Form1 != nullptr) {
+        Form1->capture_joystick = 1;
+    }
+    remplir_champs();
+    Timer_capture_joystick->setEnabled(true);
+    QDialog::showEvent(event);
+}
+
+void TFormClavier::hideEvent(QHideEvent* event) {
+    if (Form1 != nullptr) {
+        Form1->capture_joystick = 0;
+    }
+    Timer_capture_joystick->setEnabled(false);
+    en_attente = {};
+    cible_capture = 0;
+    remplir_champs();
+    QDialog::hideEvent(event);
+}

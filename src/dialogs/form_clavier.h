@@ -1,6 +1,25 @@
 #pragma once
+// The key and joystick dialog: binds the four moves, the pause and the
+// ghost explosion to keys, and the explosion and the pause to joystick
+// buttons.
+//
+// The bindings are the main window's `touches`, in this order: left, up,
+// right, down, pause, explosion (stored key codes, see platform/keys.h),
+// then the joystick's explosion and pause buttons (numbered from 1). A key
+// pressed in one of the six key fields, or a button held while one of the
+// two joystick fields has the focus, becomes that field's pending choice;
+// saving writes all eight to data/clavier, one decimal value and LF each,
+// and the main window reads them back at once. Closing without saving drops
+// the pending choices.
 #include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
 #include <memory>
+
+class QLineEdit;
+class Timer;
 
 namespace Ui {
 class TFormClavier;
@@ -10,11 +29,48 @@ class TFormClavier : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormClavier(QWidget* parent = nullptr);
+    // The application folder is the main window's, or the executable's
+    // when there is no main window, unless one is given.
+    explicit TFormClavier(QWidget* parent = nullptr,
+                          const QString& dossier_application = QString());
     ~TFormClavier() override;
 
+    void appliquer_textes();
+
+    // The name shown for a stored key code, in the language of `textes`.
+    static QString nom_touche(uint16_t code, const QStringList& textes);
+    QString nom_touche(uint16_t code) const;
+    // A joystick button as shown: language text 138, a space and its number.
+    QString nom_bouton(uint16_t bouton) const;
+
+    void remplir_champs();
+    // A joystick button held while a joystick field has the focus.
+    void assigner_bouton(uint16_t bouton);
+    void Timer_capture_joystickTimer();
+    void BitBtn_enregistrerClick();
+    void BitBtn_closeClick();
+
+    Ui::TFormClavier* form() const { return ui.get(); }
+    const std::array<uint16_t, 8>& choix() const { return en_attente; }
+    Timer* Timer_capture_joystick;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
 private:
+    QStringList textes() const;
+    // The binding index of a key field, -1 for any other object.
+    int index_champ_touche(const QObject* objet) const;
+
     std::unique_ptr<Ui::TFormClavier> ui;
+    std::array<QLineEdit*, 6> champs_touches{};
+    QString dossier;
+    // 0: no choice made for that binding.
+    std::array<uint16_t, 8> en_attente{};
+    // 0 none, 1 the joystick pause field has the focus, 2 the explosion one.
+    uint16_t cible_capture = 0;
 };
 
 extern TFormClavier* FormClavier;

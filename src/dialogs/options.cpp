@@ -1,12 +1,256 @@
 #include "dialogs/options.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+
+#include "dialogs/choose_niveau.h"
+#include "dialogs/form_a_propos.h"
+#include "dialogs/form_clavier.h"
+#include "dialogs/formmeilleursscores.h"
+#include "dialogs/formmsgbox.h"
+#include "editor/editeur_niveaux.h"
+#include "main/main.h"
+#include "platform/toolkit.h"
+#include "store/cles.h"
+#include "store/decouper.h"
+#include "store/reglages.h"
+#include "store/save_fichier.h"
 #include "ui_options.h"
 
 TForm_options* Form_options = nullptr;
 
-TForm_options::TForm_options(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm_options>()) {
+namespace {
+
+constexpr int VITESSE_NORMALE = 4;
+
+// The items of the language list, never translated, and their codes.
+constexpr const char* CODES_LANGUES[] = {"FR", "EN", "DE"};
+
+// A black frame, in the given colour while the mouse is over the button.
+void cadre_survol(QPushButton* bouton, const QString& couleur) {
+    bouton->setStyleSheet(
+        QStringLiteral("QPushButton { border: 2px solid black; background: palette(button);"
+                       " padding: 3px 12px; }"
+                       "QPushButton:hover { border-color: %1; }"
+                       "QPushButton:focus { background: palette(light); }"
+                       "QPushButton:pressed { background: palette(mid); }")
+            .arg(couleur));
+}
+
+// A window without texts yet is skipped.
+template <typename Fenetre>
+void appliquer_textes_de(Fenetre* fenetre) {
+    if constexpr (requires { fenetre->appliquer_textes(); }) {
+        if (fenetre != nullptr) {
+            fenetre->appliquer_textes();
+        }
+    }
+}
+
+}  // namespace
+
+void appliquer_textes_partout() {
+    appliquer_textes_de(Form1);
+    appliquer_textes_de(form_editeur_niveaux);
+    appliquer_textes_de(Form_choose_niveau);
+    appliquer_textes_de(MsgBox);
+    appliquer_textes_de(FormAPropos);
+    appliquer_textes_de(Form_options);
+    appliquer_textes_de(Form_meilleurs_scores);
+    appliquer_textes_de(FormClavier);
+}
+
+TForm_options::TForm_options(QWidget* parent, const QString& dossier_application)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TForm_options>()),
+      groupe_difficulte(new QButtonGroup(this)),
+      groupe_sons(new QButtonGroup(this)) {
     ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dossier = !dossier_application.isEmpty() ? dossier_application
+              : Form1 != nullptr             ? Form1->dossier_appli
+                                             : QCoreApplication::applicationDirPath();
+    if (!dossier.endsWith(QLatin1Char('/'))) {
+        dossier += QLatin1Char('/');
+    }
+
+    groupe_difficulte->addButton(ui->RadioGroup_difficult_0, 0);
+    groupe_difficulte->addButton(ui->RadioGroup_difficult_1, 1);
+    groupe_difficulte->addButton(ui->RadioGroup_difficult_2, 2);
+    groupe_sons->addButton(ui->RadioGroup_sonds_0, 0);
+    groupe_sons->addButton(ui->RadioGroup_sonds_1, 1);
+
+    ui->BitBtn_enregistrer->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->BitBtn_close->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cadre_survol(ui->BitBtn_enregistrer, QStringLiteral("rgb(0, 128, 0)"));
+    cadre_survol(ui->BitBtn_close, QStringLiteral("rgb(192, 0, 0)"));
+    ui->BitBtn_enregistrer->installEventFilter(this);
+    ui->BitBtn_close->installEventFilter(this);
+
+    connect(ui->TrackBar1, &QSlider::valueChanged, this, &TForm_options::TrackBar1Change);
+    connect(ui->BitBtn_enregistrer, &QPushButton::clicked, this,
+            &TForm_options::BitBtn_enregistrerClick);
+    connect(ui->BitBtn_close, &QPushButton::clicked, this, &TForm_options::BitBtn_closeClick);
+
+    TrackBar1Change();
+    appliquer_textes();
 }
 
 TForm_options::~TForm_options() = default;
+
+void TForm_options::appliquer_textes() {
+    if (Form1 == nullptr) {
+        return;
+    }
+    const auto texte = [](int n) { return Form1->textes_langue.value(n); };
+    setWindowTitle(texte(3));
+    ui->GroupBox_langage->setTitle(texte(69));
+    ui->RadioGroup_difficult->setTitle(texte(70));
+    ui->GroupBox_vitesse->setTitle(texte(72));
+    ui->RadioGroup_sonds->setTitle(texte(73));
+    ui->RadioGroup_difficult_0->setText(texte(74));
+    ui->RadioGroup_difficult_1->setText(texte(75));
+    ui->RadioGroup_difficult_2->setText(texte(76));
+    ui->RadioGroup_sonds_0->setText(texte(80));
+    ui->RadioGroup_sonds_1->setText(texte(81));
+    ui->Label_Tres_Lent->setText(texte(100));
+    ui->Label_Normal->setText(texte(101));
+    ui->Label_Tres_Rapide->setText(texte(102));
+    ui->BitBtn_enregistrer->setText(texte(18));
+    ui->BitBtn_close->setText(texte(36));
+}
+
+QString TForm_options::code_de_langue(const QString& texte_liste) {
+    if (texte_liste == QStringLiteral("français")) {
+        return QStringLiteral("FR");
+    }
+    if (texte_liste == QLatin1String("deutsch")) {
+        return QStringLiteral("DE");
+    }
+    return QStringLiteral("EN");
+}
+
+int TForm_options::index_de_code(const QString& code) {
+    for (int i = 0; i < 3; ++i) {
+        if (code == QLatin1String(CODES_LANGUES[i])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int TForm_options::index_difficulte() const {
+    return groupe_difficulte->checkedId();
+}
+
+void TForm_options::choisir_difficulte(int index) {
+    if (QAbstractButton* bouton = groupe_difficulte->button(index)) {
+        bouton->setChecked(true);
+    }
+}
+
+int TForm_options::index_sons() const {
+    return groupe_sons->checkedId();
+}
+
+void TForm_options::choisir_sons(int index) {
+    if (QAbstractButton* bouton = groupe_sons->button(index)) {
+        bouton->setChecked(true);
+    }
+}
+
+void TForm_options::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TForm_options::FormShow() {
+    Save_Fichier fichier(CLE_OPTIONS);
+    fichier.chemin = dossier + QStringLiteral("data/inf002");
+    const QByteArray texte = lire_fichier(fichier, 0, QString(), QString(), false, true);
+
+    if (!texte.isEmpty()) {
+        // A line that is missing or out of range leaves its control as it is.
+        const QList<QByteArray> lignes = decouper(texte, QByteArray("\r\n"));
+        const auto nombre = [&lignes](int i, int max) {
+            bool ok = false;
+            const int n = lignes.value(i).trimmed().toInt(&ok);
+            return ok && n >= 0 && n <= max ? n : -1;
+        };
+        const int langue = index_de_code(QString::fromLatin1(lignes.value(0).trimmed()));
+        if (langue >= 0) {
+            ui->ComboBox_langue->setCurrentIndex(langue);
+        }
+        choisir_difficulte(nombre(1, 2));
+        if (const int position = nombre(2, VITESSE_MAX); position >= 0) {
+            ui->TrackBar1->setValue(position);
+        }
+        TrackBar1Change();
+        choisir_sons(nombre(3, 1));
+    } else if (Form1 != nullptr) {
+        const int langue = index_de_code(Form1->code_langue);
+        if (langue >= 0) {
+            ui->ComboBox_langue->setCurrentIndex(langue);
+        }
+    }
+    langue_affichee = static_cast<int16_t>(ui->ComboBox_langue->currentIndex());
+    difficulte_affichee = static_cast<int16_t>(index_difficulte());
+}
+
+void TForm_options::TrackBar1Change() {
+    const int d = ui->TrackBar1->value() - VITESSE_NORMALE;
+    ui->LabelInfoVitesse->setText(d > 0 ? QStringLiteral("+%1").arg(d) : QString::number(d));
+}
+
+void TForm_options::BitBtn_enregistrerClick() {
+    const QString code = code_de_langue(ui->ComboBox_langue->currentText());
+    const int position = ui->TrackBar1->value();
+    const QByteArray texte = code.toLatin1() + "\r\n" + QByteArray::number(index_difficulte()) +
+                             "\r\n" + QByteArray::number(position) + "\r\n" +
+                             QByteArray::number(index_sons());
+    Save_Fichier fichier(CLE_OPTIONS);
+    fichier.chemin = dossier + QStringLiteral("data/inf002");
+    ecrire_fichier(fichier, texte, 0, false);
+
+    if (Form1 != nullptr) {
+        if (ui->ComboBox_langue->currentIndex() != langue_affichee) {
+            Form1->code_langue = code;
+            Form1->charger_langue();
+            appliquer_textes_partout();
+        }
+        // The game loop reads the delay on every tick.
+        Form1->delai_jeu = delai_de_vitesse(position);
+        if (Form1->etat_partie == 1 && index_difficulte() != difficulte_affichee) {
+            toolkit::message_standard(this, Form1->textes_langue.value(68),
+                                      Form1->textes_langue.value(29),
+                                      toolkit::StyleMessage::Information);
+        }
+        Form1->choix_sons = static_cast<uint16_t>(index_sons());
+    }
+    accept();
+}
+
+void TForm_options::BitBtn_closeClick() {
+    reject();
+}
+
+// A key pressed on one of the two buttons acts as its click; Tab still moves
+// the focus and Escape still closes the dialog.
+bool TForm_options::eventFilter(QObject* objet, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        (objet == ui->BitBtn_enregistrer || objet == ui->BitBtn_close)) {
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        const int k = touche->key();
+        if (k != Qt::Key_Tab && k != Qt::Key_Backtab && k != Qt::Key_Escape &&
+            (!touche->text().isEmpty() || k == Qt::Key_Return || k == Qt::Key_Enter)) {
+            static_cast<QPushButton*>(objet)->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, event);
+}

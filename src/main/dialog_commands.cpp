@@ -1,5 +1,110 @@
 // Menu commands that open the options, key and about dialogs, the help page
 // and the web site.
-#include "main/main.h"
+//
+// Pages go to the desktop's browser through QDesktopServices; their
+// addresses are built as URLs, never as command lines. The web site's host
+// comes from data/synGame, a file the game only reads.
+#include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 
-void TForm1::brancher_dialogues() {}
+#include "dialogs/form_a_propos.h"
+#include "dialogs/form_clavier.h"
+#include "dialogs/options.h"
+#include "main/main.h"
+#include "platform/toolkit.h"
+#include "store/cles.h"
+#include "store/save_fichier.h"
+#include "ui_main.h"
+
+void TForm1::brancher_dialogues() {
+    connect(ui->options, &QAction::triggered, this, &TForm1::optionsClick);
+    connect(ui->Config_clavier, &QAction::triggered, this, &TForm1::Config_clavierClick);
+    connect(ui->a_propos, &QAction::triggered, this, &TForm1::a_proposClick);
+    connect(ui->aide_glouto, &QAction::triggered, this, &TForm1::aide_gloutoClick);
+    connect(ui->Site_web, &QAction::triggered, this, &TForm1::Site_webClick);
+    connect(ui->version, &QAction::triggered, this, &TForm1::versionClick);
+}
+
+void TForm1::optionsClick() {
+    ouvrir_dialogue(Form_options);
+}
+
+void TForm1::Config_clavierClick() {
+    ouvrir_dialogue(FormClavier);
+}
+
+void TForm1::a_proposClick() {
+    ouvrir_dialogue(FormAPropos);
+}
+
+void TForm1::aide_gloutoClick() {
+    if (etat_partie == 0) {
+        basculer_pause();
+    }
+    if (glouto.mort == 0) {
+        // A missing page is the browser's business.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page_aide()));
+    }
+}
+
+void TForm1::Site_webClick() {
+    const QString adresse = adresse_site(lire_serveur(dossier_appli));
+    if (adresse.isEmpty()) {
+        toolkit::message_standard(this, textes_langue.value(105), textes_langue.value(29),
+                                  toolkit::StyleMessage::Information);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(adresse));
+}
+
+// Tells which version this is; with a known server, the site (where the
+// latest version is offered) opens next.
+void TForm1::versionClick() {
+    if (etat_partie == 0) {
+        basculer_pause();
+    }
+    const QString adresse = adresse_site(lire_serveur(dossier_appli));
+    QString texte = QStringLiteral("Glouto 2005 - version ") + version;
+    if (adresse.isEmpty()) {
+        texte += QStringLiteral("\n\n") + textes_langue.value(105);
+    }
+    toolkit::message_standard(this, texte, textes_langue.value(29),
+                              toolkit::StyleMessage::Information);
+    if (!adresse.isEmpty()) {
+        QDesktopServices::openUrl(QUrl(adresse));
+    }
+}
+
+void TForm1::touches_par_defaut() {
+    touches = TOUCHES_DEFAUT;
+}
+
+QString TForm1::page_aide() const {
+    QString page = fichier_aide;
+    if (page.endsWith(QLatin1String(".hlp"))) {
+        page.chop(4);
+    }
+    return page + QStringLiteral(".htm");
+}
+
+QString TForm1::lire_serveur(const QString& dossier) {
+    Save_Fichier fichier(CLE_SERVEUR);
+    fichier.chemin = dossier + QStringLiteral("data/synGame");
+    return QString::fromLatin1(lire_fichier(fichier, 0, QString(), QString(), false, true))
+        .trimmed();
+}
+
+QString TForm1::adresse_site(const QString& hote) {
+    if (hote.isEmpty()) {
+        return QString();
+    }
+    // The host may carry a port ("jeux.example.org:8080"), nothing else: no
+    // user, path, query or fragment may slip in through the file.
+    const QUrl url(QStringLiteral("http://") + hote + QLatin1Char('/'), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
+        url.path() != QLatin1String("/") || url.hasQuery() || url.hasFragment()) {
+        return QString();
+    }
+    return url.toString(QUrl::FullyEncoded);
+}

@@ -223,6 +223,23 @@ public:
 
     // ---- Options, keys, about box, help and web links (dialog_commands.cpp) ---
     void brancher_dialogues();
+    void optionsClick();
+    void Config_clavierClick();
+    void a_proposClick();
+    void aide_gloutoClick();
+    void Site_webClick();
+    void versionClick();
+    // Left, Up, Right, Down, Return, Space, joystick buttons 1 and 2.
+    static constexpr std::array<uint16_t, 8> TOUCHES_DEFAUT{4114, 4115, 4116, 4117,
+                                                            4100, 32,   1,    2};
+    void touches_par_defaut();
+    // The help page of the current language: fichier_aide ending in ".htm".
+    QString page_aide() const;
+    // The game server's host name, the whole text of data/synGame under
+    // `dossier` (spaces and line ends around it dropped); empty when unknown.
+    static QString lire_serveur(const QString& dossier);
+    // "http://" + host + "/" when that is a plain web address, else empty.
+    static QString adresse_site(const QString& hote);
 
     // ---- Level chooser, high scores, online scores (scores.cpp) ---------------
     void brancher_scores();

@@ -141,5 +141,18 @@ void TForm1::ecrire_conf_fenetre() {
 }
 
 void TForm1::lire_clavier() {
-    touches = {4114, 4115, 4116, 4117, 4100, 32, 1, 2};
+    Save_Fichier fichier(CLE_CLAVIER);
+    fichier.chemin = dossier_appli + QStringLiteral("data/clavier");
+    const QByteArray texte = lire_fichier(fichier, 0, QString(), QString(), false, true);
+    touches_par_defaut();
+    // A missing line or one that is not a 16-bit decimal number keeps that
+    // binding's default.
+    const QList<QByteArray> lignes = decouper(texte, separateurs_lignes);
+    for (int i = 0; i < int(touches.size()) && i < lignes.size(); ++i) {
+        bool ok = false;
+        const uint valeur = lignes[i].trimmed().toUInt(&ok);
+        if (ok && valeur > 0 && valeur <= 0xFFFF) {
+            touches[i] = static_cast<uint16_t>(valeur);
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -23,17 +24,6 @@ constexpr int NB_BOUTONS = 32;
 constexpr uint16_t PREMIER_CODE_SPECIAL = 0x1000;
 constexpr int INDEX_EXPLOSION_JOYSTICK = 6;
 constexpr int INDEX_PAUSE_JOYSTICK = 7;
-
-// A black frame, in the given colour while the mouse is over the button.
-void cadre_survol(QPushButton* bouton, const QString& couleur) {
-    bouton->setStyleSheet(
-        QStringLiteral("QPushButton { border: 2px solid black; background: palette(button);"
-                       " padding: 3px 12px; }"
-                       "QPushButton:hover { border-color: %1; }"
-                       "QPushButton:focus { background: palette(light); }"
-                       "QPushButton:pressed { background: palette(mid); }")
-            .arg(couleur));
-}
 
 }  // namespace
 
@@ -63,8 +53,12 @@ TFormClavier::TFormClavier(QWidget* parent, const QString& dossier_application)
 
     ui->BitBtn_enregistrer->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->BitBtn_close->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    cadre_survol(ui->BitBtn_enregistrer, QStringLiteral("rgb(0, 128, 0)"));
-    cadre_survol(ui->BitBtn_close, QStringLiteral("rgb(192, 0, 0)"));
+    ui->BitBtn_enregistrer->couleur_survol = QColor(0, 128, 0);
+    ui->BitBtn_close->couleur_survol = QColor(192, 0, 0);
+    // Moving over the dialog or the buttons' panel puts the frames back.
+    setMouseTracking(true);
+    ui->Panel1->setMouseTracking(true);
+    ui->Panel1->installEventFilter(this);
     connect(ui->BitBtn_enregistrer, &QPushButton::clicked, this,
             &TFormClavier::BitBtn_enregistrerClick);
     connect(ui->BitBtn_close, &QPushButton::clicked, this, &TFormClavier::BitBtn_closeClick);
@@ -176,7 +170,17 @@ int TFormClavier::index_champ_touche(const QObject* objet) const {
     return -1;
 }
 
+void TFormClavier::mouseMoveEvent(QMouseEvent* event) {
+    ui->BitBtn_enregistrer->initColor();
+    ui->BitBtn_close->initColor();
+    QDialog::mouseMoveEvent(event);
+}
+
 bool TFormClavier::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == ui->Panel1 && event->type() == QEvent::MouseMove) {
+        ui->BitBtn_enregistrer->initColor();
+        ui->BitBtn_close->initColor();
+    }
     const int index = index_champ_touche(objet);
     if (index >= 0 && event->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(event);

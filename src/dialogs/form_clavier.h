@@ -58,6 +58,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
+    // FormMouseMove: the two buttons' frames back to black.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QStringList textes() const;

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -29,17 +30,6 @@ constexpr int VITESSE_NORMALE = 4;
 
 // The items of the language list, never translated, and their codes.
 constexpr const char* CODES_LANGUES[] = {"FR", "EN", "DE"};
-
-// A black frame, in the given colour while the mouse is over the button.
-void cadre_survol(QPushButton* bouton, const QString& couleur) {
-    bouton->setStyleSheet(
-        QStringLiteral("QPushButton { border: 2px solid black; background: palette(button);"
-                       " padding: 3px 12px; }"
-                       "QPushButton:hover { border-color: %1; }"
-                       "QPushButton:focus { background: palette(light); }"
-                       "QPushButton:pressed { background: palette(mid); }")
-            .arg(couleur));
-}
 
 // A window without texts yet is skipped.
 template <typename Fenetre>
@@ -87,8 +77,12 @@ TForm_options::TForm_options(QWidget* parent, const QString& dossier_application
 
     ui->BitBtn_enregistrer->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->BitBtn_close->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    cadre_survol(ui->BitBtn_enregistrer, QStringLiteral("rgb(0, 128, 0)"));
-    cadre_survol(ui->BitBtn_close, QStringLiteral("rgb(192, 0, 0)"));
+    ui->BitBtn_enregistrer->couleur_survol = QColor(0, 128, 0);
+    ui->BitBtn_close->couleur_survol = QColor(192, 0, 0);
+    // Moving over the dialog or the buttons' panel puts the frames back.
+    setMouseTracking(true);
+    ui->Panel1->setMouseTracking(true);
+    ui->Panel1->installEventFilter(this);
     ui->BitBtn_enregistrer->installEventFilter(this);
     ui->BitBtn_close->installEventFilter(this);
 
@@ -241,7 +235,17 @@ void TForm_options::BitBtn_closeClick() {
 
 // A key pressed on one of the two buttons acts as its click; Tab still moves
 // the focus and Escape still closes the dialog.
+void TForm_options::mouseMoveEvent(QMouseEvent* event) {
+    ui->BitBtn_enregistrer->initColor();
+    ui->BitBtn_close->initColor();
+    QDialog::mouseMoveEvent(event);
+}
+
 bool TForm_options::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == ui->Panel1 && event->type() == QEvent::MouseMove) {
+        ui->BitBtn_enregistrer->initColor();
+        ui->BitBtn_close->initColor();
+    }
     if (event->type() == QEvent::KeyPress &&
         (objet == ui->BitBtn_enregistrer || objet == ui->BitBtn_close)) {
         const auto* touche = static_cast<QKeyEvent*>(event);

@@ -31,27 +31,22 @@ constexpr int VITESSE_NORMALE = 4;
 // The items of the language list, never translated, and their codes.
 constexpr const char* CODES_LANGUES[] = {"FR", "EN", "DE"};
 
-// A window without texts yet is skipped.
-template <typename Fenetre>
-void appliquer_textes_de(Fenetre* fenetre) {
-    if constexpr (requires { fenetre->appliquer_textes(); }) {
-        if (fenetre != nullptr) {
-            fenetre->appliquer_textes();
-        }
-    }
-}
-
 }  // namespace
 
 void appliquer_textes_partout() {
-    appliquer_textes_de(Form1);
-    appliquer_textes_de(form_editeur_niveaux);
-    appliquer_textes_de(Form_choose_niveau);
-    appliquer_textes_de(MsgBox);
-    appliquer_textes_de(FormAPropos);
-    appliquer_textes_de(Form_options);
-    appliquer_textes_de(Form_meilleurs_scores);
-    appliquer_textes_de(FormClavier);
+    const auto appliquer = [](auto* fenetre) {
+        if (fenetre != nullptr) {
+            fenetre->appliquer_textes();
+        }
+    };
+    appliquer(Form1);
+    appliquer(form_editeur_niveaux);
+    appliquer(Form_choose_niveau);
+    appliquer(MsgBox);
+    appliquer(FormAPropos);
+    appliquer(Form_options);
+    appliquer(Form_meilleurs_scores);
+    appliquer(FormClavier);
 }
 
 TForm_options::TForm_options(QWidget* parent, const QString& dossier_application)

@@ -1,18 +1,22 @@
 #pragma once
 // The windows of the dialog tests: a main window over an application folder
-// of its own, the message box and the three dialogs, each set in its global
-// as the game does; and a recorder of the pages handed to the browser.
+// of its own and every other window, made in the game's order and each set
+// in its global as the game does; and a recorder of the pages handed to the
+// browser.
 #include <QDesktopServices>
 #include <QList>
 #include <QObject>
 #include <QUrl>
 #include <memory>
 
+#include "dialogs/choose_niveau.h"
 #include "dialogs/form_a_propos.h"
 #include "dialogs/form_clavier.h"
+#include "dialogs/formmeilleursscores.h"
 #include "dialogs/formmsgbox.h"
 #include "dialogs/options.h"
 #include "dossier_appli.h"
+#include "editor/editeur_niveaux.h"
 #include "main/main.h"
 #include "store/cles.h"
 #include "store/save_fichier.h"
@@ -24,8 +28,14 @@ public:
         Form1 = f.get();
         msgbox = std::make_unique<TMsgBox>();
         MsgBox = msgbox.get();
+        editeur = std::make_unique<Tform_editeur_niveaux>();
+        form_editeur_niveaux = editeur.get();
+        choix_niveau = std::make_unique<TForm_choose_niveau>();
+        Form_choose_niveau = choix_niveau.get();
         options = std::make_unique<TForm_options>();
         Form_options = options.get();
+        scores = std::make_unique<TForm_meilleurs_scores>();
+        Form_meilleurs_scores = scores.get();
         a_propos = std::make_unique<TFormAPropos>();
         FormAPropos = a_propos.get();
         clavier = std::make_unique<TFormClavier>();
@@ -34,14 +44,20 @@ public:
     ~Fenetres() {
         FormClavier = nullptr;
         FormAPropos = nullptr;
+        Form_meilleurs_scores = nullptr;
         Form_options = nullptr;
+        Form_choose_niveau = nullptr;
+        form_editeur_niveaux = nullptr;
         MsgBox = nullptr;
         Form1 = nullptr;
     }
 
     std::unique_ptr<TForm1> f;
     std::unique_ptr<TMsgBox> msgbox;
+    std::unique_ptr<Tform_editeur_niveaux> editeur;
+    std::unique_ptr<TForm_choose_niveau> choix_niveau;
     std::unique_ptr<TForm_options> options;
+    std::unique_ptr<TForm_meilleurs_scores> scores;
     std::unique_ptr<TFormAPropos> a_propos;
     std::unique_ptr<TFormClavier> clavier;
 };

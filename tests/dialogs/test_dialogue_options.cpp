@@ -170,6 +170,9 @@ private slots:
         QCOMPARE(w.f->form()->jeu->title(), t.value(0));
         QCOMPARE(w.f->form()->Config_clavier->text(), t.value(120));
         QCOMPARE(w.msgbox->form()->BtnYes->text(), t.value(34));
+        QCOMPARE(w.editeur->windowTitle(), t.value(21));
+        QCOMPARE(w.choix_niveau->windowTitle(), t.value(82));
+        QCOMPARE(w.scores->windowTitle(), t.value(85));
         QCOMPARE(w.a_propos->windowTitle(), t.value(116));
         QCOMPARE(w.options->windowTitle(), t.value(3));
         QCOMPARE(w.options->form()->RadioGroup_difficult->title(), t.value(70));

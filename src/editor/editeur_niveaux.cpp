@@ -52,12 +52,16 @@ Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
         tuiles[code] = toolkit::charger_image(QString::fromLatin1(NOMS_TUILES[code]));
         ui->ChooseImg1->addImg(tuiles[code], QString::fromLatin1(NOMS_TUILES[code]));
     }
-    ui->ChooseImg1->choisir(PALETTE_INITIALE);
+    ui->ChooseImg1->index_choisi = PALETTE_INITIALE;
+    ui->BitBtn_enregistrer->couleur_survol = QColor(0, 128, 0);
+    ui->BitBtn_supprimer->couleur_survol = QColor(192, 0, 0);
+    ui->BitBtn_nouveau->couleur_survol = QColor(0, 0, 192);
 
     ui->PaintBox1->setPaintHandler([this](QPainter& p, const QRect&) { PaintBox1Paint(p); });
     ui->PaintBox1->setMouseTracking(true);
     ui->PaintBox1->installEventFilter(this);
     ui->Panel1->installEventFilter(this);
+    ui->Panel1->setMouseTracking(true);
 
     connect(ui->BitBtn_enregistrer, &QPushButton::clicked, this,
             &Tform_editeur_niveaux::enregistrer_niveau);
@@ -68,8 +72,9 @@ Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
     connect(ui->btn_parcourir, &QPushButton::clicked, this, &Tform_editeur_niveaux::ouvrir_fichier);
     connect(ui->btn_new_file, &QPushButton::clicked, this, &Tform_editeur_niveaux::nouveau_fichier);
     connect(ui->btn_charger, &QPushButton::clicked, this, &Tform_editeur_niveaux::charger_niveau);
-    for (QPushButton* b : {ui->BitBtn_enregistrer, ui->BitBtn_supprimer, ui->BitBtn_nouveau,
-                           ui->btn_parcourir, ui->btn_new_file, ui->btn_charger}) {
+    for (QPushButton* b : std::initializer_list<QPushButton*>{
+             ui->BitBtn_enregistrer, ui->BitBtn_supprimer, ui->BitBtn_nouveau, ui->btn_parcourir,
+             ui->btn_new_file, ui->btn_charger}) {
         b->setAutoDefault(false);
     }
 
@@ -159,8 +164,9 @@ void Tform_editeur_niveaux::appliquer_textes() {
     f.BitBtn_nouveau->setText(texte(11));
     f.btn_charger->setText(texte(20) + QStringLiteral("..."));
     for (int code = 0; code < 12; ++code) {
-        f.ChooseImg1->renommer(code, texte(41 + code));
+        f.ChooseImg1->noms[code] = texte(41 + code);
     }
+    f.ChooseImg1->update();
     for (int i = 0; i < f.liste_niveaux->count(); ++i) {
         f.liste_niveaux->setItemText(i, mot_niveau + QLatin1Char(' ') + QString::number(i + 1));
     }

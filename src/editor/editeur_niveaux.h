@@ -97,6 +97,7 @@ private:
     void dessiner_tuile(int ligne, int colonne);
     void dessiner_lignes_grille();
     void peindre_sous(int x, int y);
+    void effacer_survols();
     void PaintBox1Paint(QPainter& p);
     void enregistrer_type_niv();
 

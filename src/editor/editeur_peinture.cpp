@@ -4,8 +4,9 @@
 #include <QPainter>
 
 #include "editor/editeur_niveaux.h"
-#include "editor/palette_cases.h"
 #include "ui_editeur_niveaux.h"
+#include "widgets/qbitbtn_img.h"
+#include "widgets/tchooseimg.h"
 
 namespace {
 
@@ -16,6 +17,20 @@ constexpr int HAUTEUR_BANDE = 64;
 bool Tform_editeur_niveaux::dans_grille(int x, int y) {
     return x >= ORIGINE_X && x < ORIGINE_X + NB_COLONNES * TAILLE_CASE && y >= ORIGINE_Y &&
            y < ORIGINE_Y + NB_LIGNES * TAILLE_CASE;
+}
+
+// The palette and the picture buttons cannot tell by themselves that the
+// mouse has left them for the window's background.
+void Tform_editeur_niveaux::effacer_survols() {
+    if (ui->ChooseImg1->survole) {
+        ui->ChooseImg1->initColor();
+    }
+    for (TBitBtn_img* b : {ui->btn_parcourir, ui->btn_new_file, ui->BitBtn_enregistrer,
+                           ui->BitBtn_supprimer, ui->BitBtn_nouveau}) {
+        if (b->survole) {
+            b->initColor();
+        }
+    }
 }
 
 bool Tform_editeur_niveaux::eventFilter(QObject* objet, QEvent* event) {
@@ -34,6 +49,7 @@ bool Tform_editeur_niveaux::eventFilter(QObject* objet, QEvent* event) {
             }
             case QEvent::MouseMove: {
                 const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+                effacer_survols();
                 if (objet == ui->PaintBox1) {
                     ui->PaintBox1->setCursor(dans_grille(p.x(), p.y()) ? Qt::CrossCursor
                                                                        : Qt::ArrowCursor);
@@ -54,7 +70,7 @@ bool Tform_editeur_niveaux::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void Tform_editeur_niveaux::peindre_sous(int x, int y) {
-    dessiner_case(x, y, static_cast<int16_t>(ui->ChooseImg1->indice_choisi()));
+    dessiner_case(x, y, static_cast<int16_t>(ui->ChooseImg1->index_choisi));
 }
 
 void Tform_editeur_niveaux::dessiner_case(int x, int y, int16_t code) {

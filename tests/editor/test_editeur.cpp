@@ -8,7 +8,6 @@
 
 #include "dossier_appli.h"
 #include "editor/editeur_niveaux.h"
-#include "editor/palette_cases.h"
 #include "levels/fichier_niveaux.h"
 #include "levels/game.h"
 #include "levels/niveaux_integres.h"
@@ -17,6 +16,7 @@
 #include "store/cles.h"
 #include "store/save_fichier.h"
 #include "ui_editeur_niveaux.h"
+#include "widgets/tchooseimg.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ private slots:
         b.preparer(e);
         e.show();
         QWidget* zone = e.form()->PaintBox1;
-        e.form()->ChooseImg1->choisir(6);
+        e.form()->ChooseImg1->index_choisi = 6;
         souris(zone, QEvent::MouseButtonPress, centre(2, 3));
         souris(zone, QEvent::MouseMove, {10, 300});  // left of the grid
         souris(zone, QEvent::MouseMove, centre(2, 4));
@@ -514,23 +514,26 @@ private slots:
     void palette() {
         Banc b;
         Tform_editeur_niveaux e;
-        PaletteCases* p = e.form()->ChooseImg1;
-        QCOMPARE(p->nb_images(), 12);
-        QCOMPARE(p->indice_choisi(), 4);
-        const int hauteur = p->height();
+        b.preparer(e);
+        e.show();
+        TChooseImg* p = e.form()->ChooseImg1;
+        QCOMPARE(p->images.size(), 12);
+        QCOMPARE(p->index_choisi, uint16_t(4));
+        for (int code = 0; code < 12; ++code) {
+            QCOMPARE(p->noms[code], b.texte(41 + code));
+        }
+        // The fourth row of the list (the chosen wall is left out) is the
+        // ghost house, which the left button then paints; the right button
+        // always paints a pellet.
         QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(20, 10));
-        QVERIFY(p->ouverte());
-        // The list shows every picture but the chosen one.
-        const int rang = 26 + PaletteCases::ECART;
-        QCOMPARE(p->index_a(PaletteCases::HAUTEUR_ENTETE + 2 + 3), 0);
-        QCOMPARE(p->index_a(PaletteCases::HAUTEUR_ENTETE + 2 + 4 * rang + 3), 5);
-        QTest::mouseClick(p, Qt::LeftButton, {},
-                          QPoint(20, PaletteCases::HAUTEUR_ENTETE + 2 + 3 * rang + 3));
-        QCOMPARE(p->indice_choisi(), 3);
-        QVERIFY(!p->ouverte());
-        QCOMPARE(p->height(), hauteur);
-        p->Tempo();
-        QCOMPARE(p->height(), hauteur);
+        QVERIFY(p->ouvert());
+        p->selectItem(2 + 3 * (26 + 7) + 5);
+        QCOMPARE(p->index_choisi, uint16_t(3));
+        QWidget* zone = e.form()->PaintBox1;
+        souris(zone, QEvent::MouseButtonPress, centre(8, 13));
+        souris(zone, QEvent::MouseButtonRelease, centre(8, 13));
+        QCOMPARE(e.grille.cases[8][13], int16_t(3));
+        QVERIFY(!p->ouvert());  // a press on the grid folds the list
     }
 
     void vue_avec_un_niveau() {

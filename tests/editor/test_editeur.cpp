@@ -16,6 +16,7 @@
 #include "store/cles.h"
 #include "store/save_fichier.h"
 #include "ui_editeur_niveaux.h"
+#include "ui_main.h"
 #include "widgets/tchooseimg.h"
 
 namespace {
@@ -509,6 +510,22 @@ private slots:
         QCOMPARE(b.f.ouvert_avec_fichier, uint8_t(0));
         QCOMPARE(e.fichier_courant, existe ? chemin : QString());
         QVERIFY(b.messages.isEmpty());
+    }
+
+    void menu_ouvre_l_editeur() {
+        Banc b;
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        form_editeur_niveaux = &e;
+        bool vu = false;
+        QTimer::singleShot(0, &e, [&] {
+            vu = e.isVisible() && e.isModal();
+            e.done(0);
+        });
+        b.f.form()->gestion_niveaux->trigger();
+        form_editeur_niveaux = nullptr;
+        QVERIFY(vu);
+        QVERIFY(!e.isVisible());
     }
 
     void palette() {

@@ -63,7 +63,10 @@ TForm_choose_niveau::TForm_choose_niveau(QWidget* parent)
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    QFont police_lignes = ui->Panel_niv1->font();
+    police_lignes.setPointSize(8);
     for (int n = 1; n <= NB_RECENTS; ++n) {
+        panneau(n)->setFont(police_lignes);
         panneau(n)->setMouseTracking(true);
         panneau(n)->installEventFilter(this);
         colorer_texte(panneau(n), Qt::white);
@@ -168,7 +171,12 @@ void TForm_choose_niveau::FormShow() {
         if (!QFileInfo(chemin).isFile()) {
             continue;
         }
-        panneau(nb_lignes + 1)->setText(raccourcir_chemin(chemin));
+        // The shortened path, and narrower still if the font is too wide for
+        // the row: the file name at its end stays in sight.
+        QLabel* rangee = panneau(nb_lignes + 1);
+        const int largeur = ui->Panel1->width() - rangee->x() - 4;
+        rangee->setText(
+            rangee->fontMetrics().elidedText(raccourcir_chemin(chemin), Qt::ElideMiddle, largeur));
         panneau(nb_lignes + 1)->setToolTip(chemin);
         derniers_fichiers[nb_lignes] = chemin;
         nb_lignes += 1;

@@ -308,6 +308,10 @@ void TForm_meilleurs_scores::showEvent(QShowEvent* event) {
 }
 
 bool TForm_meilleurs_scores::enregistrer_scores(bool reinitialiser) {
+    // Without an entry under way there is no place to write to.
+    if (!reinitialiser && (rang_nouveau < 1 || rang_nouveau > NB_PLACES)) {
+        return false;
+    }
     const bool saisie = !ui->New_best_score->isHidden();
     const QString nom_saisi = ui->New_best_score->text();
     if ((!reinitialiser || saisie) && (nom_saisi == texte(95) || nom_saisi.trimmed().isEmpty())) {
@@ -341,7 +345,7 @@ bool TForm_meilleurs_scores::enregistrer_scores(bool reinitialiser) {
 
     ui->New_best_score->hide();
     ui->New_best_score2->hide();
-    if (!reinitialiser && rang_nouveau >= 1 && rang_nouveau <= NB_PLACES) {
+    if (!reinitialiser) {
         montrer_place(rang_nouveau, nom_saisi, ui->New_best_score2->text());
     }
     rang_nouveau = 0;

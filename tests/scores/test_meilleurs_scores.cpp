@@ -62,6 +62,9 @@ private slots:
         QVERIFY(!ui.New_best_score->isVisibleTo(&s));
         QVERIFY(!ui.BitBtn_Enregistrer->isVisibleTo(&s));
         QVERIFY(ui.BitBtn_Fermer->isVisibleTo(&s));
+        // Nothing to save without an entry under way.
+        QVERIFY(!s.enregistrer_scores(false));
+        QVERIFY(!QFile::exists(w.chemin("data/inf003")));
 
         // The first finished game earns place 1 and the save creates the file.
         QCOMPARE(s.preparer_meilleur_score(QString(), "2", 0), 1);

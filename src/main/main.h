@@ -220,6 +220,21 @@ public:
     // ---- Bonus items, bombs, explosions, score pop-ups (bonus_items.cpp,
     //      explosions.cpp) ------------------------------------------------------
     void brancher_bonus();
+    // The item kind (0 cup ... 6 invisibility) of a draw from 0 to 18.
+    static int sorte_option(int tirage);
+    void Timer_OptionsTimer();
+    void Timer_Animer_OptionTimer();
+    // Copies frame `image` of the item lying on its cell into both maze images.
+    void dessiner_option(int image);
+    void Timer_Glouto_MasqueTimer();
+    void Timer_Prevention_Glouto_MasqueTimer();
+    void Timer_Glouto_InvisibleTimer();
+    void Timer_Prevention_Glouto_InvisibleTimer();
+    void Timer_explosion_fantomesTimer();
+    void PaintBox_OptPaint(QPainter& zone);
+    // A 100-point pop-up over the ghost whose top-left corner is (x, y).
+    void ajouter_popup(int x, int y);
+    void Timer_anim_ptsTimer();
 
     // ---- Options, keys, about box, help and web links (dialog_commands.cpp) ---
     void brancher_dialogues();

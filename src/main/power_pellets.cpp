@@ -19,22 +19,6 @@ namespace {
 constexpr int CODE_MAISON = 3;
 constexpr int FLASH_GROSSE_PASTILLE_MS = 40;
 
-// A score pop-up centred on the eaten ghost's square, a little low. With
-// five pop-ups alive a further one is not shown.
-void ajouter_popup_points(TForm1& f, int x, int y) {
-    if (f.nb_popups >= TForm1::NB_POPUPS) {
-        return;
-    }
-    const int T = f.taille_case;
-    const int largeur = f.largeur_points != 0 ? f.largeur_points : f.img_points.width();
-    const int hauteur = f.hauteur_points != 0 ? f.hauteur_points : f.img_points.height();
-    PopupPoints& popup = f.popups[f.nb_popups];
-    popup.x = static_cast<int16_t>(x + (T - largeur) / 2);
-    popup.y = static_cast<int16_t>(y + (T - hauteur) / 2 + 3);
-    popup.age = 0;
-    ++f.nb_popups;
-}
-
 }  // namespace
 
 void TForm1::activer_grosse_pastille() {
@@ -84,7 +68,7 @@ void TForm1::fantome_mange(Sprites& fantome) {
     }
     chercher_maison(fantome, 0);
     if (sans_points == 0) {
-        ajouter_popup_points(*this, fantome.x, fantome.y);
+        ajouter_popup(fantome.x, fantome.y);
     } else {
         sans_points = 0;
     }

@@ -118,6 +118,9 @@ void TForm1::demarrer_niveau() {
         ui->Panel_Infos_Partie->show();
     }
     option_presente = 0;
+    // An item that ran out on the tick the level ended must not paint its
+    // old cell onto the new maze.
+    case_option_a_redessiner = 0;
     afficher_niveau_lcd();
     ui->Pause->setEnabled(false);
     pastilles_restantes = static_cast<uint16_t>(pastilles);

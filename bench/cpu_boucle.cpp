@@ -2,7 +2,7 @@
 // display, a game on level 1 held in its banner (every tick still draws the
 // frame and sends its rectangles to the screen) or playing with the glouto
 // running, measured with getrusage over a fixed time.
-//   cpu_boucle [seconds] [speed position]   (needs a display, e.g. Xvfb)
+//   cpu_boucle [seconds] [speed position] [banner|play]   (needs a display, e.g. Xvfb)
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -31,7 +31,13 @@ int main(int argc, char** argv) {
     f.show();
     f.new_gameClick();
     f.delai_jeu = static_cast<uint16_t>(14 - position);
-    f.TimerStartLevel->setEnabled(false);  // stay in the banner: nothing moves, frames still drawn
+    const bool jeu = argc > 3 && QByteArray(argv[3]) == "play";
+    if (jeu) {
+        f.TimerStartLevelTimer();  // the figures move at once
+    } else {
+        f.TimerStartLevel->setEnabled(
+            false);  // stay in the banner: nothing moves, frames still drawn
+    }
     QElapsedTimer t;
     double c0 = 0;
     QTimer::singleShot(1000, [&] {

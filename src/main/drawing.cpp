@@ -14,6 +14,7 @@
 // same layout without frame 8; the explosion strip holds 9 frames from x = 0.
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "main/barre_etat.h"
 #include "main/main.h"
@@ -267,7 +268,35 @@ void TForm1::dessiner_image() {
 
 void TForm1::envoyer_ecran(const QRect& zone) {
     zones_envoyees << zone;
-    ui->PaintBox_Game->update(zone);
+    a_envoyer += zone;
+    // Rectangles go to the screen at most once per display frame: at the
+    // fastest speeds a tick comes every 6 ms, faster than any screen shows,
+    // and each repaint costs the X server a round trip. Rectangles of ticks
+    // in between are gathered, so nothing is lost.
+    if (!horloge_ecran) {
+        horloge_ecran = new QTimer(this);
+        horloge_ecran->setSingleShot(true);
+        horloge_ecran->setTimerType(Qt::PreciseTimer);
+        connect(horloge_ecran, &QTimer::timeout, this, &TForm1::vider_ecran);
+        dernier_envoi.start();
+    }
+    if (horloge_ecran->isActive()) {
+        return;
+    }
+    const qint64 attente = PERIODE_ECRAN_MS - dernier_envoi.elapsed();
+    if (attente <= 0) {
+        vider_ecran();
+    } else {
+        horloge_ecran->start(static_cast<int>(attente));
+    }
+}
+
+void TForm1::vider_ecran() {
+    if (!a_envoyer.isEmpty()) {
+        ui->PaintBox_Game->update(a_envoyer);
+        a_envoyer = QRegion();
+    }
+    dernier_envoi.restart();
 }
 
 void TForm1::PaintBox_GamePaint(QPainter& ecran, const QRect& zone) {

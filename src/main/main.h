@@ -17,12 +17,14 @@
 // Pixel coordinates are those of the play area: (0, 0) is the top-left
 // corner of the maze, which covers 702 x 442 pixels (27 x 17 cells of 26).
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -210,6 +212,12 @@ public:
     // the last frame are kept in zones_envoyees.
     void envoyer_ecran(const QRect& zone);
     QList<QRect> zones_envoyees;
+    // Sends the gathered rectangles to the screen now.
+    void vider_ecran();
+    static constexpr int PERIODE_ECRAN_MS = 16;
+    QRegion a_envoyer;
+    QElapsedTimer dernier_envoi;
+    class QTimer* horloge_ecran = nullptr;
 
     // Sprite strips of 26 x 26 frames (see drawing.cpp for their layout).
     QImage Img_Glouto, Img_Glouto_Masque, Img_Glouto_Invisible, Img_Glouto_Mort;
@@ -245,8 +253,7 @@ public:
     void Site_webClick();
     void versionClick();
     // Left, Up, Right, Down, Return, Space, joystick buttons 1 and 2.
-    static constexpr std::array<uint16_t, 8> TOUCHES_DEFAUT{4114, 4115, 4116, 4117,
-                                                            4100, 32,   1,    2};
+    static constexpr std::array<uint16_t, 8> TOUCHES_DEFAUT{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
     void touches_par_defaut();
     // The help page of the current language: fichier_aide ending in ".htm".
     QString page_aide() const;

@@ -7,7 +7,7 @@ set -euo pipefail
 
 app_source=$1
 glouto_data=$2
-for tool in Xvfb xdotool import compare xwininfo; do
+for tool in Xvfb xdotool import compare xwininfo xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)"; exit 1; }
 done
 
@@ -26,14 +26,28 @@ printf 'EN\r\n0\r\n4\r\n1' | "$glouto_data" encode --key 71 >"$work/app/data/inf
 shots=$work/shots
 mkdir -p "$shots"
 
-# A display of our own.
-for n in $(seq 70 99); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=:$n; break; fi
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+# A display of our own: the first free number whose server answers.
+start_xvfb() {
+  local n
+  for n in $(seq 70 99); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 300); do
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        display=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  return 1
+}
+start_xvfb || { echo "FAIL: no X server could be started"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || true
 
 export XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/xdg-data SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -99,10 +99,7 @@ QLabel* TForm_choose_niveau::panneau(int n) const {
 }
 
 QString TForm_choose_niveau::dossier_application() const {
-    if (Form1 != nullptr) {
-        return Form1->dossier_appli;
-    }
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    return dossier_des_fenetres();
 }
 
 void TForm_choose_niveau::appliquer_textes() {

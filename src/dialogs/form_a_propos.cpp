@@ -17,12 +17,7 @@ TFormAPropos::TFormAPropos(QWidget* parent, const QString& dossier_application)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dossier = !dossier_application.isEmpty() ? dossier_application
-              : Form1 != nullptr             ? Form1->dossier_appli
-                                             : QCoreApplication::applicationDirPath();
-    if (!dossier.endsWith(QLatin1Char('/'))) {
-        dossier += QLatin1Char('/');
-    }
+    dossier = dossier_des_fenetres(dossier_application);
 
     ui->Image_Logo->setPixmap(toolkit::charger_image(QStringLiteral("Img_Logo")));
     if (Form1 != nullptr) {

@@ -32,12 +32,7 @@ TFormClavier::TFormClavier(QWidget* parent, const QString& dossier_application)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dossier = !dossier_application.isEmpty() ? dossier_application
-              : Form1 != nullptr             ? Form1->dossier_appli
-                                             : QCoreApplication::applicationDirPath();
-    if (!dossier.endsWith(QLatin1Char('/'))) {
-        dossier += QLatin1Char('/');
-    }
+    dossier = dossier_des_fenetres(dossier_application);
 
     champs_touches = {ui->Label_DGauche, ui->Label_DHaut,   ui->Label_DDroite,
                       ui->Label_DBas,    ui->Label_DPause1, ui->Label_DExplosion1};

@@ -52,9 +52,7 @@ TForm_meilleurs_scores::TForm_meilleurs_scores(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    dossier_application = Form1 != nullptr
-                              ? Form1->dossier_appli
-                              : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    dossier_application = dossier_des_fenetres();
 
     QPalette noir = palette();
     noir.setColor(QPalette::Window, Qt::black);

@@ -57,12 +57,7 @@ TForm_options::TForm_options(QWidget* parent, const QString& dossier_application
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dossier = !dossier_application.isEmpty() ? dossier_application
-              : Form1 != nullptr             ? Form1->dossier_appli
-                                             : QCoreApplication::applicationDirPath();
-    if (!dossier.endsWith(QLatin1Char('/'))) {
-        dossier += QLatin1Char('/');
-    }
+    dossier = dossier_des_fenetres(dossier_application);
 
     groupe_difficulte->addButton(ui->RadioGroup_difficult_0, 0);
     groupe_difficulte->addButton(ui->RadioGroup_difficult_1, 1);

@@ -123,7 +123,7 @@ QString Tform_editeur_niveaux::texte(int n) const {
 }
 
 QString Tform_editeur_niveaux::dossier_appli() const {
-    return Form1 ? Form1->dossier_appli : QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    return dossier_des_fenetres();
 }
 
 void Tform_editeur_niveaux::message(int n) const {

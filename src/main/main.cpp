@@ -15,6 +15,16 @@
 
 TForm1* Form1 = nullptr;
 
+QString dossier_des_fenetres(const QString& demande) {
+    QString dossier = !demande.isEmpty() ? demande
+                      : Form1 != nullptr ? Form1->dossier_appli
+                                         : QCoreApplication::applicationDirPath();
+    if (!dossier.endsWith(QLatin1Char('/'))) {
+        dossier += QLatin1Char('/');
+    }
+    return dossier;
+}
+
 namespace {
 // Line 0 of every personal level file; files are accepted only when they
 // begin with it.

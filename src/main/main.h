@@ -396,3 +396,7 @@ private:
 };
 
 extern TForm1* Form1;
+
+// The application folder the other windows work in, ending in '/': the one
+// asked for when not empty, else the main window's, else the executable's.
+QString dossier_des_fenetres(const QString& demande = QString());

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <cstring>
 
 #include "main/barre_etat.h"
 #include "main/main.h"
@@ -34,6 +35,33 @@ const char* const NOMS_OPTIONS[7] = {"OPT_COUPE", "OPT_COEUR",  "OPT_ETOILE",   
 
 // The death strip has 12 frames; later frames show the glouto gone.
 constexpr int IMAGES_MORT = 12;
+
+// Rectangles larger than this are sent without comparing their pixels: they
+// are whole frames (a new level, the closing circle), which always change.
+constexpr int AIRE_COMPAREE_MAX = 64 * 64;
+
+bool memes_formats(const QImage& a, const QImage& b) {
+    return a.format() == b.format() && a.size() == b.size() && a.depth() == 32;
+}
+
+bool memes_pixels(const QImage& a, const QImage& b, const QRect& zone) {
+    const size_t octets = size_t(zone.width()) * 4;
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        if (std::memcmp(a.constScanLine(y) + zone.left() * 4, b.constScanLine(y) + zone.left() * 4,
+                        octets) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void copier_pixels(const QImage& source, QImage& cible, const QRect& zone) {
+    const size_t octets = size_t(zone.width()) * 4;
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        std::memcpy(cible.scanLine(y) + zone.left() * 4, source.constScanLine(y) + zone.left() * 4,
+                    octets);
+    }
+}
 
 QImage image_ressource(const QString& nom) {
     return QImage(toolkit::chemin_image(nom)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -269,21 +297,29 @@ void TForm1::dessiner_image() {
 void TForm1::envoyer_ecran(const QRect& zone) {
     zones_envoyees << zone;
     a_envoyer += zone;
-    // Rectangles go to the screen at most once per display frame: at the
+    planifier_envoi();
+}
+
+void TForm1::planifier_envoi() {
+    // Rectangles go to the screen about once per display frame: at the
     // fastest speeds a tick comes every 6 ms, faster than any screen shows,
-    // and each repaint costs the X server a round trip. Rectangles of ticks
-    // in between are gathered, so nothing is lost.
+    // and each repaint costs the X server a round trip. Rectangles of the
+    // frames in between are gathered, so nothing is lost. While the game
+    // loop runs, its ticks send them (envoyer_ecran_si_du); otherwise a
+    // timer does.
+    if (boucle_active || a_envoyer.isEmpty()) {
+        return;
+    }
     if (!horloge_ecran) {
         horloge_ecran = new QTimer(this);
         horloge_ecran->setSingleShot(true);
         horloge_ecran->setTimerType(Qt::PreciseTimer);
         connect(horloge_ecran, &QTimer::timeout, this, &TForm1::vider_ecran);
-        dernier_envoi.start();
     }
     if (horloge_ecran->isActive()) {
         return;
     }
-    const qint64 attente = PERIODE_ECRAN_MS - dernier_envoi.elapsed();
+    const qint64 attente = PERIODE_ECRAN_MS - ms_depuis_envoi();
     if (attente <= 0) {
         vider_ecran();
     } else {
@@ -291,17 +327,48 @@ void TForm1::envoyer_ecran(const QRect& zone) {
     }
 }
 
+void TForm1::envoyer_ecran_si_du() {
+    // The tick nearest the end of the display frame sends: at 10 ms a tick,
+    // every second tick (50 frames a second, each showing the same motion);
+    // at 6 ms every third; at 11 ms and slower every tick.
+    if (!a_envoyer.isEmpty() && 2 * ms_depuis_envoi() >= 2 * PERIODE_ECRAN_MS - delai_jeu) {
+        vider_ecran();
+    }
+}
+
+qint64 TForm1::ms_depuis_envoi() const {
+    return dernier_envoi.isValid() ? dernier_envoi.elapsed() : PERIODE_ECRAN_MS;
+}
+
 void TForm1::vider_ecran() {
     if (!a_envoyer.isEmpty()) {
-        ui->PaintBox_Game->update(a_envoyer);
+        const bool comparable = memes_formats(img_mem, img_ecran);
+        QRegion changee;
+        for (const QRect& zone : a_envoyer) {
+            const QRect dedans = zone.intersected(img_mem.rect());
+            if (!comparable || dedans.width() * dedans.height() > AIRE_COMPAREE_MAX ||
+                !memes_pixels(img_mem, img_ecran, dedans)) {
+                changee += zone;
+            }
+        }
+        if (!changee.isEmpty()) {
+            ui->PaintBox_Game->update(changee);
+        }
         a_envoyer = QRegion();
     }
-    dernier_envoi.restart();
+    if (horloge_ecran) {
+        horloge_ecran->stop();
+    }
+    dernier_envoi.start();
 }
 
 void TForm1::PaintBox_GamePaint(QPainter& ecran, const QRect& zone) {
+    const QRect source = zone.intersected(rect_source);
     ecran.setCompositionMode(QPainter::CompositionMode_Source);
-    ecran.drawImage(zone.topLeft(), img_mem, zone.intersected(rect_source));
+    ecran.drawImage(zone.topLeft(), img_mem, source);
+    if (memes_formats(img_mem, img_ecran)) {
+        copier_pixels(img_mem, img_ecran, source.intersected(img_mem.rect()));
+    }
 }
 
 void TForm1::FormPaint() {

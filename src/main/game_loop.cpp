@@ -91,6 +91,8 @@ void TForm1::arreter_boucle() {
         thread_bouche.reset();
         thread_fantomes.reset();
     }
+    // Rectangles the last ticks gathered still reach the screen.
+    planifier_envoi();
 }
 
 void TForm1::tic() {
@@ -122,6 +124,7 @@ void TForm1::tic() {
     }
     // The frame is drawn on every tick, also when this tick ended the game.
     dessiner_image();
+    envoyer_ecran_si_du();
 }
 
 void TForm1::avancer_bouche() {

@@ -115,6 +115,7 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     img_mem = QImage(largeur, hauteur, QImage::Format_RGB32);
     img_cache_level.fill(Qt::black);
     img_mem.fill(Qt::black);
+    img_ecran = img_mem;
     rect_source = QRect(0, 0, ui->PaintBox_Game->width(), ui->PaintBox_Game->height());
 
     // 11. The window never gets smaller than the play area and status bar.

@@ -212,8 +212,16 @@ public:
     // the last frame are kept in zones_envoyees.
     void envoyer_ecran(const QRect& zone);
     QList<QRect> zones_envoyees;
-    // Sends the gathered rectangles to the screen now.
+    // Sends the gathered rectangles to the screen now; a rectangle whose
+    // pixels the screen already shows is left out.
     void vider_ecran();
+    // Called by each tick: sends the gathered rectangles when this tick is
+    // the one nearest the end of the display frame.
+    void envoyer_ecran_si_du();
+    // Outside the game loop, sends the gathered rectangles within a display
+    // frame (by a timer).
+    void planifier_envoi();
+    qint64 ms_depuis_envoi() const;
     static constexpr int PERIODE_ECRAN_MS = 16;
     QRegion a_envoyer;
     QElapsedTimer dernier_envoi;
@@ -355,6 +363,11 @@ public:
     std::unique_ptr<MidiPlayer> midi;
     // Off-screen surfaces: the maze as eaten so far, and the frame.
     QImage img_cache_level, img_mem;
+    // What the play area shows: each paint of the play area copies the
+    // rectangles it painted here, so a rectangle sent again unchanged (a
+    // figure standing still, a power pellet between two frames) costs no
+    // repaint of the play area and of the panels above it.
+    QImage img_ecran;
 
     // ---- Timers (all start disabled; intervals as designed) ----------------
     Timer* TimerStartLevel;

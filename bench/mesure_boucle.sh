@@ -88,5 +88,7 @@ for p in "${positions[@]}"; do
   moyenne=$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/periodes.txt")
   retard99=$(sort -n "$work/periodes.txt" | awk -v n="$n" -v d="$delai" 'NR == int(0.99 * n) { printf "%.2f", $1 - d }')
   ecart=$(awk -v m="$moyenne" -v d="$delai" 'BEGIN { printf "%.2f", 100 * (m - d) / d }')
-  echo "speed position $p (delai_jeu $delai ms): $n ticks, mean period $moyenne ms ($ecart% off), 99th percentile late by $retard99 ms, CPU $cpu% of one core ($arrets loop stops left out)"
+  # Frames sent to the screen per second of play (third column of the trace).
+  images=$(awk '{ t[NR] = $1; e[NR] = $3 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) { if (!d) d = t[i]; f = t[i]; n += e[i]; if (t[i] - t[i-1] > 1e5) d += t[i] - t[i-1] } if (f > d) printf "%.1f", n / ((f - d) / 1e6) }' "$trace")
+  echo "speed position $p (delai_jeu $delai ms): $n ticks, mean period $moyenne ms ($ecart% off), 99th percentile late by $retard99 ms, CPU $cpu% of one core, $images frames sent a second ($arrets loop stops left out)"
 done

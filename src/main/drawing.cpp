@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "main/barre_etat.h"
+#include "main/copie_pixels.h"
 #include "main/main.h"
 #include "platform/paint_box.h"
 #include "platform/toolkit.h"
@@ -168,10 +169,20 @@ void TForm1::dessiner_grille(QImage& image) {
 void TForm1::dessiner_image() {
     const int T = taille_case;
     zones_envoyees.clear();
-    QPainter p(&img_mem);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
+    // The squares are copied without a painter (see copie_pixels.h); a
+    // surface of another format is drawn with one.
     auto copier_labyrinthe = [&](int x, int y) {
-        p.drawImage(QPoint(x, y), img_cache_level, QRect(x, y, T, T));
+        const QRect zone(x, y, T, T);
+        if (!pixels::copier(img_cache_level, zone, img_mem, zone.topLeft())) {
+            QPainter p(&img_mem);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(zone.topLeft(), img_cache_level, zone);
+        }
+    };
+    auto poser = [&](int x, int y, const QImage& planche, const QRect& zone) {
+        if (!pixels::superposer(planche, zone, img_mem, QPoint(x, y))) {
+            QPainter(&img_mem).drawImage(QPoint(x, y), planche, zone);
+        }
     };
 
     // 1. Wipe the figures' old squares.
@@ -187,27 +198,26 @@ void TForm1::dessiner_image() {
     if (case_option_a_redessiner != 0 && option_dessous < 3) {
         case_option_a_redessiner = 0;
         const QPoint coin(option_col * T + origine_x, option_lig * T + origine_y);
-        p.drawPixmap(coin, bitmaps_cases[option_dessous]);
-        QPainter maze(&img_cache_level);
-        maze.drawPixmap(coin, bitmaps_cases[option_dessous]);
+        for (QImage* surface : {&img_mem, &img_cache_level}) {
+            QPainter p(surface);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawPixmap(coin, bitmaps_cases[option_dessous]);
+        }
     }
-
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     // 3. The glouto.
     const uint8_t face = glouto.direction == AUCUNE ? glouto.derniere_direction : glouto.direction;
     const int image_glouto = T * (3 * rang_direction(face) + image_bouche);
     if (glouto.mort != 0) {
         if (image_mort >= 0 && image_mort < IMAGES_MORT) {
-            p.drawImage(QPoint(glouto.x, glouto.y), Img_Glouto_Mort,
-                        QRect(T * image_mort, 0, T, T));
+            poser(glouto.x, glouto.y, Img_Glouto_Mort, QRect(T * image_mort, 0, T, T));
         }
     } else if (glouto.masque == 1) {
-        p.drawImage(QPoint(glouto.x, glouto.y), Img_Glouto_Masque, QRect(image_glouto, 0, T, T));
+        poser(glouto.x, glouto.y, Img_Glouto_Masque, QRect(image_glouto, 0, T, T));
     } else if (glouto.invisible == 1) {
-        p.drawImage(QPoint(glouto.x, glouto.y), Img_Glouto_Invisible, QRect(image_glouto, 0, T, T));
+        poser(glouto.x, glouto.y, Img_Glouto_Invisible, QRect(image_glouto, 0, T, T));
     } else {
-        p.drawImage(QPoint(glouto.x, glouto.y), Img_Glouto, QRect(image_glouto, 0, T, T));
+        poser(glouto.x, glouto.y, Img_Glouto, QRect(image_glouto, 0, T, T));
     }
     glouto.x_prec = glouto.x;
     glouto.y_prec = glouto.y;
@@ -238,7 +248,7 @@ void TForm1::dessiner_image() {
             sx = T * image_explosion;
         }
         if (planche) {
-            p.drawImage(QPoint(f.x, f.y), *planche, QRect(sx, 0, T, T));
+            poser(f.x, f.y, *planche, QRect(sx, 0, T, T));
         }
         f.x_prec = f.x;
         f.y_prec = f.y;
@@ -246,9 +256,8 @@ void TForm1::dessiner_image() {
 
     // 5. Score pop-ups.
     for (int i = 0; i < nb_popups && i < NB_POPUPS; ++i) {
-        p.drawImage(QPoint(popups[i].x, popups[i].y), img_points);
+        poser(popups[i].x, popups[i].y, img_points, img_points.rect());
     }
-    p.end();
 
     // 6. Each figure's square, one pixel wider on every side.
     envoyer_ecran(QRect(glouto.x - 1, glouto.y - 1, T + 2, T + 2));
@@ -327,13 +336,15 @@ void TForm1::planifier_envoi() {
     }
 }
 
-void TForm1::envoyer_ecran_si_du() {
+bool TForm1::envoyer_ecran_si_du() {
     // The tick nearest the end of the display frame sends: at 10 ms a tick,
     // every second tick (50 frames a second, each showing the same motion);
     // at 6 ms every third; at 11 ms and slower every tick.
     if (!a_envoyer.isEmpty() && 2 * ms_depuis_envoi() >= 2 * PERIODE_ECRAN_MS - delai_jeu) {
         vider_ecran();
+        return true;
     }
+    return false;
 }
 
 qint64 TForm1::ms_depuis_envoi() const {

@@ -18,7 +18,8 @@ namespace {
 
 // Debug-only channel for measuring the tick rhythm: when GLOUTO_TRACE_TICS
 // names a file, the start time of every tick (microseconds of the monotonic
-// clock) and the period in force are appended to it. Players never set it.
+// clock), the period in force and whether the tick sent the frame to the
+// screen are appended to it. Players never set it.
 class TraceTics {
 public:
     TraceTics() {
@@ -30,13 +31,16 @@ public:
             }
         }
     }
-    void noter(int delai) {
-        if (!fichier_.isOpen()) {
-            return;
-        }
+    static int64_t maintenant_us() {
         using namespace std::chrono;
-        const auto us = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-        fichier_.write(QByteArray::number(qint64(us)) + ' ' + QByteArray::number(delai) + '\n');
+        return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    bool active() const { return fichier_.isOpen(); }
+    // One line per tick: its start, the period in force, and 1 when the tick
+    // sent the frame to the screen.
+    void noter(int64_t debut_us, int delai, bool envoi) {
+        fichier_.write(QByteArray::number(qint64(debut_us)) + ' ' + QByteArray::number(delai) +
+                       (envoi ? " 1\n" : " 0\n"));
         if (++lignes_ % 200 == 0) {
             fichier_.flush();
         }
@@ -104,7 +108,7 @@ void TForm1::tic() {
     if (horloge_tics->interval() != delai_jeu) {
         horloge_tics->start(delai_jeu);  // the speed was changed during the game
     }
-    trace_tics().noter(delai_jeu);
+    const int64_t debut_us = trace_tics().active() ? TraceTics::maintenant_us() : 0;
 
     // Without a joystick, look for one now and then: one plugged in during
     // the game is picked up.
@@ -124,7 +128,10 @@ void TForm1::tic() {
     }
     // The frame is drawn on every tick, also when this tick ended the game.
     dessiner_image();
-    envoyer_ecran_si_du();
+    const bool envoi = envoyer_ecran_si_du();
+    if (trace_tics().active()) {
+        trace_tics().noter(debut_us, delai_jeu, envoi);
+    }
 }
 
 void TForm1::avancer_bouche() {

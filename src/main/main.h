@@ -216,8 +216,8 @@ public:
     // pixels the screen already shows is left out.
     void vider_ecran();
     // Called by each tick: sends the gathered rectangles when this tick is
-    // the one nearest the end of the display frame.
-    void envoyer_ecran_si_du();
+    // the one nearest the end of the display frame; true when it sent.
+    bool envoyer_ecran_si_du();
     // Outside the game loop, sends the gathered rectangles within a display
     // frame (by a timer).
     void planifier_envoi();

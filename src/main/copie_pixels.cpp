@@ -1,0 +1,83 @@
+#include "main/copie_pixels.h"
+
+#include <cstring>
+
+namespace pixels {
+
+namespace {
+
+// The part of `zone` (in the source) and the place in the target that both
+// images hold; false when nothing is left.
+bool rogner(const QImage& source, QRect& zone, const QImage& cible, QPoint& coin) {
+    QRect dest(coin, zone.size());
+    const QRect dedans = dest.intersected(cible.rect());
+    zone = QRect(zone.topLeft() + (dedans.topLeft() - dest.topLeft()), dedans.size());
+    coin = dedans.topLeft();
+    const QRect source_dedans = zone.intersected(source.rect());
+    coin += source_dedans.topLeft() - zone.topLeft();
+    zone = source_dedans;
+    return !zone.isEmpty();
+}
+
+bool format_32(QImage::Format f) {
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+           f == QImage::Format_ARGB32_Premultiplied;
+}
+
+// x * a / 255 on the four bytes of x at once, rounded as the raster painter
+// rounds.
+inline uint32_t multiplier_octets(uint32_t x, uint32_t a) {
+    uint32_t t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+}  // namespace
+
+bool copier(const QImage& source, const QRect& zone_demandee, QImage& cible, QPoint coin) {
+    if (source.format() != cible.format() || !format_32(source.format())) {
+        return false;
+    }
+    QRect zone = zone_demandee;
+    if (!rogner(source, zone, cible, coin)) {
+        return true;
+    }
+    const size_t octets = size_t(zone.width()) * 4;
+    for (int y = 0; y < zone.height(); ++y) {
+        std::memcpy(cible.scanLine(coin.y() + y) + coin.x() * 4,
+                    source.constScanLine(zone.y() + y) + zone.x() * 4, octets);
+    }
+    return true;
+}
+
+bool superposer(const QImage& source, const QRect& zone_demandee, QImage& cible, QPoint coin) {
+    if (source.format() != QImage::Format_ARGB32_Premultiplied ||
+        (cible.format() != QImage::Format_RGB32 &&
+         cible.format() != QImage::Format_ARGB32_Premultiplied)) {
+        return false;
+    }
+    QRect zone = zone_demandee;
+    if (!rogner(source, zone, cible, coin)) {
+        return true;
+    }
+    for (int y = 0; y < zone.height(); ++y) {
+        const auto* s = reinterpret_cast<const uint32_t*>(source.constScanLine(zone.y() + y)) +
+                        zone.x();
+        auto* d = reinterpret_cast<uint32_t*>(cible.scanLine(coin.y() + y)) + coin.x();
+        for (int x = 0; x < zone.width(); ++x) {
+            const uint32_t alpha = s[x] >> 24;
+            if (alpha == 0xff) {
+                d[x] = s[x];
+            } else if (alpha != 0) {
+                d[x] = s[x] + multiplier_octets(d[x], 0xff - alpha);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace pixels

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Measures the game loop of the real game under Xvfb: the game process's CPU
 # use and the tick period, over 20 seconds of play on level 1, at the speed
-# positions given (default 4 and 8).
+# positions given (default 4 and 8), RUNS times each (default 3; the median
+# CPU use is reported, as a shared machine's figures vary from run to run).
 #   bench/mesure_boucle.sh <application folder> <glouto-data tool> [seconds] [positions...]
-# The tick times come from the debug-only trace GLOUTO_TRACE_TICS.
+# The tick times come from the debug-only trace GLOUTO_TRACE_TICS. Beside
+# each run, bench/reveil_vide (an empty timer at the same period, REVEIL to
+# give its path) shows what waking up that often costs on this machine.
 set -euo pipefail
 
 app_source=$1
@@ -12,10 +15,13 @@ duree=${3:-20}
 shift 3 || shift $#
 positions=("$@")
 ((${#positions[@]})) || positions=(4 8)
+runs=${RUNS:-3}
+reveil=${REVEIL:-$(dirname "$glouto_data")/../../bench/reveil_vide}
 
 work=$(mktemp -d)
 cleanup() {
   [[ -n "${game_pid:-}" ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n "${reveil_pid:-}" ]] && kill "$reveil_pid" 2>/dev/null || true
   [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
   [[ -n "${GARDER:-}" ]] && cp "$work"/tics-*.txt "$GARDER"/ 2>/dev/null; rm -rf "$work"
 }
@@ -40,55 +46,75 @@ hz=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
+median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
 for p in "${positions[@]}"; do
-  rm -rf "$work/app"
-  cp -r "$app_source" "$work/app"
-  printf 'EN\r\n1\r\n%s\r\n1' "$p" | "$glouto_data" encode --key 71 >"$work/app/data/inf002"
-  trace=$work/tics-$p.txt
-  : >"$trace"
-  GLOUTO_TRACE_TICS=$trace "$work/app/glouto" >"$work/game.log" 2>&1 &
-  game_pid=$!
-  win=""
-  for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name "^Glouto 2005$" 2>/dev/null | head -1 || true)
-    [[ -n "$win" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$win" ]] || { echo "no game window"; exit 1; }
-  sleep 1
-  xdotool windowfocus --sync "$win" 2>/dev/null || true
-  xdotool key F2
-  sleep 2
-  debut_us=$(($(date +%s%N) / 1000))
-  c0=$(cpu_ticks "$game_pid")
-  t0=$(date +%s%N)
-  # Keep the glouto moving round level 1 while measuring.
-  for ((i = 0; i < duree; i++)); do
-    case $((i % 4)) in 0) k=Right ;; 1) k=Down ;; 2) k=Left ;; 3) k=Up ;; esac
-    xdotool key "$k"
-    sleep 1
-  done
-  c1=$(cpu_ticks "$game_pid")
-  t1=$(date +%s%N)
-  xdotool key ctrl+q
-  wait "$game_pid" || true
-  game_pid=""
-  cpu=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
-  # Tick periods inside the measured window (the trace's clock is the
-  # monotonic one; keep the ticks after the banner by dropping the first 3 s).
   delai=$((14 - p))
-  # A gap of more than 100 ms is the loop standing still (the glouto caught,
-  # the game over), not a tick period: such gaps are counted apart.
-  awk '{ t[NR] = $1 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) printf "%.3f\n", (t[i] - t[i-1]) / 1000.0 }' \
-    "$trace" >"$work/tous.txt"
-  arrets=$(awk '$1 > 100' "$work/tous.txt" | wc -l)
-  awk '$1 <= 100' "$work/tous.txt" >"$work/periodes.txt"
-  n=$(wc -l <"$work/periodes.txt")
-  ((n >= 10)) || { echo "too few ticks ($n)"; exit 1; }
-  moyenne=$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/periodes.txt")
-  retard99=$(sort -n "$work/periodes.txt" | awk -v n="$n" -v d="$delai" 'NR == int(0.99 * n) { printf "%.2f", $1 - d }')
-  ecart=$(awk -v m="$moyenne" -v d="$delai" 'BEGIN { printf "%.2f", 100 * (m - d) / d }')
-  # Frames sent to the screen per second of play (third column of the trace).
-  images=$(awk '{ t[NR] = $1; e[NR] = $3 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) { if (!d) d = t[i]; f = t[i]; n += e[i]; if (t[i] - t[i-1] > 1e5) d += t[i] - t[i-1] } if (f > d) printf "%.1f", n / ((f - d) / 1e6) }' "$trace")
-  echo "speed position $p (delai_jeu $delai ms): $n ticks, mean period $moyenne ms ($ecart% off), 99th percentile late by $retard99 ms, CPU $cpu% of one core, $images frames sent a second ($arrets loop stops left out)"
+  : >"$work/cpu.txt"
+  : >"$work/reference.txt"
+  for ((run = 1; run <= runs; run++)); do
+    rm -rf "$work/app"
+    cp -r "$app_source" "$work/app"
+    printf 'EN\r\n1\r\n%s\r\n1' "$p" | "$glouto_data" encode --key 71 >"$work/app/data/inf002"
+    trace=$work/tics-$p.txt
+    : >"$trace"
+    GLOUTO_TRACE_TICS=$trace "$work/app/glouto" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    win=""
+    for _ in $(seq 100); do
+      win=$(xdotool search --onlyvisible --name "^Glouto 2005$" 2>/dev/null | head -1 || true)
+      [[ -n "$win" ]] && break
+      sleep 0.1
+    done
+    [[ -n "$win" ]] || { echo "no game window"; exit 1; }
+    sleep 1
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    xdotool key F2
+    sleep 2
+    debut_us=$(($(date +%s%N) / 1000))
+    c0=$(cpu_ticks "$game_pid")
+    x0=$(cpu_ticks "$xvfb_pid")
+    t0=$(date +%s%N)
+    if [[ -x "$reveil" ]]; then
+      "$reveil" "$delai" "$duree" >"$work/reveil.txt" &
+      reveil_pid=$!
+    fi
+    # Keep the glouto moving round level 1 while measuring.
+    for ((i = 0; i < duree; i++)); do
+      case $((i % 4)) in 0) k=Right ;; 1) k=Down ;; 2) k=Left ;; 3) k=Up ;; esac
+      xdotool key "$k"
+      sleep 1
+    done
+    c1=$(cpu_ticks "$game_pid")
+    x1=$(cpu_ticks "$xvfb_pid")
+    t1=$(date +%s%N)
+    xdotool key ctrl+q
+    wait "$game_pid" || true
+    game_pid=""
+    if [[ -n "${reveil_pid:-}" ]]; then
+      wait "$reveil_pid" || true
+      reveil_pid=""
+      cat "$work/reveil.txt" >>"$work/reference.txt"
+    fi
+    cpu=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
+    cpu_x=$(awk -v c="$((x1 - x0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
+    # Tick periods inside the measured window (the trace's clock is the
+    # monotonic one; keep the ticks after the banner by dropping the first 3 s).
+    # A gap of more than 100 ms is the loop standing still (the glouto caught,
+    # the game over), not a tick period: such gaps are counted apart.
+    awk '{ t[NR] = $1 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) printf "%.3f\n", (t[i] - t[i-1]) / 1000.0 }' \
+      "$trace" >"$work/tous.txt"
+    arrets=$(awk '$1 > 100' "$work/tous.txt" | wc -l)
+    awk '$1 <= 100' "$work/tous.txt" >"$work/periodes.txt"
+    n=$(wc -l <"$work/periodes.txt")
+    ((n >= 10)) || { echo "too few ticks ($n)"; exit 1; }
+    moyenne=$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/periodes.txt")
+    retard99=$(sort -n "$work/periodes.txt" | awk -v n="$n" -v d="$delai" 'NR == int(0.99 * n) { printf "%.2f", $1 - d }')
+    ecart=$(awk -v m="$moyenne" -v d="$delai" 'BEGIN { printf "%.2f", 100 * (m - d) / d }')
+    # Frames sent to the screen per second of play (third column of the trace).
+    images=$(awk '{ t[NR] = $1; e[NR] = $3 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) { if (!d) d = t[i]; f = t[i]; n += e[i]; if (t[i] - t[i-1] > 1e5) d += t[i] - t[i-1] } if (f > d) printf "%.1f", n / ((f - d) / 1e6) }' "$trace")
+    echo "$cpu" >>"$work/cpu.txt"
+    echo "  run $run, speed position $p (delai_jeu $delai ms): $n ticks, mean period $moyenne ms ($ecart% off), 99th percentile late by $retard99 ms, CPU $cpu% of one core (X server $cpu_x%), $images frames sent a second ($arrets loop stops left out)"
+  done
+  echo "speed position $p: median CPU $(median <"$work/cpu.txt")% of one core over $runs runs; an empty timer every $delai ms: median $(median <"$work/reference.txt")%"
 done

@@ -65,8 +65,8 @@ bool superposer(const QImage& source, const QRect& zone_demandee, QImage& cible,
         return true;
     }
     for (int y = 0; y < zone.height(); ++y) {
-        const auto* s = reinterpret_cast<const uint32_t*>(source.constScanLine(zone.y() + y)) +
-                        zone.x();
+        const auto* s =
+            reinterpret_cast<const uint32_t*>(source.constScanLine(zone.y() + y)) + zone.x();
         auto* d = reinterpret_cast<uint32_t*>(cible.scanLine(coin.y() + y)) + coin.x();
         for (int x = 0; x < zone.width(); ++x) {
             const uint32_t alpha = s[x] >> 24;
@@ -75,6 +75,18 @@ bool superposer(const QImage& source, const QRect& zone_demandee, QImage& cible,
             } else if (alpha != 0) {
                 d[x] = s[x] + multiplier_octets(d[x], 0xff - alpha);
             }
+        }
+    }
+    return true;
+}
+
+bool egaux(const QImage& a, const QImage& b, const QRect& zone) {
+    const QRect dedans = zone.intersected(a.rect()).intersected(b.rect());
+    const size_t octets = size_t(dedans.width()) * 4;
+    for (int y = dedans.top(); y <= dedans.bottom(); ++y) {
+        if (std::memcmp(a.constScanLine(y) + dedans.left() * 4,
+                        b.constScanLine(y) + dedans.left() * 4, octets) != 0) {
+            return false;
         }
     }
     return true;

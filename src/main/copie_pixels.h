@@ -20,4 +20,8 @@ bool copier(const QImage& source, const QRect& zone, QImage& cible, QPoint coin)
 // ARGB32_Premultiplied.
 bool superposer(const QImage& source, const QRect& zone, QImage& cible, QPoint coin);
 
+// Whether `zone` (inside both images) holds the same pixels in `a` and `b`,
+// two images of one 32-bit format.
+bool egaux(const QImage& a, const QImage& b, const QRect& zone);
+
 }  // namespace pixels

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
-#include <cstring>
 
 #include "main/barre_etat.h"
 #include "main/copie_pixels.h"
@@ -43,25 +42,6 @@ constexpr int AIRE_COMPAREE_MAX = 64 * 64;
 
 bool memes_formats(const QImage& a, const QImage& b) {
     return a.format() == b.format() && a.size() == b.size() && a.depth() == 32;
-}
-
-bool memes_pixels(const QImage& a, const QImage& b, const QRect& zone) {
-    const size_t octets = size_t(zone.width()) * 4;
-    for (int y = zone.top(); y <= zone.bottom(); ++y) {
-        if (std::memcmp(a.constScanLine(y) + zone.left() * 4, b.constScanLine(y) + zone.left() * 4,
-                        octets) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void copier_pixels(const QImage& source, QImage& cible, const QRect& zone) {
-    const size_t octets = size_t(zone.width()) * 4;
-    for (int y = zone.top(); y <= zone.bottom(); ++y) {
-        std::memcpy(cible.scanLine(y) + zone.left() * 4, source.constScanLine(y) + zone.left() * 4,
-                    octets);
-    }
 }
 
 QImage image_ressource(const QString& nom) {
@@ -198,11 +178,10 @@ void TForm1::dessiner_image() {
     if (case_option_a_redessiner != 0 && option_dessous < 3) {
         case_option_a_redessiner = 0;
         const QPoint coin(option_col * T + origine_x, option_lig * T + origine_y);
-        for (QImage* surface : {&img_mem, &img_cache_level}) {
-            QPainter p(surface);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawPixmap(coin, bitmaps_cases[option_dessous]);
-        }
+        QPainter frame(&img_mem);
+        frame.setCompositionMode(QPainter::CompositionMode_Source);
+        frame.drawPixmap(coin, bitmaps_cases[option_dessous]);
+        QPainter(&img_cache_level).drawPixmap(coin, bitmaps_cases[option_dessous]);
     }
 
     // 3. The glouto.
@@ -358,7 +337,7 @@ void TForm1::vider_ecran() {
         for (const QRect& zone : a_envoyer) {
             const QRect dedans = zone.intersected(img_mem.rect());
             if (!comparable || dedans.width() * dedans.height() > AIRE_COMPAREE_MAX ||
-                !memes_pixels(img_mem, img_ecran, dedans)) {
+                !pixels::egaux(img_mem, img_ecran, dedans)) {
                 changee += zone;
             }
         }
@@ -378,7 +357,7 @@ void TForm1::PaintBox_GamePaint(QPainter& ecran, const QRect& zone) {
     ecran.setCompositionMode(QPainter::CompositionMode_Source);
     ecran.drawImage(zone.topLeft(), img_mem, source);
     if (memes_formats(img_mem, img_ecran)) {
-        copier_pixels(img_mem, img_ecran, source.intersected(img_mem.rect()));
+        pixels::copier(img_mem, source, img_ecran, source.topLeft());
     }
 }
 

@@ -18,8 +18,8 @@ QImage image_au_hasard(QSize taille, QImage::Format format, quint32 graine) {
         for (int x = 0; x < img.width(); ++x) {
             const int sorte = hasard.bounded(3);
             const int a = sorte == 0 ? 0 : sorte == 1 ? 255 : hasard.bounded(1, 255);
-            ligne[x] = qPremultiply(qRgba(hasard.bounded(256), hasard.bounded(256),
-                                          hasard.bounded(256), a));
+            ligne[x] = qPremultiply(
+                qRgba(hasard.bounded(256), hasard.bounded(256), hasard.bounded(256), a));
         }
     }
     return img.convertToFormat(format);
@@ -46,7 +46,8 @@ private slots:
     void comme_un_peintre() {
         QFETCH(QRect, zone);
         QFETCH(QPoint, coin);
-        const QImage planche = image_au_hasard(QSize(78, 26), QImage::Format_ARGB32_Premultiplied, 7);
+        const QImage planche =
+            image_au_hasard(QSize(78, 26), QImage::Format_ARGB32_Premultiplied, 7);
         for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
             const QImage fond = image_au_hasard(QSize(100, 70), format, 11);
 
@@ -70,6 +71,20 @@ private slots:
             QVERIFY(pixels::copier(source, zone, obtenu, coin));
             QCOMPARE(obtenu, attendu);
         }
+    }
+
+    void egaux() {
+        const QImage a = image_au_hasard(QSize(60, 40), QImage::Format_RGB32, 3);
+        QImage b = a;
+        const QRect zone(10, 10, 26, 26);
+        QVERIFY(pixels::egaux(a, b, zone));
+        b.setPixel(9, 20, a.pixel(9, 20) ^ 1);    // just left of the zone
+        b.setPixel(36, 35, a.pixel(36, 35) ^ 1);  // just right
+        b.setPixel(20, 36, a.pixel(20, 36) ^ 1);  // just below
+        QVERIFY(b != a);
+        QVERIFY(pixels::egaux(a, b, zone));
+        b.setPixel(35, 35, a.pixel(35, 35) ^ 1);  // its last pixel
+        QVERIFY(!pixels::egaux(a, b, zone));
     }
 
     void autres_formats_refuses() {

@@ -295,7 +295,7 @@ void TForm1::planifier_envoi() {
     // frames in between are gathered, so nothing is lost. While the game
     // loop runs, its ticks send them (envoyer_ecran_si_du); otherwise a
     // timer does.
-    if (boucle_active || a_envoyer.isEmpty()) {
+    if (boucle_active || a_envoyer.isEmpty() || destruction_faite) {
         return;
     }
     if (!horloge_ecran) {

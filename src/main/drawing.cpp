@@ -4,8 +4,10 @@
 // level as eaten so far; img_mem (the frame) holds the maze plus the figures;
 // PaintBox_Game is the screen. Each tick wipes the figures from the frame by
 // copying the maze back over their old squares, draws them at their new
-// places and sends only small rectangles to the screen (envoyer_ecran asks
-// the play area to repaint exactly that rectangle from the frame).
+// places and sends only small rectangles to the screen: envoyer_ecran
+// gathers them, and about once per display frame vider_ecran asks the play
+// area to repaint, from the frame, those whose pixels the screen does not
+// already show (img_ecran, a copy of what each paint painted).
 //
 // Sprite strips are rows of 26 x 26 frames. The glouto strips hold
 // 3 x facing + mouth frame (facings down, up, left, right); the ghost strips

@@ -104,19 +104,6 @@ QByteArray table(const QList<QByteArray>& mode1) {
     return b;
 }
 
-QByteArray sans_echappement(const QByteArray& corps) {
-    QByteArray sortie;
-    for (qsizetype i = 0; i < corps.size(); ++i) {
-        if (corps[i] == '%') {
-            sortie += char(corps.mid(i + 1, 2).toInt(nullptr, 16));
-            i += 2;
-        } else {
-            sortie += corps[i];
-        }
-    }
-    return sortie;
-}
-
 }  // namespace
 
 class TestEnvoiScores : public QObject {
@@ -238,7 +225,7 @@ private slots:
             }
         }
         const QByteArray charge =
-            encoding(CLE_SCORES).decode(decompacter_bits(sans_echappement(echappe)));
+            encoding(CLE_SCORES).decode(decompacter_bits(QByteArray::fromPercentEncoding(echappe)));
         const QList<QByteArray> l = charge.split('\n');
         QCOMPARE(l.size(), 7);
         QVERIFY(!l[0].isEmpty());

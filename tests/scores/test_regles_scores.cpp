@@ -37,19 +37,6 @@ QList<QByteArray> lignes(const QByteArray& bloc) {
     return lignes_bloc(bloc);
 }
 
-QByteArray sans_echappement(const QByteArray& corps) {
-    QByteArray sortie;
-    for (qsizetype i = 0; i < corps.size(); ++i) {
-        if (corps[i] == '%') {
-            sortie += char(corps.mid(i + 1, 2).toInt(nullptr, 16));
-            i += 2;
-        } else {
-            sortie += corps[i];
-        }
-    }
-    return sortie;
-}
-
 }  // namespace
 
 class TestReglesScores : public QObject {
@@ -234,7 +221,7 @@ private slots:
             tous += char(b);
         }
         const QByteArray e = echapper_octets(tous);
-        QCOMPARE(sans_echappement(e), tous);
+        QCOMPARE(QByteArray::fromPercentEncoding(e), tous);
         for (const char* garde : {"&", "+", "=", "\t", "\n", "A", "~", "\x01"}) {
             QVERIFY2(e.contains(garde), garde);
         }
@@ -246,7 +233,7 @@ private slots:
         const QByteArray charge = charge_utile_scores(2, "abc", "Zoé Ü\t12\t01012005\n");
         const QByteArray corps = corps_envoi_scores(charge);
         QVERIFY(corps.startsWith("synGame="));
-        const QByteArray octets = sans_echappement(corps.mid(8));
+        const QByteArray octets = QByteArray::fromPercentEncoding(corps.mid(8));
         QCOMPARE(octets, compacter_bits(encoding(CLE_SCORES).encode(charge)));
         QCOMPARE(encoding(CLE_SCORES).decode(decompacter_bits(octets)), charge);
     }

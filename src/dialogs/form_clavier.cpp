@@ -51,9 +51,8 @@ TFormClavier::TFormClavier(QWidget* parent, const QString& dossier_application)
     ui->BitBtn_enregistrer->couleur_survol = QColor(0, 128, 0);
     ui->BitBtn_close->couleur_survol = QColor(192, 0, 0);
     // Moving over the dialog or the buttons' panel puts the frames back.
-    setMouseTracking(true);
-    ui->Panel1->setMouseTracking(true);
-    ui->Panel1->installEventFilter(this);
+    TBitBtn_img::initColor_au_survol({this, ui->Panel1},
+                                     {ui->BitBtn_enregistrer, ui->BitBtn_close});
     connect(ui->BitBtn_enregistrer, &QPushButton::clicked, this,
             &TFormClavier::BitBtn_enregistrerClick);
     connect(ui->BitBtn_close, &QPushButton::clicked, this, &TFormClavier::BitBtn_closeClick);
@@ -165,17 +164,7 @@ int TFormClavier::index_champ_touche(const QObject* objet) const {
     return -1;
 }
 
-void TFormClavier::mouseMoveEvent(QMouseEvent* event) {
-    ui->BitBtn_enregistrer->initColor();
-    ui->BitBtn_close->initColor();
-    QDialog::mouseMoveEvent(event);
-}
-
 bool TFormClavier::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == ui->Panel1 && event->type() == QEvent::MouseMove) {
-        ui->BitBtn_enregistrer->initColor();
-        ui->BitBtn_close->initColor();
-    }
     const int index = index_champ_touche(objet);
     if (index >= 0 && event->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(event);

@@ -59,7 +59,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
     // FormMouseMove: the two buttons' frames back to black.
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QStringList textes() const;

@@ -70,9 +70,8 @@ TForm_options::TForm_options(QWidget* parent, const QString& dossier_application
     ui->BitBtn_enregistrer->couleur_survol = QColor(0, 128, 0);
     ui->BitBtn_close->couleur_survol = QColor(192, 0, 0);
     // Moving over the dialog or the buttons' panel puts the frames back.
-    setMouseTracking(true);
-    ui->Panel1->setMouseTracking(true);
-    ui->Panel1->installEventFilter(this);
+    TBitBtn_img::initColor_au_survol({this, ui->Panel1},
+                                     {ui->BitBtn_enregistrer, ui->BitBtn_close});
     ui->BitBtn_enregistrer->installEventFilter(this);
     ui->BitBtn_close->installEventFilter(this);
 
@@ -225,17 +224,7 @@ void TForm_options::BitBtn_closeClick() {
 
 // A key pressed on one of the two buttons acts as its click; Tab still moves
 // the focus and Escape still closes the dialog.
-void TForm_options::mouseMoveEvent(QMouseEvent* event) {
-    ui->BitBtn_enregistrer->initColor();
-    ui->BitBtn_close->initColor();
-    QDialog::mouseMoveEvent(event);
-}
-
 bool TForm_options::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == ui->Panel1 && event->type() == QEvent::MouseMove) {
-        ui->BitBtn_enregistrer->initColor();
-        ui->BitBtn_close->initColor();
-    }
     if (event->type() == QEvent::KeyPress &&
         (objet == ui->BitBtn_enregistrer || objet == ui->BitBtn_close)) {
         const auto* touche = static_cast<QKeyEvent*>(event);

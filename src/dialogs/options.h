@@ -51,7 +51,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
     // FormMouseMove: the two buttons' frames back to black.
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TForm_options> ui;

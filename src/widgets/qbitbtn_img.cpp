@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "platform/paint_box.h"
 
@@ -29,6 +30,44 @@ void TBitBtn_img::initColor() {
     survole = 0;
     couleur_cadre = Qt::black;
     overlay_->update();
+}
+
+namespace {
+
+// Resets the buttons' frames on each mouse move over the widgets it watches.
+class RemiseAuSurvol : public QObject {
+public:
+    RemiseAuSurvol(QObject* parent, std::initializer_list<TBitBtn_img*> boutons)
+        : QObject(parent), boutons_(boutons.begin(), boutons.end()) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            for (const QPointer<TBitBtn_img>& bouton : boutons_) {
+                if (bouton) {
+                    bouton->initColor();
+                }
+            }
+        }
+        return QObject::eventFilter(objet, event);
+    }
+
+private:
+    QList<QPointer<TBitBtn_img>> boutons_;
+};
+
+}  // namespace
+
+void TBitBtn_img::initColor_au_survol(std::initializer_list<QWidget*> zones,
+                                      std::initializer_list<TBitBtn_img*> boutons) {
+    if (zones.size() == 0) {
+        return;
+    }
+    auto* filtre = new RemiseAuSurvol(*zones.begin(), boutons);
+    for (QWidget* zone : zones) {
+        zone->setMouseTracking(true);
+        zone->installEventFilter(filtre);
+    }
 }
 
 void TBitBtn_img::mouseMoveEvent(QMouseEvent* event) {

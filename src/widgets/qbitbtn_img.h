@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPushButton>
 #include <cstdint>
+#include <initializer_list>
 
 class TBitBtn_img : public QPushButton {
     Q_OBJECT
@@ -19,6 +20,10 @@ public:
     void MouseMovePaint();
     // Back to the black outer frame.
     void initColor();
+    // Mouse moves over any of `zones` (a holding window, a panel) put the
+    // frames of `boutons` back to black.
+    static void initColor_au_survol(std::initializer_list<QWidget*> zones,
+                                    std::initializer_list<TBitBtn_img*> boutons);
 
     QColor couleur_cadre{Qt::black};
     QColor couleur_survol{0, 0, 236};

@@ -27,6 +27,30 @@ class TestWidgets : public QObject {
     Q_OBJECT
 
 private slots:
+    void survol_d_une_zone_remet_les_cadres() {
+        QWidget fenetre;
+        fenetre.resize(300, 120);
+        QWidget panneau(&fenetre);
+        panneau.setGeometry(0, 60, 300, 60);
+        TBitBtn_img a(&panneau), b(&panneau), autre(&fenetre);
+        a.setGeometry(10, 10, 80, 25);
+        b.setGeometry(110, 10, 80, 25);
+        autre.setGeometry(210, 10, 80, 25);
+        TBitBtn_img::initColor_au_survol({&fenetre, &panneau}, {&a, &b});
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        for (QWidget* zone : {&fenetre, &panneau}) {
+            a.MouseMovePaint();
+            b.MouseMovePaint();
+            autre.MouseMovePaint();
+            QTest::mouseMove(zone, QPoint(250, 50));
+            QTRY_COMPARE(a.survole, int16_t(0));
+            QCOMPARE(b.survole, int16_t(0));
+            QCOMPARE(b.couleur_cadre, QColor(Qt::black));
+            QCOMPARE(autre.survole, int16_t(1));  // not one of the listed buttons
+        }
+    }
+
     void bouton_cadre_de_survol() {
         QWidget fenetre;
         TBitBtn_img b(&fenetre);

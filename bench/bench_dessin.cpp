@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "main/main.h"
 #include "platform/toolkit.h"
@@ -56,6 +57,27 @@ void BM_tic_dessin(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_tic_dessin)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same tick with the caches emptied first, as in the game, where the
+// process sleeps between two ticks and other work evicts its data.
+void BM_tic_dessin_froid(benchmark::State& state) {
+    TForm1& f = *fenetre;
+    preparer(f);
+    std::vector<char> balai(64 << 20);
+    int64_t tic = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < balai.size(); i += 64) {
+            balai[i] = char(balai[i] + 1);
+        }
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        avancer(f, tic++);
+        f.dessiner_image();
+        benchmark::DoNotOptimize(f.img_mem.constBits());
+    }
+}
+BENCHMARK(BM_tic_dessin_froid)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_image_entiere(benchmark::State& state) {
     TForm1& f = *fenetre;

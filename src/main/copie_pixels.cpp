@@ -36,6 +36,22 @@ inline uint32_t multiplier_octets(uint32_t x, uint32_t a) {
     return x | t;
 }
 
+// The pixel at `coin` in an image.
+const uchar* debut(const QImage& image, QPoint coin) {
+    return image.constBits() + qsizetype(coin.y()) * image.bytesPerLine() + coin.x() * 4;
+}
+
+// Asks for the source rows before they are read: the squares are cold after
+// the sleep between two ticks, and a row fetched while the previous ones are
+// copied costs far less than one fetched when it is needed.
+void precharger(const uchar* s, qsizetype pas, int largeur, int hauteur) {
+    const int fin = largeur * 4 - 1;
+    for (int y = 0; y < hauteur; ++y, s += pas) {
+        __builtin_prefetch(s);
+        __builtin_prefetch(s + fin);
+    }
+}
+
 }  // namespace
 
 bool copier(const QImage& source, const QRect& zone_demandee, QImage& cible, QPoint coin) {
@@ -46,10 +62,16 @@ bool copier(const QImage& source, const QRect& zone_demandee, QImage& cible, QPo
     if (!rogner(source, zone, cible, coin)) {
         return true;
     }
-    const size_t octets = size_t(zone.width()) * 4;
-    for (int y = 0; y < zone.height(); ++y) {
-        std::memcpy(cible.scanLine(coin.y() + y) + coin.x() * 4,
-                    source.constScanLine(zone.y() + y) + zone.x() * 4, octets);
+    const int largeur = zone.width();
+    const int hauteur = zone.height();
+    const qsizetype pas_s = source.bytesPerLine();
+    const qsizetype pas_d = cible.bytesPerLine();
+    const uchar* s = debut(source, zone.topLeft());
+    uchar* d = cible.bits() + qsizetype(coin.y()) * pas_d + coin.x() * 4;
+    precharger(s, pas_s, largeur, hauteur);
+    const size_t octets = size_t(largeur) * 4;
+    for (int y = 0; y < hauteur; ++y, s += pas_s, d += pas_d) {
+        std::memcpy(d, s, octets);
     }
     return true;
 }
@@ -64,11 +86,17 @@ bool superposer(const QImage& source, const QRect& zone_demandee, QImage& cible,
     if (!rogner(source, zone, cible, coin)) {
         return true;
     }
-    for (int y = 0; y < zone.height(); ++y) {
-        const auto* s =
-            reinterpret_cast<const uint32_t*>(source.constScanLine(zone.y() + y)) + zone.x();
-        auto* d = reinterpret_cast<uint32_t*>(cible.scanLine(coin.y() + y)) + coin.x();
-        for (int x = 0; x < zone.width(); ++x) {
+    const int largeur = zone.width();
+    const int hauteur = zone.height();
+    const qsizetype pas_s = source.bytesPerLine();
+    const qsizetype pas_d = cible.bytesPerLine();
+    const uchar* ls = debut(source, zone.topLeft());
+    uchar* ld = cible.bits() + qsizetype(coin.y()) * pas_d + coin.x() * 4;
+    precharger(ls, pas_s, largeur, hauteur);
+    for (int y = 0; y < hauteur; ++y, ls += pas_s, ld += pas_d) {
+        const auto* s = reinterpret_cast<const uint32_t*>(ls);
+        auto* d = reinterpret_cast<uint32_t*>(ld);
+        for (int x = 0; x < largeur; ++x) {
             const uint32_t alpha = s[x] >> 24;
             if (alpha == 0xff) {
                 d[x] = s[x];

@@ -21,6 +21,7 @@
 #include "main/barre_etat.h"
 #include "main/copie_pixels.h"
 #include "main/main.h"
+#include "main/zones_ecran.h"
 #include "platform/paint_box.h"
 #include "platform/toolkit.h"
 #include "ui_main.h"
@@ -286,7 +287,7 @@ void TForm1::dessiner_image() {
 
 void TForm1::envoyer_ecran(const QRect& zone) {
     zones_envoyees << zone;
-    a_envoyer += zone;
+    zones_ecran::ajouter(a_envoyer, zone);
     planifier_envoi();
 }
 
@@ -346,7 +347,7 @@ void TForm1::vider_ecran() {
         if (!changee.isEmpty()) {
             ui->PaintBox_Game->update(changee);
         }
-        a_envoyer = QRegion();
+        a_envoyer.clear();
     }
     if (horloge_ecran) {
         horloge_ecran->stop();

@@ -223,7 +223,7 @@ public:
     void planifier_envoi();
     qint64 ms_depuis_envoi() const;
     static constexpr int PERIODE_ECRAN_MS = 16;
-    QRegion a_envoyer;
+    QList<QRect> a_envoyer;  // gathered by zones_ecran::ajouter
     QElapsedTimer dernier_envoi;
     class QTimer* horloge_ecran = nullptr;
 

@@ -168,7 +168,7 @@ private slots:
         f.envoyer_ecran(a);
         peindre();
         QCOMPARE(zone.nombre, 0);  // left to the next tick
-        QCOMPARE(f.a_envoyer, QRegion(a));
+        QCOMPARE(f.a_envoyer, QList<QRect>{a});
         f.envoyer_ecran_si_du();
         peindre();
         QCOMPARE(zone.peint, QRegion(a));

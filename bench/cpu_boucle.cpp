@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "main/main.h"
+#include "platform/application.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
 
@@ -23,7 +24,7 @@ double cpu_s() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Application app(argc, argv);  // the game's platform settings too
     const int secondes = argc > 1 ? atoi(argv[1]) : 10;
     const int position = argc > 2 ? atoi(argv[2]) : 4;
     toolkit::intercepter_messages([](const toolkit::Message&) {});

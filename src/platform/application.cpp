@@ -6,10 +6,25 @@
 #include "platform/toolkit.h"
 
 namespace {
+
 std::atomic<bool> terminaison{false};
+
+// Settings the platform layer reads when the application object is built.
+int& avant_la_plateforme(int& argc) {
+    // On X11, Qt's window buffer in shared memory makes every repaint wait
+    // for the X server to have read the previous one (a round trip, each
+    // time the game sends its squares, about 55 times a second). The few
+    // small squares cost less sent through the connection. A value the user
+    // set is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
+    return argc;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(avant_la_plateforme(argc), argv) {
     setApplicationName(QStringLiteral("Glouto 2005"));
     setApplicationDisplayName(QStringLiteral("Glouto 2005"));
 }

@@ -23,18 +23,17 @@ private slots:
         QTest::newRow("apart") << Zones{a} << QRect(100, 10, 28, 28)
                                << Zones{a, QRect(100, 10, 28, 28)};
         // Touching edges do not overlap: kept apart.
-        QTest::newRow("side by side") << Zones{a} << QRect(38, 10, 28, 28)
-                                      << Zones{a, QRect(38, 10, 28, 28)};
-        QTest::newRow("one pixel on") << Zones{a} << QRect(11, 10, 28, 28)
-                                      << Zones{QRect(10, 10, 29, 28)};
+        QTest::newRow("side by side")
+            << Zones{a} << QRect(38, 10, 28, 28) << Zones{a, QRect(38, 10, 28, 28)};
+        QTest::newRow("one pixel on")
+            << Zones{a} << QRect(11, 10, 28, 28) << Zones{QRect(10, 10, 29, 28)};
         QTest::newRow("holds an older one") << Zones{QRect(20, 20, 4, 4)} << a << Zones{a};
         // Joins two that lay apart.
         QTest::newRow("bridge") << Zones{QRect(0, 0, 10, 10), QRect(20, 0, 10, 10)}
                                 << QRect(5, 2, 20, 4) << Zones{QRect(0, 0, 30, 10)};
         // Widened by the first, the rectangle then reaches the second.
-        QTest::newRow("reaches further")
-            << Zones{QRect(0, 12, 3, 3), QRect(0, 0, 10, 10)} << QRect(5, 5, 10, 10)
-            << Zones{QRect(0, 0, 15, 15)};
+        QTest::newRow("reaches further") << Zones{QRect(0, 12, 3, 3), QRect(0, 0, 10, 10)}
+                                         << QRect(5, 5, 10, 10) << Zones{QRect(0, 0, 15, 15)};
     }
 
     void ajouter() {

@@ -63,21 +63,23 @@ BENCHMARK(BM_tic_dessin)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_tic_dessin_froid(benchmark::State& state) {
     TForm1& f = *fenetre;
     preparer(f);
-    std::vector<char> balai(64 << 20);
+    std::vector<char> balai(64 << 20, 1);
     int64_t tic = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // Read, not written: no dirty lines left to write back in the timed part.
+        unsigned somme = 0;
         for (size_t i = 0; i < balai.size(); i += 64) {
-            balai[i] = char(balai[i] + 1);
+            somme += static_cast<unsigned char>(balai[i]);
         }
-        benchmark::ClobberMemory();
+        benchmark::DoNotOptimize(somme);
         state.ResumeTiming();
         avancer(f, tic++);
         f.dessiner_image();
         benchmark::DoNotOptimize(f.img_mem.constBits());
     }
 }
-BENCHMARK(BM_tic_dessin_froid)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_tic_dessin_froid)->Iterations(400)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_image_entiere(benchmark::State& state) {
     TForm1& f = *fenetre;

@@ -108,6 +108,36 @@ bool superposer(const QImage& source, const QRect& zone_demandee, QImage& cible,
     return true;
 }
 
+Colonne::Colonne(const QImage& bande, int cote, int marge)
+    : cle_bande_(bande.cacheKey()), cote_(cote), marge_(marge) {
+    if (cote <= 0 || marge < 0 || bande.height() < cote || bande.depth() != 32) {
+        return;
+    }
+    images_ = (bande.width() - marge) / cote;
+    if (images_ <= 0) {
+        images_ = 0;
+        return;
+    }
+    image_ = QImage(cote, cote * images_, bande.format());
+    for (int i = 0; i < images_; ++i) {
+        copier(bande, QRect(marge + cote * i, 0, cote, cote), image_, QPoint(0, cote * i));
+    }
+}
+
+bool Colonne::cadre(const QImage& bande, const QRect& zone, QRect& dans_colonne) const {
+    if (images_ == 0 || bande.cacheKey() != cle_bande_ || zone.y() != 0 ||
+        zone.size() != QSize(cote_, cote_) || zone.x() < marge_ ||
+        (zone.x() - marge_) % cote_ != 0) {
+        return false;
+    }
+    const int i = (zone.x() - marge_) / cote_;
+    if (i >= images_) {
+        return false;
+    }
+    dans_colonne = QRect(0, cote_ * i, cote_, cote_);
+    return true;
+}
+
 bool egaux(const QImage& a, const QImage& b, const QRect& zone) {
     const QRect dedans = zone.intersected(a.rect()).intersected(b.rect());
     const size_t octets = size_t(dedans.width()) * 4;

@@ -64,6 +64,20 @@ void TForm1::charger_planches() {
     for (int i = 0; i < 4; ++i) {
         Img_Fantome_died[i] = image_ressource(QStringLiteral("Img_Fantome_died%1").arg(i));
     }
+    colonnes_planches.clear();
+    auto colonne = [this](const QImage& bande, int marge) {
+        colonnes_planches.emplace_back(&bande, pixels::Colonne(bande, TAILLE_CASE, marge));
+    };
+    for (const QImage* bande : {&Img_Glouto, &Img_Glouto_Masque, &Img_Glouto_Invisible,
+                                &Img_Glouto_Mort, &Img_Fantome_died[3]}) {
+        colonne(*bande, 0);
+    }
+    for (const QImage& bande : Img_fantome) {
+        colonne(bande, 1);
+    }
+    for (int i = 0; i < 3; ++i) {
+        colonne(Img_Fantome_died[i], 1);
+    }
     img_anim_pastille = image_ressource("img_anim_pastille");
     img_points = image_ressource("img_points");
     ui->Img_Intro->setPixmap(toolkit::charger_image("Img_Intro"));
@@ -163,8 +177,18 @@ void TForm1::dessiner_image() {
         }
     };
     auto poser = [&](int x, int y, const QImage& planche, const QRect& zone) {
-        if (!pixels::superposer(planche, zone, img_mem, QPoint(x, y))) {
-            QPainter(&img_mem).drawImage(QPoint(x, y), planche, zone);
+        const QImage* source = &planche;
+        QRect cadre = zone;
+        for (const auto& [bande, colonne] : colonnes_planches) {
+            if (bande == &planche) {
+                if (colonne.cadre(planche, zone, cadre)) {
+                    source = &colonne.image();
+                }
+                break;
+            }
+        }
+        if (!pixels::superposer(*source, cadre, img_mem, QPoint(x, y))) {
+            QPainter(&img_mem).drawImage(QPoint(x, y), *source, cadre);
         }
     };
 

@@ -30,9 +30,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "levels/grille.h"
 #include "main/aleatoire.h"
+#include "main/copie_pixels.h"
 #include "main/masques.h"
 #include "main/sprites.h"
 #include "threads/shared_value.h"
@@ -231,6 +234,8 @@ public:
     QImage Img_Glouto, Img_Glouto_Masque, Img_Glouto_Invisible, Img_Glouto_Mort;
     std::array<QImage, 5> Img_fantome;
     std::array<QImage, 4> Img_Fantome_died;
+    // The same strips as columns of frames, which the ticks read from.
+    std::vector<std::pair<const QImage*, pixels::Colonne>> colonnes_planches;
     QImage img_anim_pastille, img_points;
 
     // ---- Bonus items, bombs, explosions, score pop-ups (bonus_items.cpp,

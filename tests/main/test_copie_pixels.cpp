@@ -87,6 +87,39 @@ private slots:
         QVERIFY(!pixels::egaux(a, b, zone));
     }
 
+    // Every frame of a strip, read from its column, gives the same pixels
+    // as read from the strip; anything but a whole frame is refused.
+    void colonne_de_planche() {
+        for (int marge : {0, 1}) {
+            const QImage bande =
+                image_au_hasard(QSize(marge + 9 * 26, 26), QImage::Format_ARGB32_Premultiplied, 5);
+            const pixels::Colonne colonne(bande, 26, marge);
+            QCOMPARE(colonne.image().size(), QSize(26, 9 * 26));
+            const QImage fond = image_au_hasard(QSize(60, 40), QImage::Format_RGB32, 9);
+            for (int i = 0; i < 9; ++i) {
+                const QRect frame(marge + 26 * i, 0, 26, 26);
+                QRect dans_colonne;
+                QVERIFY(colonne.cadre(bande, frame, dans_colonne));
+                QImage attendu = fond;
+                QImage obtenu = fond;
+                QVERIFY(pixels::superposer(bande, frame, attendu, QPoint(7, 5)));
+                QVERIFY(pixels::superposer(colonne.image(), dans_colonne, obtenu, QPoint(7, 5)));
+                QCOMPARE(obtenu, attendu);
+            }
+            QRect r;
+            QVERIFY(!colonne.cadre(bande, QRect(marge + 1, 0, 26, 26), r));  // between frames
+            QVERIFY(!colonne.cadre(bande, QRect(marge, 1, 26, 26), r));
+            QVERIFY(!colonne.cadre(bande, QRect(marge, 0, 15, 11), r));
+            QVERIFY(!colonne.cadre(bande, QRect(marge + 9 * 26, 0, 26, 26), r));  // past the end
+            if (marge == 1) {
+                QVERIFY(!colonne.cadre(bande, QRect(0, 0, 26, 26), r));  // in the margin
+            }
+            QImage changee = bande;
+            changee.setPixel(0, 0, 0);
+            QVERIFY(!colonne.cadre(changee, QRect(marge, 0, 26, 26), r));
+        }
+    }
+
     void autres_formats_refuses() {
         QImage cible(40, 40, QImage::Format_RGB32);
         cible.fill(Qt::blue);

@@ -14,6 +14,8 @@
 // have a one-pixel left margin, then 2 x facing + body frame, and frame 8
 // shown while the glouto dies; the edible, blinking and eyes strips have the
 // same layout without frame 8; the explosion strip holds 9 frames from x = 0.
+// Each strip is also kept as a column of its frames (colonnes_planches),
+// which the ticks read: a frame's rows then lie next to each other.
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>

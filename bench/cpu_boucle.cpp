@@ -3,8 +3,6 @@
 // frame and sends its rectangles to the screen) or playing with the glouto
 // running, measured with getrusage over a fixed time.
 //   cpu_boucle [seconds] [speed position] [banner|play]   (needs a display, e.g. Xvfb)
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -14,14 +12,7 @@
 #include "platform/application.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
-
-namespace {
-double cpu_s() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-}  // namespace
+#include "temps_cpu.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);  // the game's platform settings too
@@ -42,10 +33,10 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     double c0 = 0;
     QTimer::singleShot(1000, [&] {
-        c0 = cpu_s();
+        c0 = temps_cpu_s();
         t.start();
         QTimer::singleShot(secondes * 1000, [&] {
-            const double cpu = cpu_s() - c0;
+            const double cpu = temps_cpu_s() - c0;
             std::printf("delai_jeu %d ms: %.2f%% of one core over %.1f s\n", f.delai_jeu,
                         100.0 * cpu / (t.elapsed() / 1000.0), t.elapsed() / 1000.0);
             f.arreter_boucle();

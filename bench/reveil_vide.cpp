@@ -4,20 +4,13 @@
 // measurement runs it beside the game, with the game's tick period, so the
 // game's figure can be read against the cost of merely waking up that often.
 //   reveil_vide <period ms> <seconds>
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 
-namespace {
-double cpu_s() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-}  // namespace
+#include "temps_cpu.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -27,11 +20,11 @@ int main(int argc, char** argv) {
     reveil.setTimerType(Qt::PreciseTimer);
     QObject::connect(&reveil, &QTimer::timeout, [] {});
     reveil.start(periode);
-    const double c0 = cpu_s();
+    const double c0 = temps_cpu_s();
     QElapsedTimer t;
     t.start();
     QTimer::singleShot(secondes * 1000, [&] {
-        std::printf("%.2f\n", 100.0 * (cpu_s() - c0) / (t.elapsed() / 1000.0));
+        std::printf("%.2f\n", 100.0 * (temps_cpu_s() - c0) / (t.elapsed() / 1000.0));
         app.quit();
     });
     return app.exec();

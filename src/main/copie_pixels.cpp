@@ -36,11 +36,6 @@ inline uint32_t multiplier_octets(uint32_t x, uint32_t a) {
     return x | t;
 }
 
-// The pixel at `coin` in an image.
-const uchar* debut(const QImage& image, QPoint coin) {
-    return image.constBits() + qsizetype(coin.y()) * image.bytesPerLine() + coin.x() * 4;
-}
-
 // Asks for the source rows before they are read: the squares are cold after
 // the sleep between two ticks, and a row fetched while the previous ones are
 // copied costs far less than one fetched when it is needed.
@@ -52,48 +47,44 @@ void precharger(const uchar* s, qsizetype pas, int largeur, int hauteur) {
     }
 }
 
-}  // namespace
-
-bool copier(const QImage& source, const QRect& zone_demandee, QImage& cible, QPoint coin) {
-    if (source.format() != cible.format() || !format_32(source.format())) {
-        return false;
-    }
-    QRect zone = zone_demandee;
+// Clips `zone` (in the source) at `coin` (in the target) to both images, then
+// calls ligne(source row, target row, width in pixels) for each row left.
+template <typename Ligne>
+void pour_chaque_ligne(const QImage& source, QRect zone, QImage& cible, QPoint coin, Ligne ligne) {
     if (!rogner(source, zone, cible, coin)) {
-        return true;
+        return;
     }
     const int largeur = zone.width();
     const int hauteur = zone.height();
     const qsizetype pas_s = source.bytesPerLine();
     const qsizetype pas_d = cible.bytesPerLine();
-    const uchar* s = debut(source, zone.topLeft());
+    const uchar* s = source.constBits() + qsizetype(zone.y()) * pas_s + zone.x() * 4;
     uchar* d = cible.bits() + qsizetype(coin.y()) * pas_d + coin.x() * 4;
     precharger(s, pas_s, largeur, hauteur);
-    const size_t octets = size_t(largeur) * 4;
     for (int y = 0; y < hauteur; ++y, s += pas_s, d += pas_d) {
-        std::memcpy(d, s, octets);
+        ligne(s, d, largeur);
     }
+}
+
+}  // namespace
+
+bool copier(const QImage& source, const QRect& zone, QImage& cible, QPoint coin) {
+    if (source.format() != cible.format() || !format_32(source.format())) {
+        return false;
+    }
+    pour_chaque_ligne(source, zone, cible, coin, [](const uchar* s, uchar* d, int largeur) {
+        std::memcpy(d, s, size_t(largeur) * 4);
+    });
     return true;
 }
 
-bool superposer(const QImage& source, const QRect& zone_demandee, QImage& cible, QPoint coin) {
+bool superposer(const QImage& source, const QRect& zone, QImage& cible, QPoint coin) {
     if (source.format() != QImage::Format_ARGB32_Premultiplied ||
         (cible.format() != QImage::Format_RGB32 &&
          cible.format() != QImage::Format_ARGB32_Premultiplied)) {
         return false;
     }
-    QRect zone = zone_demandee;
-    if (!rogner(source, zone, cible, coin)) {
-        return true;
-    }
-    const int largeur = zone.width();
-    const int hauteur = zone.height();
-    const qsizetype pas_s = source.bytesPerLine();
-    const qsizetype pas_d = cible.bytesPerLine();
-    const uchar* ls = debut(source, zone.topLeft());
-    uchar* ld = cible.bits() + qsizetype(coin.y()) * pas_d + coin.x() * 4;
-    precharger(ls, pas_s, largeur, hauteur);
-    for (int y = 0; y < hauteur; ++y, ls += pas_s, ld += pas_d) {
+    pour_chaque_ligne(source, zone, cible, coin, [](const uchar* ls, uchar* ld, int largeur) {
         const auto* s = reinterpret_cast<const uint32_t*>(ls);
         auto* d = reinterpret_cast<uint32_t*>(ld);
         for (int x = 0; x < largeur; ++x) {
@@ -104,7 +95,7 @@ bool superposer(const QImage& source, const QRect& zone_demandee, QImage& cible,
                 d[x] = s[x] + multiplier_octets(d[x], 0xff - alpha);
             }
         }
-    }
+    });
     return true;
 }
 

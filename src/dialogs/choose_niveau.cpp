@@ -11,6 +11,7 @@
 #include "main/main.h"
 #include "store/cles.h"
 #include "store/decouper.h"
+#include "store/recent_files.h"
 #include "store/save_fichier.h"
 #include "ui_choose_niveau.h"
 
@@ -127,24 +128,7 @@ QString TForm_choose_niveau::raccourcir_chemin(const QString& chemin) {
 }
 
 void TForm_choose_niveau::ajouter_recent(const QString& chemin) {
-    Save_Fichier fichier(CLE_RECENTS);
-    fichier.chemin = dossier_application() + QStringLiteral("data/inf001");
-    const QByteArray ancien = lire_fichier(fichier, 0, QString(), QString(), false, true);
-    const QList<QByteArray> lignes = decouper(chemin.toUtf8() + "\r\n" + ancien, "\r\n");
-    QList<QByteArray> gardees;
-    for (const QByteArray& ligne : lignes) {
-        if (gardees.size() >= NB_RECENTS) {
-            break;
-        }
-        if (!gardees.contains(ligne)) {
-            gardees.append(ligne);
-        }
-    }
-    QByteArray texte;
-    for (const QByteArray& ligne : gardees) {
-        texte += ligne + "\r\n";
-    }
-    ecrire_fichier(fichier, texte, 0, false);
+    recent_files::add(dossier_application(), chemin);
 }
 
 void TForm_choose_niveau::FormShow() {

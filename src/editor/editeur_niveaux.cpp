@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 
@@ -14,6 +16,7 @@
 #include "platform/file_association.h"
 #include "platform/toolkit.h"
 #include "store/cles.h"
+#include "store/recent_files.h"
 #include "store/save_fichier.h"
 #include "ui_editeur_niveaux.h"
 
@@ -39,7 +42,7 @@ Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
       jeu(nullptr, TAILLE_CASE, ORIGINE_X, ORIGINE_Y, NB_LIGNES, NB_COLONNES, "\r\n"),
       ui(std::make_unique<Ui::Tform_editeur_niveaux>()) {
     ui->setupUi(this);
-    setFixedSize(740, 535);
+    setFixedSize(740, 570);
     setPalette(QPalette(Qt::white));
     setMouseTracking(true);
 
@@ -72,11 +75,23 @@ Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
     connect(ui->btn_parcourir, &QPushButton::clicked, this, &Tform_editeur_niveaux::ouvrir_fichier);
     connect(ui->btn_new_file, &QPushButton::clicked, this, &Tform_editeur_niveaux::nouveau_fichier);
     connect(ui->btn_charger, &QPushButton::clicked, this, &Tform_editeur_niveaux::charger_niveau);
+    connect(ui->btn_undo, &QPushButton::clicked, this, &Tform_editeur_niveaux::undo);
+    connect(ui->btn_redo, &QPushButton::clicked, this, &Tform_editeur_niveaux::redo);
+    connect(ui->btn_test_play, &QPushButton::clicked, this,
+            &Tform_editeur_niveaux::start_test_play);
     for (QPushButton* b : std::initializer_list<QPushButton*>{
              ui->BitBtn_enregistrer, ui->BitBtn_supprimer, ui->BitBtn_nouveau, ui->btn_parcourir,
-             ui->btn_new_file, ui->btn_charger}) {
+             ui->btn_new_file, ui->btn_charger, ui->btn_undo, ui->btn_redo, ui->btn_test_play}) {
         b->setAutoDefault(false);
     }
+    ui->btn_test_play->couleur_survol = QColor(0, 128, 0);
+    const auto shortcut = [this](const QKeySequence& keys, void (Tform_editeur_niveaux::*action)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &Tform_editeur_niveaux::undo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &Tform_editeur_niveaux::redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Tform_editeur_niveaux::redo);
+    refresh_history_buttons();
 
     poser_question = [this](const QString& question, const QString& titre) {
         return MsgBox ? MsgBox->poser_question(this, question, titre, true)
@@ -112,7 +127,7 @@ Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
                               {Form1->fichier_ligne_commande, QStringLiteral("1"),
                                QStringLiteral("1"), QStringLiteral("1")});
         }
-        QTimer::singleShot(0, this, [this] { exec(); });
+        QTimer::singleShot(0, Form1, [] { Form1->open_level_editor(); });
     }
 }
 
@@ -163,6 +178,9 @@ void Tform_editeur_niveaux::appliquer_textes() {
     f.BitBtn_supprimer->setText(texte(19));
     f.BitBtn_nouveau->setText(texte(11));
     f.btn_charger->setText(texte(20) + QStringLiteral("..."));
+    f.btn_undo->setText(texte(TEXT_UNDO));
+    f.btn_redo->setText(texte(TEXT_REDO));
+    f.btn_test_play->setText(texte(TEXT_TEST_PLAY));
     for (int code = 0; code < 12; ++code) {
         f.ChooseImg1->noms[code] = texte(41 + code);
     }
@@ -226,6 +244,12 @@ bool Tform_editeur_niveaux::charger_fichier_editeur(const QString& chemin, bool 
     return true;
 }
 
+bool Tform_editeur_niveaux::read_level(int numero, QList<int16_t>& codes) const {
+    Game essai(nullptr, TAILLE_CASE, ORIGINE_X, ORIGINE_Y, NB_LIGNES, NB_COLONNES);
+    codes.clear();
+    return essai.lire_niveau(codes, texte_fichier, LIGNES_ENTETE_NIVEAUX_PERSOS, numero);
+}
+
 void Tform_editeur_niveaux::demande_ouverture(const QString& action, const QStringList& requete) {
     const bool chargement = action == QStringLiteral("chargement éditeur");
     QStringList demande = requete;
@@ -260,7 +284,7 @@ void Tform_editeur_niveaux::demande_ouverture(const QString& action, const QStri
             ok = jeu.lire_niveau(codes, texte_fichier, LIGNES_ENTETE_NIVEAUX_PERSOS, niveau);
             if (!ok) {
                 texte_fichier = ancien_texte;
-                if (action == QStringLiteral("open file")) {
+                if (!chargement) {
                     message(QString::fromUtf8(jeu.texte_message));
                 }
             }
@@ -268,7 +292,8 @@ void Tform_editeur_niveaux::demande_ouverture(const QString& action, const QStri
     }
 
     if (ok) {
-        fichier_courant = demande[0];
+        // Kept whole, so the next start finds the file from any folder.
+        fichier_courant = QFileInfo(demande[0]).absoluteFilePath();
     } else if (chargement) {
         fichier_courant.clear();
     }
@@ -293,17 +318,21 @@ void Tform_editeur_niveaux::demande_ouverture(const QString& action, const QStri
         }
         grille.charger(codes);
         grille.marquer_enregistre();
+        grille.clear_history();
+        flag_cells({});
         niveau_en_attente = 0;
         nb_niveaux_editeur = jeu.nb_niveaux();
         if (action != QStringLiteral("load level")) {
             remplir_liste(nb_niveaux_editeur);
         }
-        ui->liste_niveaux->setCurrentIndex(niveau_courant - 1);
         ui->btn_charger->setEnabled(true);
         redessiner_cases();
     } else if (chargement) {
         ui->btn_charger->setEnabled(false);
     }
+    // The list always shows the level on the grid.
+    ui->liste_niveaux->setCurrentIndex(niveau_courant - 1);
+    refresh_history_buttons();
 }
 
 // ---- Commands -----------------------------------------------------------
@@ -315,27 +344,29 @@ bool Tform_editeur_niveaux::question_enregistrer() {
     const QString reponse = poser_question(texte(26), texte(25));
     if (reponse == QStringLiteral("oui")) {
         enregistrement_silencieux = 1;
-        enregistrer_niveau();
+        return enregistrer_niveau();
     }
-    return reponse == QStringLiteral("oui") || reponse == QStringLiteral("non");
+    return reponse == QStringLiteral("non");
 }
 
-void Tform_editeur_niveaux::enregistrer_niveau() {
-    if (const int refus = GrilleEditeur::regle_refusee(grille.cases)) {
-        enregistrement_silencieux = 0;
-        message(refus);
-        return;
+bool Tform_editeur_niveaux::enregistrer_niveau() {
+    const bool silencieux = enregistrement_silencieux != 0;
+    enregistrement_silencieux = 0;
+    const playability::Report rapport = playability::check(grille.cases);
+    if (!rapport.playable()) {
+        flag_cells(rapport.cells);
+        message(GrilleEditeur::refusal_text(rapport.fault));
+        return false;
     }
-    bool nouveau = false;
-    if (fichier_courant.isEmpty()) {
-        const QString chemin = choisir_fichier_enregistrer();
+    flag_cells({});
+    const bool nouveau = fichier_courant.isEmpty();
+    QString chemin = fichier_courant;
+    if (nouveau) {
+        chemin = choisir_fichier_enregistrer();
         if (chemin.isEmpty()) {
-            enregistrement_silencieux = 0;
-            return;
+            return false;
         }
-        fichier_courant = chemin;
-        rafraichir_nom_fichier();
-        nouveau = true;
+        chemin = QFileInfo(chemin).absoluteFilePath();
     }
     const QByteArray bloc = bloc_niveau(grille.cases);
     QByteArray texte_ecrit;
@@ -347,22 +378,26 @@ void Tform_editeur_niveaux::enregistrer_niveau() {
         texte_ecrit = texte_remplacer_niveau(texte_fichier, niveau_courant, bloc);
     }
     Save_Fichier fichier(CLE_NIVEAUX);
-    fichier.chemin = fichier_courant;
+    fichier.chemin = chemin;
     // The messages are shown here rather than by the store, which shows
-    // nothing unless the window layer gave it its services.
-    const bool ecrit = ecrire_fichier(fichier, texte_ecrit, 0, false);
-    if (!enregistrement_silencieux) {
-        if (ecrit) {
-            message(38);
-        } else {
-            toolkit::message_standard(this, texte(39), texte(40), toolkit::StyleMessage::Erreur);
-        }
+    // nothing unless the window layer gave it its services. A failure is
+    // always told: the editor then stays as it was, changes and all.
+    if (!ecrire_fichier(fichier, texte_ecrit, 0, false)) {
+        toolkit::message_standard(this, texte(39), texte(40), toolkit::StyleMessage::Erreur);
+        return false;
     }
-    enregistrement_silencieux = 0;
+    if (!silencieux) {
+        message(38);
+    }
+    fichier_courant = chemin;
+    rafraichir_nom_fichier();
     texte_fichier = texte_ecrit;
     niveau_en_attente = 0;
     grille.marquer_enregistre();
     ui->btn_charger->setEnabled(true);
+    // The set joins the recent level files, so it can be played at once.
+    recent_files::add(dossier_appli(), fichier_courant);
+    return true;
 }
 
 void Tform_editeur_niveaux::nouveau_niveau() {
@@ -374,12 +409,15 @@ void Tform_editeur_niveaux::nouveau_niveau() {
         return;
     }
     grille.vider();
+    grille.clear_history();
+    flag_cells({});
     redessiner_cases();
     if (!fichier_courant.isEmpty()) {
         ajouter_niveau_liste();
         niveau_en_attente = 1;
     }
     grille.marquer_enregistre();
+    refresh_history_buttons();
 }
 
 void Tform_editeur_niveaux::supprimer_niveau() {
@@ -400,7 +438,10 @@ void Tform_editeur_niveaux::supprimer_niveau() {
         const QByteArray texte_ecrit = texte_supprimer_niveau(texte_fichier, niveau_courant);
         Save_Fichier fichier(CLE_NIVEAUX);
         fichier.chemin = fichier_courant;
-        ecrire_fichier(fichier, texte_ecrit, 0, false);
+        if (!ecrire_fichier(fichier, texte_ecrit, 0, false)) {
+            toolkit::message_standard(this, texte(39), texte(40), toolkit::StyleMessage::Erreur);
+            return;
+        }
         texte_fichier = texte_ecrit;
     }
     niveau_en_attente = 0;
@@ -418,12 +459,21 @@ void Tform_editeur_niveaux::charger_niveau() {
     if (fichier_courant.isEmpty() || numero < 1) {
         return;
     }
+    // Whatever stops the load below, the list goes back to the level shown.
+    const auto revenir = [this] { ui->liste_niveaux->setCurrentIndex(niveau_courant - 1); };
     if (numero == niveau_courant) {
         message(texte(27) + QLatin1Char(' ') + QString::number(niveau_courant) + QLatin1Char(' ') +
                 texte(28));
         return;
     }
     if (!question_enregistrer()) {
+        revenir();
+        return;
+    }
+    QList<int16_t> codes;
+    if (!read_level(numero, codes)) {
+        message(QString::fromUtf8(jeu.texte_message));
+        revenir();
         return;
     }
     if (niveau_en_attente) {
@@ -456,6 +506,8 @@ void Tform_editeur_niveaux::nouveau_fichier() {
     fichier_courant.clear();
     rafraichir_nom_fichier();
     grille.vider();
+    grille.clear_history();
+    flag_cells({});
     redessiner_cases();
     niveau_en_attente = 0;
     niveau_courant = 0;
@@ -465,6 +517,7 @@ void Tform_editeur_niveaux::nouveau_fichier() {
     grille.marquer_enregistre();
     ui->btn_charger->setEnabled(false);
     texte_fichier.clear();
+    refresh_history_buttons();
 }
 
 void Tform_editeur_niveaux::sauver_etat_editeur() {
@@ -507,12 +560,23 @@ void Tform_editeur_niveaux::showEvent(QShowEvent* event) {
 }
 
 void Tform_editeur_niveaux::done(int resultat) {
+    if (test_play_requested) {
+        // The window comes back as it is once the test game ends.
+        test_play_requested = false;
+        peinture = 0;
+        ui->ChooseImg1->Tempo();
+        QDialog::done(TEST_PLAY);
+        return;
+    }
     if (!question_enregistrer()) {
         return;
     }
     sauver_etat_editeur();
     // Changes not saved are dropped: the next show starts from the copy.
     grille.cases = grille.copie;
+    grille.clear_history();
+    flag_cells({});
+    refresh_history_buttons();
     redessiner_cases();
     peinture = 0;
     ui->ChooseImg1->Tempo();

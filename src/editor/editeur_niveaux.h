@@ -7,6 +7,12 @@
 //
 // The questions, the file dialogs and the modal run at start-up go through
 // replaceable functions so that tests can answer them.
+//
+// A save refused by the playability rules leaves the cells at fault framed
+// in red on the grid until the next stroke or level. Test play closes the
+// window with the result TEST_PLAY and the level on the grid in
+// level_for_test_play(); the window keeps its grid, file and history as
+// they are, for the main window shows it again when the test game ends.
 #include <QDialog>
 #include <QImage>
 #include <QPixmap>
@@ -31,6 +37,11 @@ public:
     // Pixel of the window where the grid's top-left cell starts.
     static constexpr int ORIGINE_X = 24;
     static constexpr int ORIGINE_Y = 85;
+    // Result of exec() when the player asked to try the level.
+    static constexpr int TEST_PLAY = 2;
+    static constexpr int TEXT_UNDO = 143;
+    static constexpr int TEXT_REDO = 144;
+    static constexpr int TEXT_TEST_PLAY = 145;
 
     explicit Tform_editeur_niveaux(QWidget* parent = nullptr);
     ~Tform_editeur_niveaux() override;
@@ -41,15 +52,25 @@ public:
     // request is path, level, vertical and horizontal symmetry ("0" or "1").
     void demande_ouverture(const QString& action, const QStringList& requete = {});
     bool charger_fichier_editeur(const QString& chemin, bool montrer_message);
-    // false when the user cancelled.
+    // false when the action must not go on: the user cancelled, or asked
+    // to save and the save did not happen.
     bool question_enregistrer();
-    void enregistrer_niveau();
+    // true when the level is in its file.
+    bool enregistrer_niveau();
     void nouveau_niveau();
     void supprimer_niveau();
     void charger_niveau();
     void ouvrir_fichier();
     void nouveau_fichier();
     void sauver_etat_editeur();
+
+    void undo();
+    void redo();
+    void start_test_play();
+    // A one-level set holding the level on the grid, as a level file's text.
+    QByteArray level_for_test_play() const;
+    // The cells framed after a refused save, as (column, row).
+    const QList<QPoint>& flagged_cells() const { return flagged; }
 
     // Pixel (x, y) of the window: paints the cell under it and its mirrors.
     void dessiner_case(int x, int y, int16_t code);
@@ -100,10 +121,16 @@ private:
     void effacer_survols();
     void PaintBox1Paint(QPainter& p);
     void enregistrer_type_niv();
+    void flag_cells(const QList<QPoint>& cells);
+    void refresh_history_buttons();
+    // Level `numero` of the current file's text; false when it cannot be read.
+    bool read_level(int numero, QList<int16_t>& codes) const;
 
     std::unique_ptr<Ui::Tform_editeur_niveaux> ui;
     std::array<QPixmap, 12> tuiles;
     bool deja_montre = false;
+    bool test_play_requested = false;
+    QList<QPoint> flagged;
 };
 
 extern Tform_editeur_niveaux* form_editeur_niveaux;

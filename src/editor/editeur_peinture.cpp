@@ -1,5 +1,7 @@
-// The editor's grid on screen: mouse painting with the mirrors, the tile
-// pictures drawn into the off-screen image, the tool band and the rulers.
+// The editor's grid on screen: mouse painting with the mirrors (a press,
+// its drags and its release make one stroke of the history), the tile
+// pictures drawn into the off-screen image, the tool band, the rulers and
+// the frames of the cells at fault.
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,7 +28,8 @@ void Tform_editeur_niveaux::effacer_survols() {
         ui->ChooseImg1->initColor();
     }
     for (TBitBtn_img* b : {ui->btn_parcourir, ui->btn_new_file, ui->BitBtn_enregistrer,
-                           ui->BitBtn_supprimer, ui->BitBtn_nouveau}) {
+                           ui->BitBtn_supprimer, ui->BitBtn_nouveau, ui->btn_undo, ui->btn_redo,
+                           ui->btn_test_play}) {
         if (b->survole) {
             b->initColor();
         }
@@ -41,6 +44,10 @@ bool Tform_editeur_niveaux::eventFilter(QObject* objet, QEvent* event) {
                 const auto* souris = static_cast<QMouseEvent*>(event);
                 const QPoint p = souris->position().toPoint();
                 if (objet == ui->PaintBox1 && dans_grille(p.x(), p.y())) {
+                    if (!peinture) {
+                        flag_cells({});
+                        grille.begin_stroke();
+                    }
                     peinture = 1;
                     bouton_peinture = souris->button();
                     peindre_sous(p.x(), p.y());
@@ -60,7 +67,11 @@ bool Tform_editeur_niveaux::eventFilter(QObject* objet, QEvent* event) {
                 return false;
             }
             case QEvent::MouseButtonRelease:
-                peinture = 0;
+                if (peinture) {
+                    peinture = 0;
+                    grille.end_stroke();
+                    refresh_history_buttons();
+                }
                 return false;
             default:
                 break;
@@ -138,5 +149,12 @@ void Tform_editeur_niveaux::PaintBox1Paint(QPainter& p) {
     for (int colonne = 1; colonne <= NB_COLONNES; ++colonne) {
         p.drawText(ORIGINE_X + TAILLE_CASE * (colonne - 1) + (colonne < 10 ? 11 : 8), 70 + ascent,
                    QString::number(colonne));
+    }
+    // Cells at fault after a refused save: a red frame inside the cell.
+    p.setPen(QPen(QColor(255, 0, 0), 3));
+    p.setBrush(Qt::NoBrush);
+    for (const QPoint& cell : flagged) {
+        p.drawRect(jeu.colonne_vers_x(cell.x()) + 2, jeu.ligne_vers_y(cell.y()) + 2,
+                   TAILLE_CASE - 4, TAILLE_CASE - 4);
     }
 }

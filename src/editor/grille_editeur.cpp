@@ -48,20 +48,73 @@ void GrilleEditeur::charger(const QList<int16_t>& codes) {
 }
 
 int GrilleEditeur::regle_refusee(const Grille& grille) {
-    bool maison = false;
-    bool couloir = false;
-    for (int ligne = 0; ligne < NB_LIGNES; ++ligne) {
-        for (int colonne = 0; colonne < NB_COLONNES; ++colonne) {
-            const int16_t code = grille[ligne][colonne];
-            maison = maison || code == 3;
-            couloir = couloir || ((code == 0 || code == 2) && ligne >= 1 && colonne >= 1);
-        }
-    }
-    if (!maison) {
-        return TEXTE_SANS_MAISON;
-    }
-    if (!couloir) {
-        return TEXTE_SANS_COULOIR;
+    return refusal_text(playability::check(grille).fault);
+}
+
+int GrilleEditeur::refusal_text(playability::Fault fault) {
+    switch (fault) {
+        case playability::Fault::None:
+            return 0;
+        case playability::Fault::NoGhostHouse:
+            return TEXTE_SANS_MAISON;
+        case playability::Fault::NoStartCell:
+            return TEXTE_SANS_COULOIR;
+        case playability::Fault::NoPellet:
+            return TEXT_NO_PELLET;
+        case playability::Fault::StartWalledIn:
+            return TEXT_START_WALLED_IN;
+        case playability::Fault::UnreachablePellets:
+            return TEXT_UNREACHABLE_PELLETS;
+        case playability::Fault::GhostHouseShut:
+            return TEXT_GHOST_HOUSE_SHUT;
     }
     return 0;
+}
+
+void GrilleEditeur::begin_stroke() {
+    stroke_start = cases;
+    in_stroke = true;
+}
+
+void GrilleEditeur::end_stroke() {
+    if (!in_stroke) {
+        return;
+    }
+    in_stroke = false;
+    if (stroke_start == cases) {
+        return;
+    }
+    undo_steps.push_back(stroke_start);
+    if (undo_steps.size() > HISTORY_LIMIT) {
+        undo_steps.pop_front();
+    }
+    redo_steps.clear();
+}
+
+bool GrilleEditeur::undo() {
+    end_stroke();
+    if (undo_steps.empty()) {
+        return false;
+    }
+    redo_steps.push_back(cases);
+    cases = undo_steps.back();
+    undo_steps.pop_back();
+    return true;
+}
+
+bool GrilleEditeur::redo() {
+    end_stroke();
+    if (redo_steps.empty()) {
+        return false;
+    }
+    undo_steps.push_back(cases);
+    cases = redo_steps.back();
+    redo_steps.pop_back();
+    return true;
+}
+
+void GrilleEditeur::clear_history() {
+    undo_steps.clear();
+    redo_steps.clear();
+    in_stroke = false;
 }

@@ -1,7 +1,14 @@
 #pragma once
 // The level being edited, free of widgets: its cells, the copy of what was
 // last loaded or saved (unsaved changes are the differences from it), mirror
-// painting and the rules a level must follow to be saved.
+// painting, the undo and redo history and the rules a level must follow to
+// be saved.
+//
+// History: a stroke (mouse press, drags, release) is one step, whatever it
+// painted, mirrors included; a stroke that changed nothing leaves no step.
+// Undo puts back the cells as they were before the last step, redo the
+// cells after it; a new step forgets what could be redone. Loading a level
+// clears the history.
 //
 // Mirrors: the vertical symmetry repeats a cell at column 26 - column, the
 // horizontal one at row 16 - row, both together also at the opposite
@@ -9,14 +16,23 @@
 #include <QList>
 #include <QPoint>
 #include <cstdint>
+#include <deque>
 
 #include "levels/grille.h"
+#include "levels/playability.h"
 
 class GrilleEditeur {
 public:
     // Language texts of the refusals of regle_refusee().
     static constexpr int TEXTE_SANS_MAISON = 53;
     static constexpr int TEXTE_SANS_COULOIR = 55;
+    static constexpr int TEXT_NO_PELLET = 139;
+    static constexpr int TEXT_START_WALLED_IN = 140;
+    static constexpr int TEXT_UNREACHABLE_PELLETS = 141;
+    static constexpr int TEXT_GHOST_HOUSE_SHUT = 142;
+
+    // Steps kept for undo; older ones are forgotten.
+    static constexpr int HISTORY_LIMIT = 200;
 
     // The cell and its mirrors, without repeats, as (column, row) points.
     static QList<QPoint> cases_symetriques(int ligne, int colonne, bool verticale,
@@ -28,6 +44,15 @@ public:
 
     // Every cell becomes a pellet (code 0).
     void vider();
+
+    // A stroke starts and ends around the painting it does.
+    void begin_stroke();
+    void end_stroke();
+    bool undo();
+    bool redo();
+    bool can_undo() const { return !undo_steps.empty(); }
+    bool can_redo() const { return !redo_steps.empty(); }
+    void clear_history();
     // Fills the cells row by row from `codes` (at most 17 x 27 are used);
     // cells that get no code become pellets.
     void charger(const QList<int16_t>& codes);
@@ -38,11 +63,20 @@ public:
 
     // The editing rules, checked before a level is saved: 0 when the level
     // may be saved, otherwise the language text that says why not. A level
-    // needs a ghost-house cell (ghosts start there) and a corridor cell
+    // needs a ghost-house cell (ghosts start there), a corridor cell
     // (pellet or empty) off the first row and column, where the glouto
-    // starts.
+    // starts, something to eat, every pellet within the glouto's reach and
+    // a ghost house that opens onto its corridors.
     static int regle_refusee(const Grille& grille);
+    // The language text of a fault, 0 for none.
+    static int refusal_text(playability::Fault fault);
 
     Grille cases{};
     Grille copie{};
+
+private:
+    std::deque<Grille> undo_steps;  // the cells before each step, oldest first
+    std::deque<Grille> redo_steps;  // the cells after each undone step, latest last
+    Grille stroke_start{};
+    bool in_stroke = false;
 };

@@ -34,7 +34,19 @@ QByteArray texte_nouveau_fichier(const QByteArray& entete, const QByteArray& blo
 }
 
 QByteArray texte_ajouter_niveau(const QByteArray& texte, const QByteArray& bloc) {
-    return texte + bloc;
+    const QList<QByteArray> lignes = decouper(texte, QByteArrayLiteral("\r\n"));
+    const qsizetype entete = LIGNES_ENTETE_NIVEAUX_PERSOS + 1;
+    qsizetype garder = lignes.size();
+    if (garder > entete) {
+        garder = entete + (garder - entete) / NB_LIGNES * NB_LIGNES;
+    }
+    QByteArray resultat;
+    resultat.reserve(texte.size() + lignes.size() + bloc.size());
+    for (qsizetype i = 0; i < garder; ++i) {
+        resultat += lignes[i];
+        resultat += '\n';
+    }
+    return resultat + bloc;
 }
 
 namespace {

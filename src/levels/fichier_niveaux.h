@@ -5,11 +5,15 @@
 // Writing rules. A level's row block is its 17 row lines (27 cells of two
 // decimal digits, "04", "10"), each followed by LF. A new file is the
 // header, LF, 30 lines "-" and the row block of its first level. Appending
-// adds a row block after the current text as it is. Replacing or deleting
+// writes the lines of the current text back, each followed by LF (so a last
+// line without its line break, or ended by CR LF, stays a line of its own),
+// up to the end of its last whole level, and adds the row block after them:
+// the rows of a level cut short by a truncated file, which no reader counts
+// as a level, would otherwise merge with the new one. Replacing or deleting
 // level k cuts the text into lines (CR and LF both end a line, empty lines
 // are dropped) and writes every line back followed by LF, with the 17 lines
-// of level k replaced by the new block or left out; so these two also turn
-// CR LF line ends into LF. The header and the score lines always stay.
+// of level k replaced by the new block or left out; so all three turn CR LF
+// line ends into LF. The header and the score lines always stay.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>

@@ -57,6 +57,8 @@ void TForm1::new_game_niv_persosClick() {
 }
 
 void TForm1::nouvelle_partie() {
+    test_level_text = pending_test_level;
+    pending_test_level.clear();
     arreter_boucle();
     masquer_jeu(true);
     ui->fin_du_jeu->setEnabled(true);
@@ -94,10 +96,11 @@ void TForm1::nouvelle_partie() {
 }
 
 void TForm1::demarrer_niveau() {
-    const bool perso = !fichier_niveaux.isEmpty();
+    const bool perso = in_test_play() || !fichier_niveaux.isEmpty();
     const QByteArray texte =
-        perso ? charger_texte_niveaux(cle_niveaux, fichier_niveaux, entete_niveaux_persos)
-              : niveaux_integres();
+        in_test_play() ? test_level_text
+        : perso        ? charger_texte_niveaux(cle_niveaux, fichier_niveaux, entete_niveaux_persos)
+                       : niveaux_integres();
     int16_t pastilles = 0;
     uint16_t niveaux = nb_niveaux;
     const ResultatNiveau resultat =
@@ -178,6 +181,11 @@ void TForm1::TimerStartLevelTimer() {
     ui->Panel_Level->hide();
     attente_depart = 0;
     ui->Pause->setEnabled(true);
+    // A level with nothing to eat (from a file made elsewhere) would never
+    // end: it counts as cleared as soon as its banner is gone.
+    if (pastilles_restantes == 0) {
+        verifier_fin_niveau();
+    }
 }
 
 void TForm1::verifier_fin_niveau() {
@@ -280,7 +288,8 @@ void TForm1::partie_gagnee() {
     etat_partie = 2;
     masquer_jeu(false);
     update();
-    ui->Panel_Win->setText(textes_langue.value(fichier_niveaux.isEmpty() ? 118 : 119));
+    ui->Panel_Win->setText(
+        textes_langue.value(fichier_niveaux.isEmpty() && !in_test_play() ? 118 : 119));
     if (choix_sons == 0) {
         commande_midi(QStringLiteral("OPEN \"%1music/win.mid\" type sequencer alias soundWin")
                           .arg(dossier_appli));
@@ -298,6 +307,10 @@ void TForm1::Timer_Anim_Jeu_TermineTimer() {
 }
 
 void TForm1::proposer_meilleur_score() {
+    if (in_test_play()) {
+        end_test_play();
+        return;
+    }
     // The score table takes over here: it finds the place the score earns
     // among the ten of its difficulty and asks for the player's name.
     if (Form_meilleurs_scores != nullptr) {
@@ -331,6 +344,9 @@ void TForm1::fin_du_jeuClick() {
     if (etat_partie != 0) {
         arreter_boucle();
         masquer_jeu(true);
+        if (in_test_play()) {
+            end_test_play();
+        }
         return;
     }
     basculer_pause();
@@ -340,6 +356,9 @@ void TForm1::fin_du_jeuClick() {
     if (reponse == QLatin1String("oui")) {
         arreter_boucle();
         masquer_jeu(true);
+        if (in_test_play()) {
+            end_test_play();
+        }
     } else {
         basculer_pause();
     }

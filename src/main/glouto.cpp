@@ -17,7 +17,8 @@ namespace {
 void creer_fenetres() {
     Form1 = new TForm1();
     MsgBox = new TMsgBox();
-    form_editeur_niveaux = new Tform_editeur_niveaux();
+    // The editor belongs to the main window, so window managers keep it above.
+    form_editeur_niveaux = new Tform_editeur_niveaux(Form1);
     Form_choose_niveau = new TForm_choose_niveau();
     Form_options = new TForm_options();
     Form_meilleurs_scores = new TForm_meilleurs_scores();

@@ -1,9 +1,40 @@
-// The main window's command that opens the level editor.
+// The main window's command that opens the level editor, and the test
+// games the editor asks for.
+#include <QTimer>
+
 #include "editor/editeur_niveaux.h"
 #include "main/main.h"
 #include "ui_main.h"
 
 void TForm1::brancher_editeur() {
-    connect(ui->gestion_niveaux, &QAction::triggered, this,
-            [this] { ouvrir_dialogue(form_editeur_niveaux); });
+    connect(ui->gestion_niveaux, &QAction::triggered, this, &TForm1::open_level_editor);
+}
+
+void TForm1::open_level_editor() {
+    if (etat_partie == 0) {
+        basculer_pause();
+    }
+    if (glouto.mort != 0 || form_editeur_niveaux == nullptr) {
+        return;
+    }
+    const int result = form_editeur_niveaux->exec();
+    activateWindow();
+    setFocus();
+    if (result == Tform_editeur_niveaux::TEST_PLAY) {
+        start_test_play(form_editeur_niveaux->level_for_test_play());
+    }
+}
+
+void TForm1::start_test_play(const QByteArray& level_text) {
+    pending_test_level = level_text;
+    nouvelle_partie();
+}
+
+void TForm1::end_test_play() {
+    test_level_text.clear();
+    arreter_boucle();
+    masquer_jeu(true);
+    update();
+    // Once the handler that ended the game has returned.
+    QTimer::singleShot(0, this, &TForm1::open_level_editor);
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "levels/game.h"
@@ -189,13 +190,20 @@ void TForm1::creer_timers() {
 void TForm1::FormCreate(const QStringList& arguments) {
     if (!arguments.isEmpty()) {
         ouvert_avec_fichier = 1;
-        fichier_ligne_commande = arguments.first();
+        // Kept whole: the editor remembers it for the next start, which
+        // may be from another folder.
+        fichier_ligne_commande = QFileInfo(arguments.first()).absoluteFilePath();
     } else {
         ouvert_avec_fichier = 0;
     }
 }
 
 void TForm1::quitterClick() {
+    // Leaving a test game goes back to the editor and its unsaved level.
+    if (in_test_play()) {
+        end_test_play();
+        return;
+    }
     liberer_graphismes(true);
     graphismes_charges = 0;
     etat_partie = 2;
@@ -205,6 +213,11 @@ void TForm1::quitterClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (in_test_play()) {
+        event->ignore();
+        end_test_play();
+        return;
+    }
     FormClose();
     event->accept();
 }

@@ -281,6 +281,15 @@ public:
 
     // ---- Level editor and level files (level_editor_commands.cpp) -------------
     void brancher_editeur();
+    // Shows the level editor modally (pausing a running game); when the
+    // player asks to try the level on its grid, plays it at once.
+    void open_level_editor();
+    // A game on the one level of `level_text` (a level file's text), with
+    // the ghosts of the current difficulty. No score is kept; when the game
+    // ends (lost, won, ended, or the window closed) the editor comes back.
+    void start_test_play(const QByteArray& level_text);
+    void end_test_play();
+    bool in_test_play() const { return !test_level_text.isEmpty(); }
 
     Ui::TForm1* form() const { return ui.get(); }
 
@@ -340,6 +349,10 @@ public:
     Masque masque_glouto{}, masque_fantome{};
     uint16_t vies = 0;
     QString fichier_niveaux;
+    // The level played by a test game, empty otherwise; a new game started
+    // any other way drops it.
+    QByteArray test_level_text;
+    QByteArray pending_test_level;
     QString code_langue;
     QString fichier_aide;  // help file of the current language (.hlp)
     QString difficulte;

@@ -1,5 +1,6 @@
 #include "widgets/qbitbtn_img.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -83,6 +84,44 @@ void TBitBtn_img::enterEvent(QEnterEvent* event) {
 void TBitBtn_img::leaveEvent(QEvent* event) {
     initColor();
     QPushButton::leaveEvent(event);
+}
+
+namespace {
+
+bool runs_action(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+        case Qt::Key_unknown:
+            return false;
+        default:
+            return (event.modifiers() &
+                    (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    }
+}
+
+}  // namespace
+
+void TBitBtn_img::keyPressEvent(QKeyEvent* event) {
+    if (!runs_action(*event)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat() && isEnabled()) {
+        click();
+    }
 }
 
 void TBitBtn_img::resizeEvent(QResizeEvent* event) {

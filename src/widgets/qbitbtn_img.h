@@ -5,6 +5,12 @@
 // white. Windows may set `couleur_survol` (the editor's level buttons use
 // green, red and blue). Leaving the button resets the frame; holding windows
 // may also reset it with initColor() from their own mouse-move handlers.
+//
+// Any key pressed while the button has the focus runs its action once (a
+// held key does not repeat it), except keys that belong to the window:
+// Tab and Backtab move the focus, Escape closes the dialog, and a key held
+// with Ctrl, Alt or Meta is left to shortcuts. Modifier keys alone do
+// nothing.
 #include <QColor>
 #include <QPushButton>
 #include <cstdint>
@@ -38,6 +44,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Paint1Paint(QPainter& p);

@@ -1,0 +1,60 @@
+// The editor's undo and redo, the frames of the cells at fault, and test
+// play (the main window runs the game; the editor only hands it the level).
+#include "editor/editeur_niveaux.h"
+#include "levels/fichier_niveaux.h"
+#include "main/main.h"
+#include "ui_editeur_niveaux.h"
+
+void Tform_editeur_niveaux::undo() {
+    if (peinture) {
+        return;
+    }
+    if (grille.undo()) {
+        flag_cells({});
+        redessiner_cases();
+    }
+    refresh_history_buttons();
+}
+
+void Tform_editeur_niveaux::redo() {
+    if (peinture) {
+        return;
+    }
+    if (grille.redo()) {
+        flag_cells({});
+        redessiner_cases();
+    }
+    refresh_history_buttons();
+}
+
+void Tform_editeur_niveaux::refresh_history_buttons() {
+    ui->btn_undo->setEnabled(grille.can_undo());
+    ui->btn_redo->setEnabled(grille.can_redo());
+}
+
+void Tform_editeur_niveaux::flag_cells(const QList<QPoint>& cells) {
+    if (cells.isEmpty() && flagged.isEmpty()) {
+        return;
+    }
+    flagged = cells;
+    ui->PaintBox1->update();
+}
+
+QByteArray Tform_editeur_niveaux::level_for_test_play() const {
+    const QByteArray header =
+        Form1 ? Form1->entete_niveaux_persos : QByteArray("Niveaux persos - Glouto 2005 - ");
+    return texte_nouveau_fichier(header, bloc_niveau(grille.cases));
+}
+
+// A level that breaks the rules cannot be tried either: the same message
+// and frames as for a refused save tell why.
+void Tform_editeur_niveaux::start_test_play() {
+    const playability::Report report = playability::check(grille.cases);
+    if (!report.playable()) {
+        flag_cells(report.cells);
+        message(GrilleEditeur::refusal_text(report.fault));
+        return;
+    }
+    test_play_requested = true;
+    done(TEST_PLAY);
+}

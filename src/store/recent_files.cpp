@@ -1,0 +1,32 @@
+#include "store/recent_files.h"
+
+#include <QList>
+
+#include "store/cles.h"
+#include "store/decouper.h"
+#include "store/save_fichier.h"
+
+namespace recent_files {
+
+void add(const QString& app_folder, const QString& path) {
+    Save_Fichier file(CLE_RECENTS);
+    file.chemin = app_folder + QStringLiteral("data/inf001");
+    const QByteArray old = lire_fichier(file, 0, QString(), QString(), false, true);
+    const QList<QByteArray> lines = decouper(path.toUtf8() + "\r\n" + old, "\r\n");
+    QList<QByteArray> kept;
+    for (const QByteArray& line : lines) {
+        if (kept.size() >= COUNT) {
+            break;
+        }
+        if (!kept.contains(line)) {
+            kept.append(line);
+        }
+    }
+    QByteArray text;
+    for (const QByteArray& line : kept) {
+        text += line + "\r\n";
+    }
+    ecrire_fichier(file, text, 0, false);
+}
+
+}  // namespace recent_files

@@ -94,15 +94,43 @@ private slots:
         QCOMPARE(nombre, 1);
     }
 
-    void ajout_garde_le_texte() {
-        const QByteArray ancien = fichier_trois_niveaux();
+    // Files as written by hand or cut short: the new level must follow the
+    // last whole level, which keeps its rows, and the header and score lines
+    // stay as they were.
+    void ajout_data() {
+        QTest::addColumn<QByteArray>("ancien");
+        QTest::addColumn<int>("entiers");  // whole levels in `ancien`
+        const QByteArray crlf = fichier_trois_niveaux();
+        QByteArray lf = crlf;
+        lf.replace("\r\n", "\n");
+        QTest::newRow("CR LF") << crlf << 3;
+        QTest::newRow("LF") << lf << 3;
+        QTest::newRow("CR LF, no final break") << crlf.chopped(2) << 3;
+        QTest::newRow("LF, no final break") << lf.chopped(1) << 3;
+        // Ten rows of the third level, the last one cut in the middle.
+        const qsizetype coupe = lf.indexOf('\n', lf.size() - 7 * 55 - 1);
+        QTest::newRow("truncated last level") << lf.left(coupe - 20) << 2;
+        QTest::newRow("header and scores only") << lf.split('\n').mid(0, 31).join('\n') << 0;
+    }
+    void ajout() {
+        QFETCH(QByteArray, ancien);
+        QFETCH(int, entiers);
         const Grille g = grille_pleine(11);
         const QByteArray texte = texte_ajouter_niveau(ancien, bloc_niveau(g));
-        QVERIFY(texte.startsWith(ancien));
+        QVERIFY(!texte.contains('\r'));
+        QVERIFY(texte.endsWith('\n'));
+        const QList<QByteArray> lignes = decouper(texte, "\n");
+        QCOMPARE(lignes.size(), 31 + NB_LIGNES * (entiers + 1));
+        for (const QByteArray& ligne : lignes.mid(31)) {
+            QCOMPARE(ligne.size(), 2 * 27);
+        }
+        QCOMPARE(lignes.mid(0, 31), decouper(ancien, "\r\n").mid(0, 31));
         int nombre = 0;
-        QCOMPARE(niveau(texte, 4, &nombre), codes_de(g));
-        QCOMPARE(nombre, 4);
-        QCOMPARE(niveau(texte, 2), codes_de(grille_pleine(6, 1, 1, 3)));
+        QCOMPARE(niveau(texte, entiers + 1, &nombre), codes_de(g));
+        QCOMPARE(nombre, entiers + 1);
+        for (int k = 1; k <= entiers; ++k) {
+            QCOMPARE(niveau(texte, k), codes_de(grille_pleine(int16_t(2 + 2 * k), 1, 1, 3)));
+        }
     }
 
     void remplacer_data() {

@@ -8,14 +8,23 @@
 
 namespace {
 
-// A playable level: walls with one ghost-house cell and one corridor.
+// Fills the rectangle of rows r0..r1 and columns c0..c1 with `code`.
+void remplir(Grille& g, int r0, int r1, int c0, int c1, int16_t code) {
+    for (int l = r0; l <= r1; ++l) {
+        for (int c = c0; c <= c1; ++c) {
+            g[l][c] = code;
+        }
+    }
+}
+
+// A playable level: walls, one ghost-house cell at (8, 13), a corridor of
+// pellets on row 1 from column 1 to 13 and down column 13 to the house.
 Grille jouable() {
     Grille g{};
-    for (auto& l : g) {
-        l.fill(4);
-    }
+    remplir(g, 0, 16, 0, 26, 4);
+    remplir(g, 1, 1, 1, 13, 0);
+    remplir(g, 2, 7, 13, 13, 0);
     g[8][13] = 3;
-    g[1][1] = 0;
     return g;
 }
 
@@ -104,25 +113,122 @@ private slots:
     }
 
     void regles_data() {
-        QTest::addColumn<QList<int>>("cellule");  // row, column, code, ...
+        QTest::addColumn<QList<int>>("rectangles");  // r0, r1, c0, c1, code, ...
         QTest::addColumn<int>("refus");
         QTest::newRow("playable") << QList<int>{} << 0;
-        QTest::newRow("no ghost house") << QList<int>{8, 13, 4} << 53;
-        QTest::newRow("no corridor") << QList<int>{1, 1, 4} << 55;
-        QTest::newRow("corridor only on the first row") << QList<int>{1, 1, 4, 0, 5, 0} << 55;
-        QTest::newRow("corridor only in the first column") << QList<int>{1, 1, 4, 5, 0, 2} << 55;
-        QTest::newRow("empty corridor is enough") << QList<int>{1, 1, 2} << 0;
-        QTest::newRow("power pellet is not a start") << QList<int>{1, 1, 1} << 55;
-        QTest::newRow("neither: the ghost house first") << QList<int>{8, 13, 4, 1, 1, 4} << 53;
+        QTest::newRow("empty cells around the pellets")
+            << QList<int>{1, 1, 1, 12, 2} << 0;
+        QTest::newRow("pellet reached through a tunnel")
+            << QList<int>{1, 1, 0, 0, 2, 1, 1, 26, 26, 0} << 0;
+        QTest::newRow("pellet behind a closed tunnel")
+            << QList<int>{1, 1, 26, 26, 0} << GrilleEditeur::TEXT_UNREACHABLE_PELLETS;
+        QTest::newRow("no ghost house") << QList<int>{8, 8, 13, 13, 4} << 53;
+        QTest::newRow("no corridor") << QList<int>{1, 7, 1, 26, 4} << 55;
+        QTest::newRow("corridor only on the first row")
+            << QList<int>{1, 7, 1, 26, 4, 0, 0, 1, 5, 0} << 55;
+        QTest::newRow("corridor only in the first column")
+            << QList<int>{1, 7, 1, 26, 4, 2, 6, 0, 0, 0} << 55;
+        QTest::newRow("power pellet is not a start")
+            << QList<int>{1, 7, 1, 26, 4, 1, 1, 1, 1, 1} << 55;
+        QTest::newRow("nothing to eat")
+            << QList<int>{1, 1, 1, 13, 2, 2, 7, 13, 13, 2} << GrilleEditeur::TEXT_NO_PELLET;
+        QTest::newRow("start walled in")
+            << QList<int>{1, 1, 2, 2, 4} << GrilleEditeur::TEXT_START_WALLED_IN;
+        QTest::newRow("corridor cut in two")
+            << QList<int>{1, 1, 7, 7, 4} << GrilleEditeur::TEXT_UNREACHABLE_PELLETS;
+        QTest::newRow("ghost house walled in")
+            << QList<int>{7, 7, 13, 13, 4} << GrilleEditeur::TEXT_GHOST_HOUSE_SHUT;
+        QTest::newRow("neither: the ghost house first")
+            << QList<int>{8, 8, 13, 13, 4, 1, 7, 1, 26, 4} << 53;
     }
     void regles() {
-        QFETCH(QList<int>, cellule);
+        QFETCH(QList<int>, rectangles);
         QFETCH(int, refus);
         Grille g = jouable();
-        for (qsizetype i = 0; i + 2 < cellule.size(); i += 3) {
-            g[cellule[i]][cellule[i + 1]] = int16_t(cellule[i + 2]);
+        for (qsizetype i = 0; i + 4 < rectangles.size(); i += 5) {
+            remplir(g, rectangles[i], rectangles[i + 1], rectangles[i + 2], rectangles[i + 3],
+                    int16_t(rectangles[i + 4]));
         }
         QCOMPARE(GrilleEditeur::regle_refusee(g), refus);
+    }
+
+    // The cells a refusal points at, for the editor to frame in red.
+    void cellules_en_faute() {
+        Grille g = jouable();
+        g[1][7] = 4;
+        const playability::Report coupe = playability::check(g);
+        QCOMPARE(coupe.fault, playability::Fault::UnreachablePellets);
+        QCOMPARE(coupe.cells.size(), 6 + 6);  // (8..13, 1) and (13, 2..7)
+        QVERIFY(coupe.cells.contains(QPoint(8, 1)));
+        QVERIFY(coupe.cells.contains(QPoint(13, 7)));
+        QVERIFY(!coupe.cells.contains(QPoint(6, 1)));
+
+        g = jouable();
+        g[7][13] = 4;
+        QCOMPARE(playability::check(g).cells, QList<QPoint>{QPoint(13, 8)});
+    }
+
+    // Undo and redo walk back and forth over whole strokes; a new stroke
+    // after an undo drops what could have been redone; a stroke that
+    // changes nothing leaves no step.
+    void historique() {
+        GrilleEditeur g;
+        g.cases = jouable();
+        const Grille depart = g.cases;
+        QVERIFY(!g.can_undo() && !g.can_redo());
+
+        g.begin_stroke();
+        g.peindre(3, 3, 0, false, false);
+        g.peindre(3, 4, 0, false, false);
+        g.end_stroke();
+        Grille premier = g.cases;
+        g.begin_stroke();
+        g.peindre(5, 5, 1, true, false);
+        g.end_stroke();
+        const Grille second = g.cases;
+        g.begin_stroke();
+        g.peindre(1, 1, 0, false, false);  // already a pellet
+        g.end_stroke();
+
+        QVERIFY(g.can_undo() && !g.can_redo());
+        QVERIFY(g.undo());
+        QCOMPARE(g.cases, premier);
+        QVERIFY(g.undo());
+        QCOMPARE(g.cases, depart);
+        QVERIFY(!g.can_undo());
+        QVERIFY(!g.undo());
+        QCOMPARE(g.cases, depart);
+        QVERIFY(g.redo());
+        QCOMPARE(g.cases, premier);
+        QVERIFY(g.redo());
+        QCOMPARE(g.cases, second);
+        QVERIFY(!g.redo());
+
+        QVERIFY(g.undo());
+        g.begin_stroke();
+        g.peindre(9, 9, 2, false, false);
+        g.end_stroke();
+        QVERIFY(!g.can_redo());
+        QVERIFY(g.undo());
+        QCOMPARE(g.cases, premier);
+
+        g.clear_history();
+        QVERIFY(!g.can_undo() && !g.can_redo());
+    }
+
+    void historique_borne() {
+        GrilleEditeur g;
+        g.cases = jouable();
+        for (int i = 0; i < GrilleEditeur::HISTORY_LIMIT + 5; ++i) {
+            g.begin_stroke();
+            g.peindre(3, 3, int16_t(i % 2 ? 0 : 2), false, false);  // a change each time
+            g.end_stroke();
+        }
+        int pas = 0;
+        while (g.undo()) {
+            ++pas;
+        }
+        QCOMPARE(pas, GrilleEditeur::HISTORY_LIMIT);
     }
 
     void etat_aller_retour() {

@@ -9,6 +9,7 @@
 #include "levels/game.h"
 #include "levels/grille.h"
 #include "levels/niveaux_integres.h"
+#include "levels/playability.h"
 
 namespace {
 
@@ -237,6 +238,11 @@ private slots:
                 qPrintable(
                     QString("closed house at %1,%2").arg(maison[0].first).arg(maison[0].second)));
         }
+
+        // the editor's rules accept it, from the same start cell
+        const playability::Report jouable = playability::check(g);
+        QVERIFY2(jouable.playable(), qPrintable(QString("fault %1").arg(int(jouable.fault))));
+        QCOMPARE(playability::start_cell(g), std::optional(QPoint(d.second, d.first)));
 
         // corridors one cell wide: no 2 x 2 square of walkable cells
         for (int r = 0; r + 1 < NB_LIGNES; ++r) {

@@ -88,27 +88,15 @@ void TBitBtn_img::leaveEvent(QEvent* event) {
 
 namespace {
 
+// Keys that type something act as a click; arrows, function keys and
+// shortcuts with Ctrl, Alt or Meta do not, nor Tab (focus) and Escape
+// (closes the window).
 bool runs_action(const QKeyEvent& event) {
-    switch (event.key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Escape:
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-        case Qt::Key_Meta:
-        case Qt::Key_Super_L:
-        case Qt::Key_Super_R:
-        case Qt::Key_CapsLock:
-        case Qt::Key_NumLock:
-        case Qt::Key_ScrollLock:
-        case Qt::Key_unknown:
-            return false;
-        default:
-            return (event.modifiers() &
-                    (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab ||
+        event.key() == Qt::Key_Escape || event.text().isEmpty()) {
+        return false;
     }
+    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
 }
 
 }  // namespace

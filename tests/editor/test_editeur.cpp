@@ -14,6 +14,8 @@
 #include "main/main.h"
 #include "platform/toolkit.h"
 #include "store/cles.h"
+#include "store/decouper.h"
+#include "store/recent_files.h"
 #include "store/save_fichier.h"
 #include "ui_editeur_niveaux.h"
 #include "ui_main.h"
@@ -32,7 +34,8 @@ void souris(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton bouton = Qt
     QApplication::sendEvent(w, &event);
 }
 
-// A playable level made of `mur` walls, its ghost-house cell at (8, 13).
+// A playable level made of `mur` walls: pellets along row 1 and down
+// column 13 to the ghost-house cell at (8, 13).
 Grille niveau_jouable(int16_t mur) {
     Grille g{};
     for (auto& l : g) {
@@ -40,6 +43,9 @@ Grille niveau_jouable(int16_t mur) {
     }
     for (int c = 1; c < 26; ++c) {
         g[1][c] = 0;
+    }
+    for (int l = 2; l < 8; ++l) {
+        g[l][13] = 0;
     }
     g[8][13] = 3;
     return g;
@@ -202,10 +208,13 @@ private slots:
         b.preparer(e, b.fichiers.filePath(QStringLiteral("absent/x.niv")));
         e.show();
         e.grille.cases = niveau_jouable(4);
-        e.enregistrer_niveau();
+        QVERIFY(!e.enregistrer_niveau());
         QCOMPARE(b.messages, QStringList{b.texte(39)});
-        // The text is kept: the next save builds on it.
-        QVERIFY(e.texte_fichier.startsWith(b.f.entete_niveaux_persos));
+        // Nothing changes: still untitled, the changes still unsaved.
+        QVERIFY(e.fichier_courant.isEmpty());
+        QVERIFY(e.texte_fichier.isEmpty());
+        QVERIFY(e.modifie());
+        QVERIFY(!e.form()->btn_charger->isEnabled());
     }
 
     void nouveau_niveau_puis_abandon() {
@@ -230,7 +239,9 @@ private slots:
         e.charger_niveau();
         QCOMPARE(b.questions, QStringList{b.texte(26)});
         QCOMPARE(e.niveau_courant, uint16_t(3));
+        QCOMPARE(e.form()->liste_niveaux->currentIndex(), 2);  // back on the level shown
 
+        e.form()->liste_niveaux->setCurrentIndex(0);
         b.reponse = QStringLiteral("non");
         e.charger_niveau();
         QCOMPARE(e.niveau_courant, uint16_t(1));
@@ -483,17 +494,28 @@ private slots:
 
     void fichier_de_la_ligne_de_commande_data() {
         QTest::addColumn<bool>("existe");
-        QTest::newRow("existing file") << true;
-        QTest::newRow("missing file") << false;
+        QTest::addColumn<bool>("relatif");
+        QTest::newRow("existing file") << true << false;
+        QTest::newRow("existing file, relative path") << true << true;
+        QTest::newRow("missing file") << false << false;
     }
     void fichier_de_la_ligne_de_commande() {
         QFETCH(bool, existe);
+        QFETCH(bool, relatif);
         Banc b;
         const QString chemin = existe ? b.fichier(QStringLiteral("double clic.niv"), {4, 6})
                                       : b.fichiers.filePath(QStringLiteral("absent.niv"));
-        b.f.FormCreate({chemin});
+        const QString ici = QDir::currentPath();
+        if (relatif) {
+            QDir::setCurrent(b.fichiers.path());
+        }
+        b.f.FormCreate({relatif ? QStringLiteral("double clic.niv") : chemin});
+        QDir::setCurrent(ici);
         QCOMPARE(b.f.ouvert_avec_fichier, uint8_t(1));
+        QCOMPARE(b.f.fichier_ligne_commande, chemin);
         Tform_editeur_niveaux e;
+        b.preparer(e);
+        form_editeur_niveaux = &e;
         QCOMPARE(e.fichier_courant, existe ? chemin : QString());
         if (existe) {
             QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
@@ -503,13 +525,18 @@ private slots:
         bool vu = false;
         QTimer::singleShot(50, &e, [&] {
             vu = e.isVisible() && e.isModal();
-            e.done(0);
+            e.close();
         });
         QTRY_VERIFY(vu);
         QTRY_VERIFY(!e.isVisible());
+        form_editeur_niveaux = nullptr;
         QCOMPARE(b.f.ouvert_avec_fichier, uint8_t(0));
         QCOMPARE(e.fichier_courant, existe ? chemin : QString());
         QVERIFY(b.messages.isEmpty());
+        // The next start, from any folder, reopens the same file.
+        if (existe) {
+            QVERIFY(b.conf().startsWith(chemin.toUtf8() + '\n'));
+        }
     }
 
     void menu_ouvre_l_editeur() {
@@ -553,6 +580,234 @@ private slots:
         QVERIFY(!p->ouvert());  // a press on the grid folds the list
     }
 
+    // Answering Yes to "save the changes?" only lets the action go on once
+    // the level is saved: a refused level or a cancelled file dialog keeps
+    // the editor where it was, changes and all.
+    void oui_sans_enregistrement_reste_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("sans_nom");
+        for (const char* action : {"close", "load level", "open file", "new file"}) {
+            QTest::addRow("%s, level refused", action) << QString(action) << false;
+            if (QByteArray(action) != "load level") {
+                QTest::addRow("%s, untitled, file dialog cancelled", action)
+                    << QString(action) << true;
+            }
+        }
+    }
+    void oui_sans_enregistrement_reste() {
+        QFETCH(QString, action);
+        QFETCH(bool, sans_nom);
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
+        const QString autre = b.fichier(QStringLiteral("autre.niv"), {8});
+        const QByteArray avant = b.lire(chemin);
+        Tform_editeur_niveaux e;
+        b.preparer(e);  // the save dialog gets cancelled
+        e.choisir_fichier_ouvrir = [autre] { return autre; };
+        e.show();
+        if (sans_nom) {
+            e.nouveau_fichier();
+            e.grille.cases = niveau_jouable(6);
+        } else {
+            ouvrir(e, chemin);
+            e.dessiner_case(centre(8, 13).x(), centre(8, 13).y(), 4);  // no ghost house
+        }
+        const Grille montre = e.grille.cases;
+        const QString fichier = e.fichier_courant;
+        b.messages.clear();
+        b.reponse = QStringLiteral("oui");
+
+        if (action == "close") {
+            e.close();
+        } else if (action == "load level") {
+            e.form()->liste_niveaux->setCurrentIndex(1);
+            e.charger_niveau();
+        } else if (action == "open file") {
+            e.ouvrir_fichier();
+        } else {
+            e.nouveau_fichier();
+        }
+        QCOMPARE(b.questions.size(), 1);
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.fichier_courant, fichier);
+        QCOMPARE(e.niveau_courant, uint16_t(1));
+        QCOMPARE(e.form()->liste_niveaux->currentIndex(), 0);
+        QCOMPARE(codes_de(e.grille.cases), codes_de(montre));
+        QVERIFY(e.modifie());
+        QCOMPARE(b.messages, sans_nom ? QStringList() : QStringList{b.texte(53)});
+        QCOMPARE(b.lire(chemin), avant);
+        if (!sans_nom) {
+            QCOMPARE(e.flagged_cells(), QList<QPoint>());  // nothing to frame: no house
+        }
+    }
+
+    // A refused save frames the cells at fault in red until the next
+    // stroke; the pellets cut off by a wall here.
+    void cellules_refusees_encadrees() {
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("un.niv"), {4});
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.show();
+        ouvrir(e, chemin);
+        e.form()->check_verticale->setChecked(false);
+        e.form()->check_horizontale->setChecked(false);
+        e.dessiner_case(centre(1, 20).x(), centre(1, 20).y(), 4);
+        QVERIFY(!e.enregistrer_niveau());
+        QCOMPARE(b.messages, QStringList{b.texte(GrilleEditeur::TEXT_UNREACHABLE_PELLETS)});
+        QCOMPARE(e.flagged_cells().size(), 5);  // (21..25, 1)
+        QVERIFY(e.flagged_cells().contains(QPoint(25, 1)));
+        const QImage vue = e.grab().toImage();
+        const QColor cadre = vue.pixelColor(24 + 26 * 22 + 1, 85 + 26 * 1 + 13);
+        QVERIFY2(cadre.red() > 200 && cadre.green() < 60 && cadre.blue() < 60,
+                 qPrintable(cadre.name()));
+        QVERIFY(vue.pixelColor(24 + 26 * 5 + 1, 85 + 26 * 1 + 13) != cadre);
+
+        QWidget* zone = e.form()->PaintBox1;
+        souris(zone, QEvent::MouseButtonPress, centre(1, 20), Qt::RightButton);
+        QVERIFY(e.flagged_cells().isEmpty());
+        souris(zone, QEvent::MouseButtonRelease, centre(1, 20), Qt::RightButton);
+        QVERIFY(e.enregistrer_niveau());
+    }
+
+    // Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) and the two buttons walk the
+    // strokes made with the mouse; loading a level forgets them.
+    void annuler_et_refaire() {
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        ouvrir(e, chemin);
+        QVERIFY(!e.form()->btn_undo->isEnabled());
+        QVERIFY(!e.form()->btn_redo->isEnabled());
+        QWidget* zone = e.form()->PaintBox1;
+        e.form()->ChooseImg1->index_choisi = 6;
+        souris(zone, QEvent::MouseButtonPress, centre(3, 3));
+        souris(zone, QEvent::MouseMove, centre(3, 4));
+        souris(zone, QEvent::MouseButtonRelease, centre(3, 4));
+        const Grille peint = e.grille.cases;
+        QCOMPARE(peint[3][4], int16_t(6));
+        QCOMPARE(peint[3][22], int16_t(6));  // the mirror, in the same step
+        QVERIFY(e.form()->btn_undo->isEnabled());
+
+        QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
+        QVERIFY(!e.modifie());
+        QVERIFY(!e.form()->btn_undo->isEnabled());
+        QVERIFY(e.form()->btn_redo->isEnabled());
+        QTest::keyClick(&e, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(e.grille.cases, peint);
+        QVERIFY(e.modifie());
+        e.form()->btn_undo->click();
+        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
+        QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e.grille.cases, peint);
+
+        b.reponse = QStringLiteral("non");
+        e.form()->liste_niveaux->setCurrentIndex(1);
+        e.charger_niveau();
+        QCOMPARE(e.niveau_courant, uint16_t(2));
+        QVERIFY(!e.form()->btn_undo->isEnabled());
+        QVERIFY(!e.form()->btn_redo->isEnabled());
+        QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(6)));
+    }
+
+    // A level whose rows are damaged in the file: its message, and the
+    // list, the label and the grid all stay on the level shown.
+    void niveau_abime_ne_change_rien() {
+        Banc b;
+        QByteArray texte = texte_nouveau_fichier(b.f.entete_niveaux_persos,
+                                                 bloc_niveau(niveau_jouable(4)));
+        QByteArray abime = bloc_niveau(niveau_jouable(6));
+        abime.replace(5 * 55 + 10, 4, "x?;-");
+        texte += abime;
+        const QString chemin = b.ecrire(QStringLiteral("abime.niv"), texte);
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        e.show();
+        ouvrir(e, chemin);
+        QCOMPARE(e.form()->liste_niveaux->count(), 2);
+        e.form()->liste_niveaux->setCurrentIndex(1);
+        e.charger_niveau();
+        QCOMPARE(b.messages.size(), 1);
+        QVERIFY(!b.messages.first().isEmpty());
+        QCOMPARE(e.niveau_courant, uint16_t(1));
+        QCOMPARE(e.form()->liste_niveaux->currentIndex(), 0);
+        QCOMPARE(e.form()->label_niveaux->text(), e.mot_niveau + QStringLiteral(" 1"));
+        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
+    }
+
+    // A saved set joins the recent level files (most recent first, by its
+    // absolute path), so the game's level chooser offers it at once.
+    void fichier_enregistre_dans_les_recents() {
+        Banc b;
+        const QString ancien = b.fichier(QStringLiteral("ancien.niv"), {4});
+        recent_files::add(b.d.chemin(), ancien);
+        Tform_editeur_niveaux e;
+        const QString chemin = b.fichiers.filePath(QStringLiteral("neuf.niv"));
+        b.preparer(e, chemin);
+        e.show();
+        e.grille.cases = niveau_jouable(6);
+        QVERIFY(e.enregistrer_niveau());
+        Save_Fichier s(CLE_RECENTS);
+        s.chemin = b.d.chemin() + QStringLiteral("data/inf001");
+        const QList<QByteArray> lignes =
+            decouper(lire_fichier(s, 0, {}, {}, false, true), QByteArrayLiteral("\r\n"));
+        QCOMPARE(lignes, (QList<QByteArray>{chemin.toUtf8(), ancien.toUtf8()}));
+    }
+
+    // Test play: the main window plays the level on the grid, saved or not;
+    // a level that breaks the rules is refused like a save. Once the game
+    // ends the editor comes back as it was.
+    void essai_du_niveau() {
+        Banc b;
+        const QString chemin = b.fichier(QStringLiteral("un.niv"), {4});
+        Tform_editeur_niveaux e;
+        b.preparer(e);
+        form_editeur_niveaux = &e;
+        e.show();
+        ouvrir(e, chemin);
+        e.hide();
+        e.dessiner_case(centre(1, 5).x(), centre(1, 5).y(), 2);  // unsaved, mirrored at 21
+        const Grille essai = e.grille.cases;
+        bool refuse = false;
+        QTimer::singleShot(0, &e, [&] {
+            e.grille.cases[8][13] = 4;
+            e.start_test_play();
+            refuse = e.isVisible() && b.messages == QStringList{b.texte(53)};
+            e.grille.cases = essai;
+            e.form()->btn_test_play->click();
+        });
+        b.f.open_level_editor();
+        QVERIFY(refuse);
+        QVERIFY(!e.isVisible());
+        QVERIFY(b.f.in_test_play());
+        QVERIFY(b.f.boucle_active);
+        QCOMPARE(int(b.f.nb_niveaux), 1);
+        QCOMPARE(int(b.f.pastilles_restantes), 25 + 6 - 2);
+        QVERIFY(b.f.fichier_niveaux.isEmpty());
+
+        b.f.TimerStartLevelTimer();
+        b.f.pastilles_restantes = 0;
+        b.f.verifier_fin_niveau();
+        QCOMPARE(b.f.form()->Panel_Win->text(), b.texte(119));
+        b.f.Timer_Anim_Jeu_TermineTimer();  // no score table for a test game
+        QVERIFY(!b.f.in_test_play());
+        bool revenu = false;
+        QTimer::singleShot(0, &e, [&] {  // runs once the editor is back
+            revenu = e.isVisible() && e.fichier_courant == chemin && e.grille.cases == essai &&
+                     e.modifie();
+            e.done(0);
+        });
+        QTRY_VERIFY(revenu);
+        QTRY_VERIFY(!e.isVisible());
+        form_editeur_niveaux = nullptr;
+        b.f.arreter_boucle();
+    }
+
     void vue_avec_un_niveau() {
         Banc b;
         // The built-in level 1 in a level file.
@@ -574,7 +829,7 @@ private slots:
         if (!sortie.isEmpty()) {
             vue.save(sortie);
         }
-        QCOMPARE(vue.size(), QSize(740, 535));
+        QCOMPARE(vue.size(), QSize(740, 570));
         QCOMPARE(vue.pixelColor(700, 30), QColor(240, 240, 240));
         QCOMPARE(vue.pixelColor(400, 64), QColor(Qt::black));
         QCOMPARE(vue.pixelColor(24 + 26 * 27, 85 + 26 * 17 - 3), QColor(128, 128, 128));

@@ -139,6 +139,31 @@ private slots:
         QVERIFY(f.form()->Panel_Win->isVisibleTo(&f));
     }
 
+    // A level with nothing to eat, from a file made by hand, is cleared as
+    // soon as its banner goes, instead of a game that can never end.
+    void un_niveau_sans_pastille_est_termine() {
+        DossierAppli d;
+        const QString chemin = d.chemin() + "data/vide.niv";
+        TForm1 f(nullptr, d.chemin());
+        QByteArray texte = f.entete_niveaux_persos + '\n';
+        for (int i = 0; i < 30; ++i) {
+            texte += "-\n";
+        }
+        texte += niveau_texte(4).replace("00", "02");
+        Save_Fichier fichier(f.cle_niveaux);
+        fichier.chemin = chemin;
+        QVERIFY(ecrire_fichier(fichier, texte, 0, false));
+
+        f.fichier_niveaux = chemin;
+        f.nouvelle_partie();
+        QCOMPARE(int(f.pastilles_restantes), 0);
+        QCOMPARE(f.etat_partie.load(), uint8_t(0));
+        f.TimerStartLevelTimer();
+        QCOMPARE(f.etat_partie.load(), uint8_t(2));
+        QCOMPARE(f.score, 1000);
+        QVERIFY(f.form()->Panel_Win->isVisibleTo(&f));
+    }
+
     void un_fichier_illisible_montre_son_message() {
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());

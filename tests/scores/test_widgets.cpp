@@ -51,6 +51,47 @@ private slots:
         }
     }
 
+    // Keys that type something click the focused button, once per press;
+    // focus keys, Escape, arrows, function keys and shortcuts do not.
+    void touches_du_bouton_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("modificateurs");
+        QTest::addColumn<bool>("clic");
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << true;
+        QTest::newRow("a capital") << int(Qt::Key_A) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("a digit") << int(Qt::Key_5) << 0 << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow("an arrow") << int(Qt::Key_Left) << 0 << false;
+        QTest::newRow("F2") << int(Qt::Key_F2) << 0 << false;
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << false;
+    }
+    void touches_du_bouton() {
+        QFETCH(int, touche);
+        QFETCH(int, modificateurs);
+        QFETCH(bool, clic);
+        QWidget fenetre;
+        TBitBtn_img b(&fenetre);
+        TBitBtn_img suivant(&fenetre);
+        b.setGeometry(10, 10, 88, 25);
+        suivant.setGeometry(110, 10, 88, 25);
+        int clics = 0;
+        connect(&b, &QPushButton::clicked, &fenetre, [&] { ++clics; });
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        b.setFocus();
+        const auto k = Qt::Key(touche);
+        const auto m = Qt::KeyboardModifiers(modificateurs);
+        QTest::keyPress(&b, k, m);
+        QKeyEvent repete(QEvent::KeyPress, k, m, QStringLiteral("x"), true);  // held down
+        QApplication::sendEvent(&b, &repete);
+        QTest::keyRelease(&b, k, m);
+        QCOMPARE(clics, clic ? 1 : 0);
+    }
+
     void bouton_cadre_de_survol() {
         QWidget fenetre;
         TBitBtn_img b(&fenetre);

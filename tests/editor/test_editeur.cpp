@@ -808,6 +808,23 @@ private slots:
         b.f.arreter_boucle();
     }
 
+    // The editor belongs to the main window; the main window's white
+    // texts on black must not leak into it nor into its message boxes.
+    void textes_sombres_sous_la_fenetre_principale() {
+        Banc b;
+        Tform_editeur_niveaux e(&b.f);
+        b.preparer(e);
+        b.f.show();
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        for (QLabel* texte : {e.form()->label_fichier, e.form()->label_symetrie}) {
+            QVERIFY2(qGray(texte->palette().color(QPalette::WindowText).rgb()) < 100,
+                     qPrintable(texte->objectName()));
+        }
+        QCOMPARE(b.f.form()->Label_Niveau->palette().color(QPalette::WindowText),
+                 QColor(246, 237, 0));
+    }
+
     void vue_avec_un_niveau() {
         Banc b;
         // The built-in level 1 in a level file.

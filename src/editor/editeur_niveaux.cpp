@@ -85,7 +85,8 @@ Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
         b->setAutoDefault(false);
     }
     ui->btn_test_play->couleur_survol = QColor(0, 128, 0);
-    const auto shortcut = [this](const QKeySequence& keys, void (Tform_editeur_niveaux::*action)()) {
+    const auto shortcut = [this](const QKeySequence& keys,
+                                 void (Tform_editeur_niveaux::*action)()) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &Tform_editeur_niveaux::undo);

@@ -27,9 +27,9 @@ void Tform_editeur_niveaux::effacer_survols() {
     if (ui->ChooseImg1->survole) {
         ui->ChooseImg1->initColor();
     }
-    for (TBitBtn_img* b : {ui->btn_parcourir, ui->btn_new_file, ui->BitBtn_enregistrer,
-                           ui->BitBtn_supprimer, ui->BitBtn_nouveau, ui->btn_undo, ui->btn_redo,
-                           ui->btn_test_play}) {
+    for (TBitBtn_img* b :
+         {ui->btn_parcourir, ui->btn_new_file, ui->BitBtn_enregistrer, ui->BitBtn_supprimer,
+          ui->BitBtn_nouveau, ui->btn_undo, ui->btn_redo, ui->btn_test_play}) {
         if (b->survole) {
             b->initColor();
         }

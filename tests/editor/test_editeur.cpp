@@ -719,8 +719,8 @@ private slots:
     // list, the label and the grid all stay on the level shown.
     void niveau_abime_ne_change_rien() {
         Banc b;
-        QByteArray texte = texte_nouveau_fichier(b.f.entete_niveaux_persos,
-                                                 bloc_niveau(niveau_jouable(4)));
+        QByteArray texte =
+            texte_nouveau_fichier(b.f.entete_niveaux_persos, bloc_niveau(niveau_jouable(4)));
         QByteArray abime = bloc_niveau(niveau_jouable(6));
         abime.replace(5 * 55 + 10, 4, "x?;-");
         texte += abime;

@@ -116,8 +116,7 @@ private slots:
         QTest::addColumn<QList<int>>("rectangles");  // r0, r1, c0, c1, code, ...
         QTest::addColumn<int>("refus");
         QTest::newRow("playable") << QList<int>{} << 0;
-        QTest::newRow("empty cells around the pellets")
-            << QList<int>{1, 1, 1, 12, 2} << 0;
+        QTest::newRow("empty cells around the pellets") << QList<int>{1, 1, 1, 12, 2} << 0;
         QTest::newRow("pellet reached through a tunnel")
             << QList<int>{1, 1, 0, 0, 2, 1, 1, 26, 26, 0} << 0;
         QTest::newRow("pellet behind a closed tunnel")

@@ -732,8 +732,7 @@ private slots:
         QCOMPARE(e.form()->liste_niveaux->count(), 2);
         e.form()->liste_niveaux->setCurrentIndex(1);
         e.charger_niveau();
-        QCOMPARE(b.messages.size(), 1);
-        QVERIFY(!b.messages.first().isEmpty());
+        QCOMPARE(b.messages, QStringList{b.texte(37)});  // the level-file message
         QCOMPARE(e.niveau_courant, uint16_t(1));
         QCOMPARE(e.form()->liste_niveaux->currentIndex(), 0);
         QCOMPARE(e.form()->label_niveaux->text(), e.mot_niveau + QStringLiteral(" 1"));

@@ -11,6 +11,7 @@
 #include "main/main.h"
 #include "store/cles.h"
 #include "store/decouper.h"
+#include "store/player_files.h"
 #include "store/recent_files.h"
 #include "store/save_fichier.h"
 #include "ui_choose_niveau.h"
@@ -140,7 +141,7 @@ void TForm_choose_niveau::FormShow() {
     ui->Btn_LoadLevel->move(jeu ? 93 : 164, ui->Btn_LoadLevel->y());
 
     Save_Fichier fichier(CLE_RECENTS);
-    fichier.chemin = dossier_application() + QStringLiteral("data/inf001");
+    fichier.chemin = player_files::path(dossier_application(), QStringLiteral("inf001"));
     const QList<QByteArray> lignes =
         decouper(lire_fichier(fichier, 0, QString(), QString(), false, true), "\r\n");
     nb_lignes = 0;
@@ -286,7 +287,8 @@ void TForm_choose_niveau::Btn_LoadLevelClick() {
         d.filtre = QStringLiteral("(*.niv)");
     }
     d.extension_par_defaut = QStringLiteral("niv");
-    d.dossier_initial = dossier_application() + QStringLiteral("data/personals levels");
+    d.dossier_initial =
+        player_files::path(dossier_application(), QStringLiteral("personals levels"));
     const QString chemin = OpenDialog1 ? OpenDialog1(this, d) : QString();
     if (!chemin.isEmpty()) {
         ajouter_recent(chemin);

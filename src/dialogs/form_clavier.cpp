@@ -12,6 +12,7 @@
 #include "platform/keys.h"
 #include "platform/timer.h"
 #include "store/cles.h"
+#include "store/player_files.h"
 #include "store/save_fichier.h"
 #include "ui_form_clavier.h"
 
@@ -227,7 +228,7 @@ void TFormClavier::BitBtn_enregistrerClick() {
         texte += QByteArray::number(en_attente[i]) + '\n';
     }
     Save_Fichier fichier(CLE_CLAVIER);
-    fichier.chemin = dossier + QStringLiteral("data/clavier");
+    fichier.chemin = player_files::path(dossier, QStringLiteral("clavier"));
     ecrire_fichier(fichier, texte, 0, false);
     if (Form1 != nullptr) {
         Form1->lire_clavier();

@@ -15,6 +15,7 @@
 #include "platform/score_client.h"
 #include "platform/toolkit.h"
 #include "store/cles.h"
+#include "store/player_files.h"
 #include "store/save_fichier.h"
 #include "store/scores.h"
 #include "ui_formmeilleursscores.h"
@@ -39,7 +40,7 @@ void colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
 }
 
 QString chemin_fichier(const QString& dossier, const char* nom) {
-    return dossier + QStringLiteral("data/") + QLatin1String(nom);
+    return player_files::path(dossier, QLatin1String(nom));
 }
 
 }  // namespace

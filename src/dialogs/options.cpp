@@ -18,6 +18,7 @@
 #include "platform/toolkit.h"
 #include "store/cles.h"
 #include "store/decouper.h"
+#include "store/player_files.h"
 #include "store/reglages.h"
 #include "store/save_fichier.h"
 #include "ui_options.h"
@@ -154,7 +155,7 @@ void TForm_options::showEvent(QShowEvent* event) {
 
 void TForm_options::FormShow() {
     Save_Fichier fichier(CLE_OPTIONS);
-    fichier.chemin = dossier + QStringLiteral("data/inf002");
+    fichier.chemin = player_files::path(dossier, QStringLiteral("inf002"));
     const QByteArray texte = lire_fichier(fichier, 0, QString(), QString(), false, true);
 
     if (!texte.isEmpty()) {
@@ -197,7 +198,7 @@ void TForm_options::BitBtn_enregistrerClick() {
                              "\r\n" + QByteArray::number(position) + "\r\n" +
                              QByteArray::number(index_sons());
     Save_Fichier fichier(CLE_OPTIONS);
-    fichier.chemin = dossier + QStringLiteral("data/inf002");
+    fichier.chemin = player_files::path(dossier, QStringLiteral("inf002"));
     ecrire_fichier(fichier, texte, 0, false);
 
     if (Form1 != nullptr) {

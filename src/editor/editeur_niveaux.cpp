@@ -16,6 +16,7 @@
 #include "platform/file_association.h"
 #include "platform/toolkit.h"
 #include "store/cles.h"
+#include "store/player_files.h"
 #include "store/recent_files.h"
 #include "store/save_fichier.h"
 #include "ui_editeur_niveaux.h"
@@ -103,7 +104,7 @@ Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
         d.titre = titre == 24 ? texte(24) : texte(10) + QStringLiteral("...");
         d.filtre = texte(23) + QStringLiteral(" (*.niv)");
         d.extension_par_defaut = QStringLiteral("niv");
-        d.dossier_initial = dossier_appli() + QStringLiteral("data/personals levels");
+        d.dossier_initial = player_files::path(dossier_appli(), QStringLiteral("personals levels"));
         QDir().mkpath(d.dossier_initial);
         return d;
     };
@@ -152,9 +153,12 @@ void Tform_editeur_niveaux::message(const QString& texte_message) const {
 }
 
 void Tform_editeur_niveaux::enregistrer_type_niv() {
-    // Only the installed game registers itself: a window built over another
-    // application folder (a test's) leaves the desktop alone.
-    if (!Form1 || QDir(Form1->dossier_appli) != QDir(QCoreApplication::applicationDirPath())) {
+    // Only the game run from the build folder of its player registers
+    // itself: an installed game comes with its own desktop entry and type,
+    // and a window built over another application folder (a test's) leaves
+    // the desktop alone.
+    if (!Form1 || QDir(Form1->dossier_appli) != QDir(QCoreApplication::applicationDirPath()) ||
+        !player_files::in_app_folder(Form1->dossier_appli)) {
         return;
     }
     file_association::registerLevelType(file_association::dataHome(),
@@ -256,7 +260,7 @@ void Tform_editeur_niveaux::demande_ouverture(const QString& action, const QStri
     QStringList demande = requete;
     if (chargement) {
         Save_Fichier conf(CLE_CONF);
-        conf.chemin = dossier_appli() + QStringLiteral("data/conf.inf");
+        conf.chemin = player_files::path(dossier_appli(), QStringLiteral("conf.inf"));
         const auto etat = EtatEditeur::lire_conf(lire_fichier(conf, 0, {}, {}, false, true));
         demande.clear();
         if (etat) {
@@ -534,7 +538,7 @@ void Tform_editeur_niveaux::sauver_etat_editeur() {
     etat.symetrie_horizontale =
         ui->check_horizontale->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     Save_Fichier conf(CLE_CONF);
-    conf.chemin = dossier_appli() + QStringLiteral("data/conf.inf");
+    conf.chemin = player_files::path(dossier_appli(), QStringLiteral("conf.inf"));
     ecrire_fichier(conf, etat.texte_conf(), 0, false);
 }
 

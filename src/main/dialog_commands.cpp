@@ -14,6 +14,7 @@
 #include "main/main.h"
 #include "platform/toolkit.h"
 #include "store/cles.h"
+#include "store/player_files.h"
 #include "store/save_fichier.h"
 #include "ui_main.h"
 
@@ -90,7 +91,7 @@ QString TForm1::page_aide() const {
 
 QString TForm1::lire_serveur(const QString& dossier) {
     Save_Fichier fichier(CLE_SERVEUR);
-    fichier.chemin = dossier + QStringLiteral("data/synGame");
+    fichier.chemin = player_files::path(dossier, QStringLiteral("synGame"));
     return QString::fromLatin1(lire_fichier(fichier, 0, QString(), QString(), false, true))
         .trimmed();
 }

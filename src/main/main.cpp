@@ -10,6 +10,7 @@
 #include "platform/midi_player.h"
 #include "platform/sound_bank.h"
 #include "platform/timer.h"
+#include "store/player_files.h"
 #include "threads/thread_chgmnt_fantomes.h"
 #include "threads/thread_chgmt_glouto.h"
 #include "ui_main.h"
@@ -17,9 +18,11 @@
 TForm1* Form1 = nullptr;
 
 QString dossier_des_fenetres(const QString& demande) {
-    QString dossier = !demande.isEmpty() ? demande
-                      : Form1 != nullptr ? Form1->dossier_appli
-                                         : QCoreApplication::applicationDirPath();
+    QString dossier =
+        !demande.isEmpty() ? demande
+        : Form1 != nullptr
+            ? Form1->dossier_appli
+            : player_files::application_folder(QCoreApplication::applicationDirPath());
     if (!dossier.endsWith(QLatin1Char('/'))) {
         dossier += QLatin1Char('/');
     }
@@ -91,10 +94,10 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     version = QStringLiteral("1.1");
 
     // 7.
-    dossier_appli =
-        dossier_application.isEmpty()
-            ? extraire_chemin(QCoreApplication::applicationFilePath(), QStringLiteral("dossier"))
-            : dossier_application;
+    dossier_appli = dossier_application.isEmpty()
+                        ? player_files::application_folder(extraire_chemin(
+                              QCoreApplication::applicationFilePath(), QStringLiteral("dossier")))
+                        : dossier_application;
     if (!dossier_appli.endsWith(QLatin1Char('/'))) {
         dossier_appli += QLatin1Char('/');
     }

@@ -9,6 +9,7 @@
 #include "main/main.h"
 #include "store/cles.h"
 #include "store/decouper.h"
+#include "store/player_files.h"
 #include "store/reglages.h"
 #include "store/save_fichier.h"
 #include "store/services_toolkit.h"
@@ -43,7 +44,7 @@ QString TForm1::extraire_chemin(const QString& chemin, const QString& mode) cons
 
 void TForm1::lire_options() {
     Save_Fichier fichier(cle_options);
-    fichier.chemin = dossier_appli + QStringLiteral("data/inf002");
+    fichier.chemin = player_files::path(dossier_appli, QStringLiteral("inf002"));
     const QByteArray texte = lire_fichier(fichier, 0, QString(), QString(), false, true);
 
     code_langue = code_langue_par_defaut(nom_langue_systeme());
@@ -103,7 +104,7 @@ void TForm1::appliquer_textes() {
 
 void TForm1::lire_conf_fenetre() {
     Save_Fichier fichier(cle_conf);
-    fichier.chemin = dossier_appli + QStringLiteral("data/conf.inf");
+    fichier.chemin = player_files::path(dossier_appli, QStringLiteral("conf.inf"));
     const ConfFenetre conf = analyser_conf_fenetre(
         lire_fichier(fichier, 0, QString(), QString(), false, true), separateurs_lignes);
 
@@ -132,7 +133,7 @@ void TForm1::lire_conf_fenetre() {
 
 void TForm1::ecrire_conf_fenetre() {
     Save_Fichier fichier(cle_conf);
-    fichier.chemin = dossier_appli + QStringLiteral("data/conf.inf");
+    fichier.chemin = player_files::path(dossier_appli, QStringLiteral("conf.inf"));
     const QByteArray ancien = lire_fichier(fichier, 0, QString(), QString(), false, true);
     const bool plein_ecran = isMaximized() || width() == ecran_principal().width();
     ecrire_fichier(
@@ -142,7 +143,7 @@ void TForm1::ecrire_conf_fenetre() {
 
 void TForm1::lire_clavier() {
     Save_Fichier fichier(CLE_CLAVIER);
-    fichier.chemin = dossier_appli + QStringLiteral("data/clavier");
+    fichier.chemin = player_files::path(dossier_appli, QStringLiteral("clavier"));
     const QByteArray texte = lire_fichier(fichier, 0, QString(), QString(), false, true);
     touches_par_defaut();
     // A missing line or one that is not a 16-bit decimal number keeps that

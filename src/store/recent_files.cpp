@@ -4,13 +4,14 @@
 
 #include "store/cles.h"
 #include "store/decouper.h"
+#include "store/player_files.h"
 #include "store/save_fichier.h"
 
 namespace recent_files {
 
 void add(const QString& app_folder, const QString& path) {
     Save_Fichier file(CLE_RECENTS);
-    file.chemin = app_folder + QStringLiteral("data/inf001");
+    file.chemin = player_files::path(app_folder, QStringLiteral("inf001"));
     const QByteArray old = lire_fichier(file, 0, QString(), QString(), false, true);
     const QList<QByteArray> lines = decouper(path.toUtf8() + "\r\n" + old, "\r\n");
     QList<QByteArray> kept;

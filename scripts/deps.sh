@@ -8,13 +8,14 @@ set -euo pipefail
 
 build_packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
   libsdl2-dev libsdl2-mixer-dev
   fonts-dejavu-core
 )
 test_packages=(
   libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils sox
+  desktop-file-utils appstream lintian dpkg-dev
 )
 
 wanted=("${build_packages[@]}")

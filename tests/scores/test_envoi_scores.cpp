@@ -303,16 +303,14 @@ private slots:
 
         QString etiquette;
         bool modal = false;
-        bool table_repond = true;
         QTimer::singleShot(300, &s, [&] {
             auto* progres = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
             if (progres == nullptr) {
                 return;
             }
             etiquette = progres->labelText();
-            modal = progres->isModal() && progres->isVisible();
-            // While it waits, the score dialog takes no input.
-            table_repond = s.isEnabled() && QApplication::activeModalWidget() == &s;
+            // While it waits, no other window of the game takes input.
+            modal = progres->isVisible() && progres->windowModality() == Qt::ApplicationModal;
             if (annuler) {
                 progres->findChild<QPushButton*>()->click();
             }
@@ -325,7 +323,6 @@ private slots:
         QCOMPARE(etiquette, w.form.textes_langue.value(TEXT_SENDING_SCORES).arg(serveur.hote()));
         QVERIFY(etiquette.contains(serveur.hote()));
         QVERIFY(modal);
-        QVERIFY(!table_repond);
         QCOMPARE(serveur.requetes.size(), 1);
         QCOMPARE(ouvertures, 0);
         if (annuler) {

@@ -1,5 +1,7 @@
 #include "dialogs/form_clavier.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,6 +16,7 @@
 #include "store/cles.h"
 #include "store/player_files.h"
 #include "store/save_fichier.h"
+#include "store/text_numbers.h"
 #include "ui_form_clavier.h"
 
 TFormClavier* FormClavier = nullptr;
@@ -165,21 +168,50 @@ int TFormClavier::index_champ_touche(const QObject* objet) const {
     return -1;
 }
 
+namespace {
+
+bool est_modificateur(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
+
+}  // namespace
+
 bool TFormClavier::eventFilter(QObject* objet, QEvent* event) {
     const int index = index_champ_touche(objet);
     if (index >= 0 && event->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(event);
+        if (touche->isAutoRepeat()) {
+            return true;
+        }
+        modificateur_seul = 0;
         // Escape still closes the dialog.
         if (touche->key() == Qt::Key_Escape) {
             return QDialog::eventFilter(objet, event);
         }
-        const uint16_t code = keys::stored_code(*touche);
-        if (code != 0 && !touche->isAutoRepeat()) {
-            champs_touches[index]->setText(nom_touche(code));
-            en_attente[index] = code;
+        // Tab (and Shift+Tab) move the focus, so the keyboard reaches the
+        // buttons.
+        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) {
+            return QDialog::eventFilter(objet, event);
         }
-        // Tab and Return are keys to bind here, not focus moves or buttons.
+        const uint16_t code = keys::stored_code(*touche);
+        if (est_modificateur(touche->key())) {
+            // Bound when released alone: Shift on its way to Shift+Tab is
+            // not a choice.
+            modificateur_seul = code;
+        } else if (code != 0) {
+            assigner_touche(index, code);
+        }
+        // Return and Space are keys to bind here, not buttons.
         return true;
+    }
+    if (index >= 0 && event->type() == QEvent::KeyRelease) {
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        const uint16_t code = keys::stored_code(*touche);
+        if (!touche->isAutoRepeat() && code != 0 && code == modificateur_seul) {
+            modificateur_seul = 0;
+            assigner_touche(index, code);
+        }
     }
     if (objet == ui->Label_DPause2 || objet == ui->Label_DExplosion2) {
         if (event->type() == QEvent::FocusIn) {
@@ -188,7 +220,55 @@ bool TFormClavier::eventFilter(QObject* objet, QEvent* event) {
             cible_capture = 0;
         }
     }
+    if (index >= 0 && event->type() == QEvent::FocusOut) {
+        modificateur_seul = 0;
+    }
     return QDialog::eventFilter(objet, event);
+}
+
+uint16_t TFormClavier::liaison(size_t index) const {
+    const std::array<uint16_t, 8>& touches =
+        Form1 != nullptr ? Form1->touches : TForm1::TOUCHES_DEFAUT;
+    return en_attente[index] != 0 ? en_attente[index] : touches[index];
+}
+
+QString TFormClavier::detenteur_touche(int index, uint16_t code) const {
+    const QLabel* const actions[] = {ui->Label_Gauche, ui->Label_Haut,   ui->Label_Droite,
+                                     ui->Label_Bas,    ui->Label_Pause1, ui->Label_Explosion1};
+    for (size_t i = 0; i < champs_touches.size(); ++i) {
+        if (static_cast<int>(i) != index && liaison(i) == code) {
+            return actions[i]->text();
+        }
+    }
+    if (Form1 == nullptr) {
+        return QString();
+    }
+    // A menu shortcut of a single key would take the key before the game.
+    for (const QAction* action : Form1->findChildren<QAction*>()) {
+        for (const QKeySequence& raccourci : action->shortcuts()) {
+            if (raccourci.count() == 1 && raccourci[0].keyboardModifiers() == Qt::NoModifier &&
+                keys::stored_code(raccourci[0].key()) == code) {
+                return action->text().remove(QLatin1Char('&'));
+            }
+        }
+    }
+    return QString();
+}
+
+void TFormClavier::refuser(int texte, const QString& detenteur) {
+    ui->Label_refus->setText(textes().value(texte).arg(detenteur));
+}
+
+void TFormClavier::assigner_touche(int index, uint16_t code) {
+    const QString detenteur = detenteur_touche(index, code);
+    if (!detenteur.isEmpty()) {
+        refuser(TEXT_KEY_TAKEN, detenteur);
+        QApplication::beep();
+        return;
+    }
+    ui->Label_refus->clear();
+    champs_touches[index]->setText(nom_touche(code));
+    en_attente[index] = code;
 }
 
 void TFormClavier::Timer_capture_joystickTimer() {
@@ -208,6 +288,17 @@ void TFormClavier::Timer_capture_joystickTimer() {
 }
 
 void TFormClavier::assigner_bouton(uint16_t bouton) {
+    if (cible_capture == 1 && liaison(INDEX_EXPLOSION_JOYSTICK) == bouton) {
+        refuser(TEXT_BUTTON_TAKEN, ui->Label_Explosion2->text());
+        return;
+    }
+    if (cible_capture == 2 && liaison(INDEX_PAUSE_JOYSTICK) == bouton) {
+        refuser(TEXT_BUTTON_TAKEN, ui->Label_Pause2->text());
+        return;
+    }
+    if (cible_capture != 0) {
+        ui->Label_refus->clear();
+    }
     if (cible_capture == 1) {
         ui->Label_DPause2->setText(nom_bouton(bouton));
         en_attente[INDEX_PAUSE_JOYSTICK] = bouton;
@@ -256,6 +347,7 @@ void TFormClavier::hideEvent(QHideEvent* event) {
     Timer_capture_joystick->setEnabled(false);
     en_attente = {};
     cible_capture = 0;
+    ui->Label_refus->clear();
     remplir_champs();
     QDialog::hideEvent(event);
 }

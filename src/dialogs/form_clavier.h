@@ -11,6 +11,13 @@
 // saving writes all eight to data/clavier, one decimal value and LF each,
 // and the main window reads them back at once. Closing without saving drops
 // the pending choices.
+//
+// A key already held by another action, or by a menu item's shortcut (F1 to
+// F5, F10), is refused, and so is a joystick button held by the other
+// joystick action: the field keeps its binding and the dialog names the
+// holder. Tab moves the focus as in any dialog and is never bound; a
+// modifier key (Shift, Ctrl, Alt) is bound when released with no other key
+// pressed meanwhile.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -46,6 +53,12 @@ public:
     void remplir_champs();
     // A joystick button held while a joystick field has the focus.
     void assigner_bouton(uint16_t bouton);
+    // A key pressed in key field `index` (0 to 5): bound, or refused when
+    // another action or a menu shortcut holds it.
+    void assigner_touche(int index, uint16_t code);
+    // Who holds `code` besides key binding `index`: the action's or the menu
+    // item's name; empty when the key is free for it.
+    QString detenteur_touche(int index, uint16_t code) const;
     void Timer_capture_joystickTimer();
     void BitBtn_enregistrerClick();
     void BitBtn_closeClick();
@@ -62,6 +75,10 @@ protected:
 
 private:
     QStringList textes() const;
+    // Binding `index` as it stands in the dialog: the pending choice, else
+    // the one in force.
+    uint16_t liaison(size_t index) const;
+    void refuser(int texte, const QString& detenteur);
     // The binding index of a key field, -1 for any other object.
     int index_champ_touche(const QObject* objet) const;
 
@@ -72,6 +89,8 @@ private:
     std::array<uint16_t, 8> en_attente{};
     // 0 none, 1 the joystick pause field has the focus, 2 the explosion one.
     uint16_t cible_capture = 0;
+    // A modifier key pressed in a key field with no other key after it yet.
+    uint16_t modificateur_seul = 0;
 };
 
 extern TFormClavier* FormClavier;

@@ -10,21 +10,26 @@
 
 #include "dialogs/choose_niveau.h"
 #include "dialogs/formmsgbox.h"
+#include "dialogs/score_submission.h"
 #include "levels/fichier_niveaux.h"
 #include "main/main.h"
 #include "platform/score_client.h"
 #include "platform/toolkit.h"
 #include "store/cles.h"
 #include "store/player_files.h"
+#include "store/reglages.h"
 #include "store/save_fichier.h"
 #include "store/scores.h"
+#include "store/text_numbers.h"
 #include "ui_formmeilleursscores.h"
+#include "widgets/latin1_name_validator.h"
 
 TForm_meilleurs_scores* Form_meilleurs_scores = nullptr;
 
 namespace {
 
-constexpr char SCORE_VIDE[] = "0000000";
+// Scores are shown on seven digits, empty places as zeros.
+constexpr int SCORE_DIGITS = 7;
 constexpr int ECART_RANGS = 20;
 constexpr int HAUT_PREMIER_RANG = 9;
 
@@ -41,6 +46,17 @@ void colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
 
 QString chemin_fichier(const QString& dossier, const char* nom) {
     return player_files::path(dossier, QLatin1String(nom));
+}
+
+QString padded_score(int64_t score) {
+    return QString::number(score).rightJustified(SCORE_DIGITS, QLatin1Char('0'));
+}
+
+// A stored score padded like the others; a damaged one as it stands.
+QString shown_score(const QByteArray& stored) {
+    bool ok = false;
+    const int64_t value = stored.toLongLong(&ok);
+    return ok && value >= 0 ? padded_score(value) : QString::fromLatin1(stored);
 }
 
 }  // namespace
@@ -82,6 +98,9 @@ TForm_meilleurs_scores::TForm_meilleurs_scores(QWidget* parent)
     colorer(ui->New_best_score, QPalette::Base, Qt::white);
     colorer(ui->New_best_score, QPalette::Text, Qt::black);
     ui->New_best_score->setMaxLength(40);
+    // The score files hold Latin-1: a name is refused, letter by letter,
+    // where they could not keep it.
+    ui->New_best_score->setValidator(new Latin1NameValidator(ui->New_best_score));
     colorer(ui->New_best_score2, QPalette::Base, Qt::white);
     colorer(ui->New_best_score2, QPalette::Text, Qt::black);
 
@@ -159,9 +178,6 @@ QByteArray TForm_meilleurs_scores::charger_scores(QByteArray& reste, bool forcer
         Save_Fichier fichier(CLE_SCORES);
         fichier.chemin = chemin_fichier(dossier_application, "inf003");
         bloc = lire_fichier(fichier, 0, QString(), QString(), true, true);
-        if (ui->Label_Niveau->text() != QLatin1String("Glouto 2005")) {
-            ui->Label_Niveau->setText(QStringLiteral("Glouto 2005"));
-        }
     } else {
         // Only a real level file (it begins with the header) is ever
         // rewritten here.
@@ -175,12 +191,6 @@ QByteArray TForm_meilleurs_scores::charger_scores(QByteArray& reste, bool forcer
         const FichierScores parties = separer_fichier_niveaux(texte_fichier);
         bloc = parties.bloc;
         reste = parties.reste;
-        const QString nom_fichier = Form1 != nullptr
-                                        ? Form1->extraire_chemin(niveau_affiche, "fichier")
-                                        : niveau_affiche.section(QLatin1Char('/'), -1);
-        if (ui->Label_Niveau->text() != nom_fichier) {
-            ui->Label_Niveau->setText(nom_fichier);
-        }
     }
     bloc_cache = bloc;
     return bloc;
@@ -193,6 +203,14 @@ void TForm_meilleurs_scores::montrer_place(int place, const QString& nom_place,
     score(place)->setText(score_place);
 }
 
+QString TForm_meilleurs_scores::nom_niveau_affiche() const {
+    if (niveau_affiche.isEmpty()) {
+        return QStringLiteral("Glouto 2005");
+    }
+    return Form1 != nullptr ? Form1->extraire_chemin(niveau_affiche, "fichier")
+                            : niveau_affiche.section(QLatin1Char('/'), -1);
+}
+
 void TForm_meilleurs_scores::afficher_scores() {
     rang_nouveau = 0;
     nouveau_score = 0;
@@ -203,21 +221,16 @@ void TForm_meilleurs_scores::afficher_scores() {
 
     QByteArray reste;
     const QByteArray bloc = charger_scores(reste, false);
+    // The label always names the set whose table is shown (and reset). A
+    // personal file that cannot be read shows free places.
+    ui->Label_Niveau->setText(nom_niveau_affiche());
     const int mode = ui->ComboBox_Niveau->currentIndex();
-    if (!bloc.isEmpty()) {
-        for (int p = 1; p <= NB_PLACES; ++p) {
-            const EntreeScore entree = entree_place(bloc, mode, p);
-            if (entree.libre) {
-                montrer_place(p, QStringLiteral("-"), QLatin1String(SCORE_VIDE));
-            } else {
-                montrer_place(p, QString::fromLatin1(entree.nom),
-                              entree.score.isEmpty() ? QLatin1String(SCORE_VIDE)
-                                                     : QString::fromLatin1(entree.score));
-            }
-        }
-    } else if (niveau_affiche.isEmpty()) {
-        for (int p = 1; p <= NB_PLACES; ++p) {
-            montrer_place(p, QStringLiteral("-"), QLatin1String(SCORE_VIDE));
+    for (int p = 1; p <= NB_PLACES; ++p) {
+        const EntreeScore entree = entree_place(bloc, mode, p);
+        if (entree.libre) {
+            montrer_place(p, QStringLiteral("-"), padded_score(0));
+        } else {
+            montrer_place(p, QString::fromLatin1(entree.nom), shown_score(entree.score));
         }
     }
 }
@@ -228,11 +241,17 @@ int TForm_meilleurs_scores::preparer_meilleur_score(const QString& fichier_nivea
     QByteArray reste;
     const QByteArray bloc = charger_scores(reste, false);
     if (bloc.isEmpty() && !niveau_affiche.isEmpty()) {
+        niveau_affiche.clear();
+        afficher_scores();
         return 0;
     }
     const int mode = qBound(0, difficulte.toInt(), NB_MODES - 1);
     const int rang = rang_pour_score(bloc, mode, score_fin);
     if (rang == 0) {
+        // No place: the dialog goes back to the built-in table, so that,
+        // opened later from the menu, it shows and resets the table it names.
+        niveau_affiche.clear();
+        afficher_scores();
         return 0;
     }
     {
@@ -262,7 +281,7 @@ void TForm_meilleurs_scores::commencer_saisie() {
     ui->New_best_score->show();
     ui->New_best_score->raise();
     ui->New_best_score2->move(ui->New_best_score2->x(), decalage + HAUT_PREMIER_RANG);
-    ui->New_best_score2->setText(QString::number(nouveau_score));
+    ui->New_best_score2->setText(padded_score(nouveau_score));
     ui->New_best_score2->show();
     ui->New_best_score2->raise();
     decaler_affichage();
@@ -282,8 +301,12 @@ QString TForm_meilleurs_scores::texte_felicitations() const {
     } else {
         rang = QString::number(rang_nouveau);
     }
-    return texte(92) + QLatin1Char(' ') + rang + QLatin1Char(' ') + texte(93) +
-           QStringLiteral(" !");
+    return end_sentence(texte(92) + QLatin1Char(' ') + rang + QLatin1Char(' ') + texte(93),
+                        QLatin1Char('!'), code_langue());
+}
+
+QString TForm_meilleurs_scores::code_langue() const {
+    return Form1 != nullptr ? Form1->code_langue : QString();
 }
 
 void TForm_meilleurs_scores::showEvent(QShowEvent* event) {
@@ -325,10 +348,9 @@ bool TForm_meilleurs_scores::enregistrer_scores(bool reinitialiser) {
         const int mode_efface = reinitialiser ? ui->ComboBox_Niveau->currentIndex() : -1;
         const int cible = reinitialiser ? 0 : ligne_place(mode_saisie, rang_nouveau);
         const QByteArray entree =
-            reinitialiser
-                ? QByteArray()
-                : ligne_entree(nom_saisi.toLatin1(), ui->New_best_score2->text().toLatin1(),
-                               QDate::currentDate());
+            reinitialiser ? QByteArray()
+                          : ligne_entree(nom_saisi.toLatin1(), QByteArray::number(nouveau_score),
+                                         QDate::currentDate());
         const QByteArray bloc = composer_bloc_scores(ancien, cible, entree, mode_efface);
         bloc_cache = bloc;
         if (personnel) {
@@ -369,8 +391,9 @@ void TForm_meilleurs_scores::BitBtn_FermerClick() {
 }
 
 void TForm_meilleurs_scores::BitBtn_InitClick() {
-    const QString question = texte(94) + QLatin1Char(' ') +
-                             ui->ComboBox_Niveau->currentText().toLower() + QStringLiteral(" ?");
+    const QString question =
+        end_sentence(texte(94) + QLatin1Char(' ') + ui->ComboBox_Niveau->currentText().toLower(),
+                     QLatin1Char('?'), code_langue());
     const QString reponse = MsgBox != nullptr
                                 ? MsgBox->poser_question(this, question, texte(61), false)
                                 : QStringLiteral("annuler");
@@ -412,6 +435,33 @@ void TForm_meilleurs_scores::BitBtn_ChargerClick() {
     Form_choose_niveau->exec();
 }
 
+void TForm_meilleurs_scores::reject() {
+    // Escape or the window's close button during a name entry: the new
+    // score is not thrown away without asking.
+    if (rang_nouveau != 0 && !ui->New_best_score->isHidden()) {
+        const QString question =
+            end_sentence(texte(TEXT_KEEP_SCORE), QLatin1Char('?'), code_langue());
+        const QString reponse = MsgBox != nullptr
+                                    ? MsgBox->poser_question(this, question, texte(25), true)
+                                    : QStringLiteral("annuler");
+        if (reponse == QLatin1String("oui")) {
+            const QString nom_saisi = ui->New_best_score->text();
+            if (nom_saisi == texte(95) || nom_saisi.trimmed().isEmpty()) {
+                ui->New_best_score->setText(texte(TEXT_DEFAULT_NAME));
+            }
+            if (!enregistrer_scores(false)) {
+                ui->New_best_score->setFocus();
+                return;
+            }
+        } else if (reponse != QLatin1String("non")) {
+            // Back to the entry.
+            ui->New_best_score->setFocus();
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
 void TForm_meilleurs_scores::done(int resultat) {
     QDialog::done(resultat);
     niveau_affiche.clear();
@@ -423,56 +473,6 @@ void TForm_meilleurs_scores::done(int resultat) {
 }
 
 void TForm_meilleurs_scores::BitBtn_WebClick() {
-    Save_Fichier serveur(CLE_SERVEUR);
-    serveur.chemin = chemin_fichier(dossier_application, "synGame");
-    const QString hote =
-        QString::fromLatin1(lire_fichier(serveur, 0, QString(), QString(), false, true));
-    const QUrl adresse_envoi = ScoreClient::serverUrl(hote, QStringLiteral("/synchro.php"));
-    if (hote.trimmed().isEmpty() || !adresse_envoi.isValid()) {
-        message(105);
-        return;
-    }
-
-    Save_Fichier fichier_scores(CLE_SCORES);
-    fichier_scores.chemin = chemin_fichier(dossier_application, "inf003");
-    const QByteArray bloc = lire_fichier(fichier_scores, 0, QString(), QString(), true, true);
-    const int mode = ui->ComboBox_Niveau->currentIndex();
-    int nombre = 0;
-    const QByteArray entrees = entrees_a_envoyer(bloc, mode, nombre);
-    if (nombre == 0) {
-        message(107);
-        return;
-    }
-    const QByteArray corps = corps_envoi_scores(
-        charge_utile_scores(mode, identifiant_installation(dossier_application), entrees));
-
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ScoreClient::Result envoi = client->post(adresse_envoi, corps);
-    QGuiApplication::restoreOverrideCursor();
-    if (!envoi.ok) {
-        message(106);
-        return;
-    }
-    const ReponseEnvoi reponse = analyser_reponse_envoi(envoi.body);
-    if (reponse.genre == ReponseEnvoi::Genre::Vide) {
-        message(106);
-        return;
-    }
-    if (reponse.genre == ReponseEnvoi::Genre::Refus) {
-        message(108);
-        return;
-    }
-
-    // The score sheet: an HTML page of the same server, shown from a local copy.
-    QUrl adresse_feuille = ScoreClient::serverUrl(hote, QStringLiteral("/saveScores.php"));
-    adresse_feuille.setQuery(QStringLiteral("ns=") + QString::fromLatin1(QUrl::toPercentEncoding(
-                                                         QString::fromLatin1(reponse.identifiant))),
-                             QUrl::StrictMode);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ScoreClient::Result feuille = client->get(adresse_feuille);
-    QGuiApplication::restoreOverrideCursor();
-    if (!feuille.ok || !feuille.contentType.trimmed().toLower().startsWith("text/html") ||
-        !client->showPage(feuille.body)) {
-        message(106);
-    }
+    submit_scores(this, *client, dossier_application, ui->ComboBox_Niveau->currentIndex(),
+                  Form1 != nullptr ? Form1->textes_langue : QStringList());
 }

@@ -6,9 +6,14 @@
 //
 // The block rules live in store/scores.h. The dialog caches the block of the
 // set shown (`niveau_charge` names it) and re-reads the disk before every
-// save. A name entry runs from commencer_saisie() to enregistrer_scores();
-// any redisplay (afficher_scores) drops a pending entry. Closing the dialog
-// brings the built-in set back.
+// save; its label always names the set shown, which is the one a reset
+// clears. Scores are shown on seven digits, empty places as zeros. A name
+// entry runs from commencer_saisie() to enregistrer_scores(); any redisplay
+// (afficher_scores) drops a pending entry, and leaving the dialog during an
+// entry asks whether to keep the score. The name field takes only what the
+// Latin-1 score files can hold. Closing the dialog, or a finished game that
+// earns no place, brings the built-in set back. The online submission is in
+// score_submission.h.
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
@@ -70,12 +75,17 @@ public:
     int16_t mode_saisie = 0;
 
     void done(int resultat) override;
+    // During a name entry, asks whether to keep the new score first.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QString texte(int n) const;
+    QString code_langue() const;
+    // "Glouto 2005" or the personal file's name: the set whose table is shown.
+    QString nom_niveau_affiche() const;
     QLineEdit* nom(int place) const;
     QLineEdit* score(int place) const;
     void montrer_place(int place, const QString& nom_place, const QString& score_place);

@@ -18,6 +18,7 @@
 #include "store/cles.h"
 #include "store/player_files.h"
 #include "store/recent_files.h"
+#include "store/reglages.h"
 #include "store/save_fichier.h"
 #include "ui_editeur_niveaux.h"
 
@@ -435,7 +436,8 @@ void Tform_editeur_niveaux::supprimer_niveau() {
         return;
     }
     const QString question =
-        texte(32) + QLatin1Char(' ') + QString::number(niveau_courant) + QStringLiteral(" ?");
+        end_sentence(texte(32) + QLatin1Char(' ') + QString::number(niveau_courant),
+                     QLatin1Char('?'), Form1 != nullptr ? Form1->code_langue : QString());
     if (poser_question(question, texte(25)) != QStringLiteral("oui")) {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The HTTP side of the online score submission: one POST of a form body to
-// the game server, then the score sheet fetched from the same server and
-// shown in the user's web browser.
+// the game server, and the score sheet's page handed to the user's web
+// browser.
 //
 // Scores go only where data/synGame says: serverUrl() builds the address
 // from that host text and refuses anything that is not a plain host name
@@ -10,19 +10,17 @@
 // game server's protocol names plain "http://" addresses; the data sent are
 // the names and scores meant for its public page.
 //
-// Each exchange is synchronous: the caller waits, user input is held back
-// until the answer, a failure or the time-out.
+// post() only starts the exchange: the caller waits for the reply's
+// finished() (showing that it is under way), may abort it, and reads it with
+// result().
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <functional>
-#include <memory>
 
 class QNetworkReply;
-class QNetworkRequest;
-class QTemporaryFile;
 
 class ScoreClient : public QObject {
     Q_OBJECT
@@ -40,26 +38,19 @@ public:
         bool ok = false;  // a 2xx answer arrived
         int status = 0;
         QByteArray body;
-        QByteArray contentType;
     };
-    // POST of an "application/x-www-form-urlencoded" body.
-    Result post(const QUrl& url, const QByteArray& body);
-    Result get(const QUrl& url);
-
-    // Writes the page into a temporary .html file (kept until the next page
-    // or the end of the program) and opens it with urlOpener.
-    bool showPage(const QByteArray& html);
-    QString lastPagePath() const;
+    // Starts the POST of an "application/x-www-form-urlencoded" body; null
+    // for an invalid URL. The reply is the caller's to delete (deleteLater).
+    QNetworkReply* post(const QUrl& url, const QByteArray& body);
+    // What a finished reply brought.
+    static Result result(QNetworkReply* reply);
 
     // Opens a URL in the user's browser; QDesktopServices by default.
     std::function<bool(const QUrl&)> urlOpener;
-    int timeoutMs = 30000;
+    // How long a submission may take, from the request to the whole answer.
+    int timeoutMs = 10000;
     QByteArray userAgent = "Glouto 2005/1.1";
 
 private:
-    QNetworkRequest request(const QUrl& url) const;
-    Result wait(QNetworkReply* reply);
-
     QNetworkAccessManager manager_;
-    std::unique_ptr<QTemporaryFile> page_;
 };

@@ -92,6 +92,14 @@ QStringList textes_de_langue(const QByteArray& texte, const QByteArray& separate
     return textes;
 }
 
+QString end_sentence(const QString& text, QChar mark, const QString& language_code) {
+    static constexpr char16_t NO_BREAK_SPACE = 0x00A0;
+    if (language_code == QLatin1String("FR")) {
+        return text + QChar(NO_BREAK_SPACE) + mark;
+    }
+    return text + mark;
+}
+
 ConfFenetre analyser_conf_fenetre(const QByteArray& texte, const QByteArray& separateurs) {
     const QList<QByteArray> lignes = decouper(texte, separateurs);
     ConfFenetre conf;

@@ -51,6 +51,11 @@ void remplacer_nom_langue_systeme(std::function<QString()> source);
 // missing from a short file are empty.
 QStringList textes_de_langue(const QByteArray& texte, const QByteArray& separateurs);
 
+// `text` closed by `mark` ('!' or '?') as the language writes it: French
+// puts a no-break space before the mark (so it never starts a line alone),
+// English and German put it right after the last word.
+QString end_sentence(const QString& text, QChar mark, const QString& language_code);
+
 struct ConfFenetre {
     enum class Forme {
         Defaut,     // no usable size: the window takes its default

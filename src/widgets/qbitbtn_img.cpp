@@ -131,4 +131,19 @@ void TBitBtn_img::Paint1Paint(QPainter& p) {
     p.setPen(QPen(couleur_interieure, 1));
     const QPoint interieur[] = {{1, 1}, {1, h - 2}, {w - 2, h - 2}, {w - 2, 1}, {1, 1}};
     p.drawPolyline(interieur, 5);
+    if (hasFocus()) {
+        // The keyboard's focus, so a player tabbing through sees where it is.
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void TBitBtn_img::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    overlay_->update();
+}
+
+void TBitBtn_img::focusOutEvent(QFocusEvent* event) {
+    QPushButton::focusOutEvent(event);
+    overlay_->update();
 }

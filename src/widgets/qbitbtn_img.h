@@ -2,9 +2,10 @@
 // TBitBtn_img: a push button (caption, icon, click and key events as usual)
 // with a two-line frame drawn over its face. The outer line is black, or
 // `couleur_survol` while the mouse is over the button; the inner line is
-// white. Windows may set `couleur_survol` (the editor's level buttons use
-// green, red and blue). Leaving the button resets the frame; holding windows
-// may also reset it with initColor() from their own mouse-move handlers.
+// white; a dotted line inside them shows the keyboard focus. Windows may
+// set `couleur_survol` (the editor's level buttons use green, red and blue).
+// Leaving the button resets the frame; holding windows may also reset it
+// with initColor() from their own mouse-move handlers.
 //
 // Any key pressed while the button has the focus runs its action once (a
 // held key does not repeat it), except keys that belong to the window:
@@ -45,6 +46,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Paint1Paint(QPainter& p);

@@ -3,6 +3,8 @@
 // joystick buttons captured from SDL's virtual joystick.
 #include <SDL.h>
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTimer>
@@ -10,9 +12,11 @@
 
 #include "fenetres.h"
 #include "platform/application.h"
+#include "platform/keys.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
 #include "store/reglages.h"
+#include "store/text_numbers.h"
 #include "ui_form_clavier.h"
 #include "ui_main.h"
 
@@ -113,19 +117,128 @@ private slots:
         QFETCH(QString, nom);
         DossierAppli d;
         Fenetres w(d.chemin());
-        QLineEdit* champ = w.clavier->form()->Label_DHaut;
-        QTest::keyClick(champ, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
-        QCOMPARE(champ->text(), nom);
-        QCOMPARE(int(w.clavier->choix()[1]), code);
+        // Keys held elsewhere or moving the focus are refused as bindings
+        // (see touches_refusees); their names still show for bindings read
+        // from a file.
+        const QKeyEvent evenement(QEvent::KeyPress, touche, Qt::KeyboardModifiers(modificateurs));
+        QCOMPARE(int(keys::stored_code(evenement)), code);
+        QCOMPARE(w.clavier->nom_touche(uint16_t(code)), nom);
     }
 
-    // Space both for left and for the explosion, Z for up, the keypad's 4
-    // for the pause: saved, used at once, and read again at the next start.
+    // A key is taken only when no other action and no menu shortcut holds
+    // it; a refused key leaves the field as it was and names its holder.
+    void touches_refusees_data() {
+        QTest::addColumn<int>("champ");  // binding index, 0 to 5
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QString>("detenteur");  // "" when taken
+        QTest::newRow("F2, new game") << 1 << int(Qt::Key_F2) << "@new_game";
+        QTest::newRow("F1, help") << 1 << int(Qt::Key_F1) << "@aide_glouto";
+        QTest::newRow("F3, personal levels") << 0 << int(Qt::Key_F3) << "@new_game_niv_persos";
+        QTest::newRow("F4, options") << 4 << int(Qt::Key_F4) << "@options";
+        QTest::newRow("F5, pause menu") << 5 << int(Qt::Key_F5) << "@Pause";
+        QTest::newRow("F10, end of game") << 3 << int(Qt::Key_F10) << "@fin_du_jeu";
+        QTest::newRow("left arrow for up") << 1 << int(Qt::Key_Left) << "#123";
+        QTest::newRow("Return held by the pause") << 1 << int(Qt::Key_Return) << "#127";
+        QTest::newRow("Space held by the explosion") << 0 << int(Qt::Key_Space) << "#128";
+        QTest::newRow("up arrow for up again") << 1 << int(Qt::Key_Up) << "";
+        QTest::newRow("F6, no menu item") << 1 << int(Qt::Key_F6) << "";
+        QTest::newRow("A") << 2 << int(Qt::Key_A) << "";
+        QTest::newRow("Ctrl alone") << 2 << int(Qt::Key_Control) << "";
+    }
+    void touches_refusees() {
+        QFETCH(int, champ);
+        QFETCH(int, touche);
+        QFETCH(QString, detenteur);
+        DossierAppli d;
+        Fenetres w(d.chemin());
+        w.clavier->show();
+        const QStringList& t = w.f->textes_langue;
+        if (detenteur.startsWith('@')) {
+            const auto* action = w.f->findChild<QAction*>(detenteur.mid(1));
+            QVERIFY(action != nullptr);
+            detenteur = action->text().remove('&');
+        } else if (detenteur.startsWith('#')) {
+            detenteur = t.value(detenteur.mid(1).toInt());
+        }
+        const Ui::TFormClavier& c = *w.clavier->form();
+        QLineEdit* const champs[] = {c.Label_DGauche, c.Label_DHaut,   c.Label_DDroite,
+                                     c.Label_DBas,    c.Label_DPause1, c.Label_DExplosion1};
+        const QString avant = champs[champ]->text();
+        QTest::keyClick(champs[champ], Qt::Key(touche));
+        const uint16_t code = keys::stored_code(touche);
+        if (detenteur.isEmpty()) {
+            QCOMPARE(champs[champ]->text(), w.clavier->nom_touche(code));
+            QCOMPARE(w.clavier->choix()[champ], code);
+            QCOMPARE(c.Label_refus->text(), QString());
+            return;
+        }
+        QCOMPARE(champs[champ]->text(), avant);
+        QCOMPARE(int(w.clavier->choix()[champ]), 0);
+        QCOMPARE(c.Label_refus->text(), t.value(TEXT_KEY_TAKEN).arg(detenteur));
+        QVERIFY(!detenteur.isEmpty() && c.Label_refus->text().contains(detenteur));
+        // The next key taken clears the refusal.
+        QTest::keyClick(champs[champ], Qt::Key_K);
+        QCOMPARE(c.Label_refus->text(), QString());
+    }
+
+    // Return is free for another action once the pause has another key.
+    void touche_liberee() {
+        DossierAppli d;
+        Fenetres w(d.chemin());
+        w.clavier->show();
+        const Ui::TFormClavier& c = *w.clavier->form();
+        QTest::keyClick(c.Label_DHaut, Qt::Key_Return);
+        QCOMPARE(int(w.clavier->choix()[1]), 0);
+        QTest::keyClick(c.Label_DPause1, Qt::Key_P);
+        QTest::keyClick(c.Label_DHaut, Qt::Key_Return);
+        QCOMPARE(int(w.clavier->choix()[1]), 4100);
+        // The pause cannot take Return back: up holds it now.
+        QTest::keyClick(c.Label_DPause1, Qt::Key_Return);
+        QCOMPARE(int(w.clavier->choix()[4]), int('P'));
+        w.clavier->BitBtn_enregistrerClick();
+        QCOMPARE(lire_donnee(d.chemin() + "data/clavier", CLE_CLAVIER),
+                 QByteArray("4114\n4100\n4116\n4117\n80\n32\n1\n2\n"));
+    }
+
+    // Tab moves the focus from field to field and on to the buttons; it is
+    // never bound, and the keyboard alone reaches Save.
+    void tab_deplace_le_focus() {
+        DossierAppli d;
+        Fenetres w(d.chemin());
+        TFormClavier& k = *w.clavier;
+        const Ui::TFormClavier& c = *k.form();
+        k.show();
+        QVERIFY(QTest::qWaitForWindowActive(&k));
+        c.Label_DGauche->setFocus();
+        QTRY_VERIFY(c.Label_DGauche->hasFocus());
+        QTest::keyClick(c.Label_DGauche, Qt::Key_X);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c.Label_DHaut);
+        QCOMPARE(c.Label_DGauche->text(), QStringLiteral("X"));
+        QCOMPARE(int(k.choix()[1]), 0);
+        // Shift on its way to Shift+Tab is not bound either.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), c.Label_DGauche);
+        QCOMPARE(int(k.choix()[1]), 0);
+        for (int i = 0; i < 12 && QApplication::focusWidget() != c.BitBtn_enregistrer; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), c.BitBtn_enregistrer);
+        QTest::keyClick(c.BitBtn_enregistrer, Qt::Key_Space);
+        QVERIFY(!k.isVisible());
+        QCOMPARE(lire_donnee(d.chemin() + "data/clavier", CLE_CLAVIER),
+                 QByteArray("88\n4115\n4116\n4117\n4100\n32\n1\n2\n"));
+    }
+
+    // X for the explosion, then Space (freed) for left, Z for up, the
+    // keypad's 4 for the pause: saved, used at once, and read again at the
+    // next start.
     void capture_enregistree_et_relue() {
         DossierAppli d;
         Fenetres w(d.chemin());
         w.clavier->show();
         const Ui::TFormClavier& c = *w.clavier->form();
+        QTest::keyClick(c.Label_DExplosion1, Qt::Key_X);
         QTest::keyClick(c.Label_DGauche, Qt::Key_Space);
         QTest::keyClick(c.Label_DHaut, Qt::Key_Z);
         QTest::keyClick(c.Label_DPause1, Qt::Key_4, Qt::KeypadModifier);
@@ -134,9 +247,9 @@ private slots:
         QTest::mouseClick(c.BitBtn_enregistrer, Qt::LeftButton);
         QVERIFY(!w.clavier->isVisible());
 
-        const QByteArray attendu = "32\n90\n4116\n4117\n52\n32\n1\n2\n";
+        const QByteArray attendu = "32\n90\n4116\n4117\n52\n88\n1\n2\n";
         QCOMPARE(lire_donnee(d.chemin() + "data/clavier", CLE_CLAVIER), attendu);
-        const std::array<uint16_t, 8> touches{32, 90, 4116, 4117, 52, 32, 1, 2};
+        const std::array<uint16_t, 8> touches{32, 90, 4116, 4117, 52, 88, 1, 2};
         QCOMPARE(w.f->touches, touches);
         w.f->glouto.direction_demandee = AUCUNE;
         QTest::keyClick(w.f.get(), Qt::Key_Z);
@@ -227,6 +340,16 @@ private slots:
         QTRY_VERIFY(c.Label_DExplosion2->hasFocus());
         m.bouton(4, true);
         QTRY_COMPARE(c.Label_DExplosion2->text(), QStringLiteral("Bouton 4"));
+        m.bouton(4, false);
+        QCOMPARE(c.Label_DPause2->text(), QStringLiteral("Bouton 5"));
+
+        // The explosion's button is refused for the pause, naming it.
+        c.Label_DPause2->setFocus();
+        QTRY_VERIFY(c.Label_DPause2->hasFocus());
+        m.bouton(4, true);
+        QTRY_COMPARE(
+            c.Label_refus->text(),
+            w.f->textes_langue.value(TEXT_BUTTON_TAKEN).arg(w.f->textes_langue.value(128)));
         m.bouton(4, false);
         QCOMPARE(c.Label_DPause2->text(), QStringLiteral("Bouton 5"));
 

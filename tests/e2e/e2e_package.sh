@@ -88,7 +88,7 @@ play() {
 }
 find_window() {
   local w=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do  # up to 30 s on a busy machine
     w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
     [[ -n "$w" ]] && break
     sleep 0.1

@@ -319,7 +319,10 @@ private slots:
         QCOMPARE(niveau_du_texte(b.lire(chemin), 3), codes_de(niveau_jouable(8)));  // kept
         b.reponse = QStringLiteral("oui");
         e.supprimer_niveau();
-        QCOMPARE(b.questions.last(), b.texte(32) + QStringLiteral(" %1 ?").arg(montre));
+        // French sets the mark off with a no-break space, the others do not.
+        QCOMPARE(b.questions.last(),
+                 b.texte(32) + QStringLiteral(" %1").arg(montre) +
+                     (b.f.code_langue == "FR" ? QStringLiteral("\u00A0?") : QStringLiteral("?")));
         QCOMPARE(e.niveau_courant, uint16_t(apres));
         QCOMPARE(e.nb_niveaux_editeur, uint16_t(2));
         QCOMPARE(e.form()->liste_niveaux->count(), 2);

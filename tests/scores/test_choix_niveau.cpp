@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(s.niveau_affiche, perso);
         QCOMPARE(s.form()->Label_Niveau->text(), QString("perso.niv"));
         QCOMPARE(s.form()->Name1->text(), QString("Lia"));
-        QCOMPARE(s.form()->Score1->text(), QString("321"));
+        QCOMPARE(s.form()->Score1->text(), QString("0000321"));
         QCOMPARE(int(w.form.etat_partie), 2);  // no game started
 
         // The built-in set's button brings the built-in table back.

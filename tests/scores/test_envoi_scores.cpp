@@ -1,8 +1,10 @@
 // The online submission from the score dialog, against a small HTTP server
 // of the test's own on 127.0.0.1: what is sent (and when nothing is), the
-// body's encoding, the answers, and the score sheet shown from the same
-// server only.
-#include <QFile>
+// body's encoding, the answers, the score sheet's page on the same server,
+// and a server that does not answer.
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -12,6 +14,7 @@
 #include "store/compactage.h"
 #include "store/encoding.h"
 #include "store/scores.h"
+#include "store/text_numbers.h"
 #include "ui_formmeilleursscores.h"
 
 namespace {
@@ -50,6 +53,8 @@ public:
 
     QMap<QByteArray, Reponse> reponses;
     QList<Requete> requetes;
+    // Reads the requests and never answers.
+    bool muet = false;
 
 private:
     void lire(QTcpSocket* s) {
@@ -74,6 +79,9 @@ private:
         }
         r.corps = tampon.mid(fin + 4, longueur);
         requetes << r;
+        if (muet) {
+            return;
+        }
         const Reponse rep = reponses.value(r.chemin.split('?').first());
         s->write("HTTP/1.1 " + QByteArray::number(rep.statut) + " X\r\nContent-Type: " + rep.type +
                  "\r\nContent-Length: " + QByteArray::number(rep.corps.size()) +
@@ -192,8 +200,6 @@ private slots:
         w.scores->afficher_scores();
         w.scores->form()->ComboBox_Niveau->setCurrentIndex(1);
         serveur.reponses["/synchro.php"].corps = "ABCDEFGHIJKLMNOPQRS";
-        const QByteArray page = "<html><body>Les scores</body></html>";
-        serveur.reponses["/saveScores.php"] = Reponse{200, "text/html; charset=utf-8", page, {}};
         QList<QUrl> ouverts;
         w.scores->IdHTTP1().urlOpener = [&](const QUrl& url) {
             ouverts << url;
@@ -202,7 +208,8 @@ private slots:
 
         w.scores->form()->BitBtn_Web->click();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
-        QCOMPARE(serveur.requetes.size(), 2);
+        // The game does not fetch the sheet itself.
+        QCOMPARE(serveur.requetes.size(), 1);
 
         const Requete& envoi = serveur.requetes[0];
         QCOMPARE(envoi.methode, QByteArray("POST"));
@@ -234,14 +241,99 @@ private slots:
         QCOMPARE(l.mid(3, 3), entrees);
         QCOMPARE(l[6], QByteArray("#END"));
 
-        const Requete& feuille = serveur.requetes[1];
-        QCOMPARE(feuille.methode, QByteArray("GET"));
-        QCOMPARE(feuille.chemin, QByteArray("/saveScores.php?ns=ABCDEFGHIJKLMNO"));
+        // The browser gets the server's own page of the sheet.
+        QCOMPARE(ouverts, QList<QUrl>{QUrl("http://" + serveur.hote() +
+                                           "/saveScores.php?ns=ABCDEFGHIJKLMNO")});
+    }
+
+    // Whatever the identifier holds, it only fills the ns value.
+    void identifiant_de_la_feuille_data() {
+        QTest::addColumn<QByteArray>("identifiant");
+        QTest::newRow("letters") << QByteArray("IDENTIFIANT0001");
+        QTest::newRow("query and fragment characters") << QByteArray("a&b=c#d?e/f%g h");
+        QTest::newRow("user part") << QByteArray("@evil.example/");
+    }
+    void identifiant_de_la_feuille() {
+        QFETCH(QByteArray, identifiant);
+        FenetresScores w;
+        ServeurTest serveur;
+        w.ecrire("data/synGame", CLE_SERVEUR, serveur.hote());
+        w.ecrire("data/inf003", CLE_SCORES, table({entree("A", 1)}), true);
+        w.scores->form()->ComboBox_Niveau->setCurrentIndex(1);
+        serveur.reponses["/synchro.php"].corps = identifiant;
+        QList<QUrl> ouverts;
+        w.scores->IdHTTP1().urlOpener = [&](const QUrl& url) {
+            ouverts << url;
+            return false;  // a browser that fails is not reported
+        };
+        w.scores->BitBtn_WebClick();
+        QVERIFY(messages.isEmpty());
         QCOMPARE(ouverts.size(), 1);
-        QVERIFY(ouverts[0].isLocalFile());
-        QFile copie(ouverts[0].toLocalFile());
-        QVERIFY(copie.open(QIODevice::ReadOnly));
-        QCOMPARE(copie.readAll(), page);
+        const QUrl& url = ouverts[0];
+        QCOMPARE(url.scheme(), QString("http"));
+        QCOMPARE(url.authority(), QString::fromLatin1(serveur.hote()));
+        QCOMPARE(url.path(), QString("/saveScores.php"));
+        QVERIFY(!url.hasFragment());
+        const QUrlQuery requete(url);
+        QCOMPARE(requete.queryItems(QUrl::FullyDecoded).size(), 1);
+        QCOMPARE(requete.queryItemValue("ns", QUrl::FullyDecoded),
+                 QString::fromLatin1(identifiant));
+    }
+
+    // A server that never answers: a modal progress dialog names it and
+    // offers Cancel; without a cancel the game gives up after ten seconds
+    // with text 106. Either way nothing opens and the table stays.
+    void serveur_muet_data() {
+        QTest::addColumn<bool>("annuler");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("time-out") << false;
+    }
+    void serveur_muet() {
+        QFETCH(bool, annuler);
+        FenetresScores w;
+        ServeurTest serveur;
+        serveur.muet = true;
+        w.ecrire("data/synGame", CLE_SERVEUR, serveur.hote());
+        w.ecrire("data/inf003", CLE_SCORES, table({entree("A", 1)}), true);
+        TForm_meilleurs_scores& s = *w.scores;
+        s.form()->ComboBox_Niveau->setCurrentIndex(1);
+        s.show();
+        int ouvertures = 0;
+        s.IdHTTP1().urlOpener = [&](const QUrl&) { return ++ouvertures > 0; };
+
+        QString etiquette;
+        bool modal = false;
+        QTimer::singleShot(300, &s, [&] {
+            auto* progres = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (progres == nullptr) {
+                return;
+            }
+            etiquette = progres->labelText();
+            // While it waits, no other window of the game takes input.
+            modal = progres->isVisible() && progres->windowModality() == Qt::ApplicationModal;
+            if (annuler) {
+                progres->findChild<QPushButton*>()->click();
+            }
+        });
+        QElapsedTimer duree;
+        duree.start();
+        s.form()->BitBtn_Web->click();
+        const qint64 ms = duree.elapsed();
+
+        QCOMPARE(etiquette, w.form.textes_langue.value(TEXT_SENDING_SCORES).arg(serveur.hote()));
+        QVERIFY(etiquette.contains(serveur.hote()));
+        QVERIFY(modal);
+        QCOMPARE(serveur.requetes.size(), 1);
+        QCOMPARE(ouvertures, 0);
+        if (annuler) {
+            QVERIFY(messages.isEmpty());
+            QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+        } else {
+            QCOMPARE(messages, QStringList({w.form.textes_langue.value(106)}));
+            QVERIFY2(ms >= 9500 && ms < 20000, qPrintable(QString::number(ms)));
+        }
+        QCOMPARE(w.lire("data/inf003", CLE_SCORES, true), table({entree("A", 1)}));
+        s.hide();
     }
 
     void reponses_du_serveur_data() {
@@ -270,31 +362,6 @@ private slots:
         QCOMPARE(messages, QStringList({w.form.textes_langue.value(message)}));
         QCOMPARE(serveur.requetes.size(), 1);
         QCOMPARE(ouvertures, 0);
-    }
-
-    void feuille_qui_n_est_pas_du_html_data() {
-        QTest::addColumn<Reponse>("feuille");
-        QTest::newRow("plain text") << Reponse{200, "text/plain", "<html></html>", {}};
-        QTest::newRow("no type") << Reponse{200, "", "<html></html>", {}};
-        QTest::newRow("moved elsewhere") << Reponse{301, "text/html", "<html></html>",
-                                                    "Location: http://elsewhere.invalid/\r\n"};
-        QTest::newRow("not found") << Reponse{404, "text/html", "<html></html>", {}};
-    }
-    void feuille_qui_n_est_pas_du_html() {
-        QFETCH(Reponse, feuille);
-        FenetresScores w;
-        ServeurTest serveur;
-        w.ecrire("data/synGame", CLE_SERVEUR, serveur.hote());
-        w.ecrire("data/inf003", CLE_SCORES, table({entree("A", 1)}), true);
-        w.scores->form()->ComboBox_Niveau->setCurrentIndex(1);
-        serveur.reponses["/synchro.php"].corps = "IDENTIFIANT0001";
-        serveur.reponses["/saveScores.php"] = feuille;
-        int ouvertures = 0;
-        w.scores->IdHTTP1().urlOpener = [&](const QUrl&) { return ++ouvertures > 0; };
-        w.scores->BitBtn_WebClick();
-        QCOMPARE(serveur.requetes.size(), 2);
-        QCOMPARE(ouvertures, 0);
-        QCOMPARE(messages, QStringList({w.form.textes_langue.value(106)}));
     }
 
     void serveur_absent() {

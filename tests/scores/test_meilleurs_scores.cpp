@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(l[21], "Ana\t0\t" + aujourdhui().toLatin1());
         QCOMPARE(l.count("-"), 29);
         QCOMPARE(ui.Name1->text(), QString("Ana"));
-        QCOMPARE(ui.Score1->text(), QString("0"));
+        QCOMPARE(ui.Score1->text(), QString("0000000"));
         QVERIFY(!ui.New_best_score->isVisibleTo(&s));
         QVERIFY(ui.BitBtn_Fermer->isVisibleTo(&s));
     }
@@ -97,22 +97,24 @@ private slots:
         QCOMPARE(ui.New_best_score->y(), ui.Name1->y() + 20);
         QCOMPARE(ui.New_best_score->text(), w.form.textes_langue.value(95));
         QCOMPARE(ui.New_best_score2->y(), 29);
-        QCOMPARE(ui.New_best_score2->text(), QString("800"));
+        QCOMPARE(ui.New_best_score2->text(), QString("0000800"));
         QVERIFY(ui.BitBtn_Enregistrer->isVisibleTo(&s));
         QVERIFY(!ui.BitBtn_Fermer->isVisibleTo(&s));
         // The places from the new one down are shown one row lower.
+        // Taken and free places are padded alike.
         QCOMPARE(ui.Name1->text(), QString("Un1"));
-        QCOMPARE(ui.Score1->text(), QString("900"));
+        QCOMPARE(ui.Score1->text(), QString("0000900"));
         QCOMPARE(ui.Name3->text(), QString("Un2"));
-        QCOMPARE(ui.Score3->text(), QString("700"));
-        QCOMPARE(ui.Score4->text(), QString("300"));
+        QCOMPARE(ui.Score3->text(), QString("0000700"));
+        QCOMPARE(ui.Score4->text(), QString("0000300"));
         QCOMPARE(ui.Name5->text(), QString("-"));
+        QCOMPARE(ui.Score5->text(), QString("0000000"));
 
         ui.New_best_score->setText("Neo");
         QTest::keyClick(ui.New_best_score, Qt::Key_Return);
         QVERIFY(!ui.New_best_score->isVisibleTo(&s));
         QCOMPARE(ui.Name2->text(), QString("Neo"));
-        QCOMPARE(ui.Score2->text(), QString("800"));
+        QCOMPARE(ui.Score2->text(), QString("0000800"));
         const QList<QByteArray> avant = lignes_bloc(table({900, 700, 300}));
         const QList<QByteArray> l = lignes_bloc(w.lire("data/inf003", CLE_SCORES, true));
         QCOMPARE(l.mid(0, 12), avant.mid(0, 12));
@@ -217,7 +219,10 @@ private slots:
         });
         s.form()->BitBtn_Init->click();
         const QStringList& t = w.form.textes_langue;
-        QCOMPARE(question, t.value(94) + " " + t.value(87).toLower() + " ?");
+        // French sets the mark off with a no-break space, so it never wraps
+        // alone onto a line of its own.
+        QCOMPARE(question, t.value(94) + " " + t.value(87).toLower() +
+                               (w.form.code_langue == "FR" ? "\u00A0?" : "?"));
         QCOMPARE(w.msgbox.windowTitle(), t.value(61));
         const QList<QByteArray> avant = lignes_bloc(table({900, 700}));
         const QList<QByteArray> l = lignes_bloc(w.lire("data/inf003", CLE_SCORES, true));
@@ -303,7 +308,8 @@ private slots:
         QCOMPARE(s.preparer_meilleur_score(QString(), "1", 10), rang);
         s.show();
         QTRY_COMPARE(messages.size(), 1);
-        QCOMPARE(messages[0], t.value(92) + " " + texte_rang + " " + t.value(93) + " !");
+        QCOMPARE(messages[0], t.value(92) + " " + texte_rang + " " + t.value(93) +
+                                  (langue == "FR" ? "\u00A0!" : "!"));
         QCOMPARE(QApplication::focusWidget(), s.form()->New_best_score);
         s.hide();
     }

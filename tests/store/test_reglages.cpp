@@ -266,7 +266,7 @@ void TestReglages::fichiers_de_langue_data() {
     QTest::newRow("EN") << "EN" << QStringList{"Game",   "Glouto 2005", "Yes",   "No",
                                                "Cancel", "Pause",       "Button"};
     QTest::newRow("DE") << "DE" << QStringList{"Spiel",     "Glouto 2005", "Ja",   "Nein",
-                                               "Abbrechen", "Pause",       "Taste"};
+                                               "Abbrechen", "Pause",       "Knopf"};
 }
 
 void TestReglages::fichiers_de_langue() {
@@ -283,6 +283,10 @@ void TestReglages::fichiers_de_langue() {
     QVERIFY(texte.endsWith(QLatin1Char('\n')));
     const QStringList lignes = texte.chopped(1).split(QLatin1Char('\n'));
     QVERIFY2(lignes.size() >= NB_TEXTES_LANGUE, qPrintable(QString::number(lignes.size())));
+    // Every language has every text: a missing line would shift the others.
+    QFile francais(QStringLiteral(GLOUTO_SOURCE_DIR "data/languages/FR.txt"));
+    QVERIFY(francais.open(QIODevice::ReadOnly));
+    QCOMPARE(lignes.size(), francais.readAll().count('\n'));
     for (int n = 0; n < lignes.size(); ++n) {
         const QString& ligne = lignes[n];
         QVERIFY2(!ligne.trimmed().isEmpty(), qPrintable(QStringLiteral("text %1 is blank").arg(n)));

@@ -385,6 +385,7 @@ bool Tform_editeur_niveaux::enregistrer_niveau() {
     }
     Save_Fichier fichier(CLE_NIVEAUX);
     fichier.chemin = chemin;
+    fichier.reports_own_failure = true;
     // The messages are shown here rather than by the store, which shows
     // nothing unless the window layer gave it its services. A failure is
     // always told: the editor then stays as it was, changes and all.
@@ -445,6 +446,7 @@ void Tform_editeur_niveaux::supprimer_niveau() {
         const QByteArray texte_ecrit = texte_supprimer_niveau(texte_fichier, niveau_courant);
         Save_Fichier fichier(CLE_NIVEAUX);
         fichier.chemin = fichier_courant;
+        fichier.reports_own_failure = true;
         if (!ecrire_fichier(fichier, texte_ecrit, 0, false)) {
             toolkit::message_standard(this, texte(39), texte(40), toolkit::StyleMessage::Erreur);
             return;

@@ -70,6 +70,7 @@ void TForm1::charger_langue() {
             .arg(code_langue);
     const QByteArray texte = lire_fichier(fichier, 1, erreur, QStringLiteral("Error"), false, true);
     textes_langue = textes_de_langue(texte, separateurs_lignes);
+    set_write_failure_texts(textes_langue.value(39), textes_langue.value(40));
 }
 
 void TForm1::appliquer_textes() {

@@ -57,6 +57,8 @@ bool ecrire_fichier(const Save_Fichier& fichier, const QByteArray& contenu,
         } else {
             montrer(fichier.texte_echec, fichier.titre_echec, ServicesStore::Style::Information);
         }
+    } else if (!ecrit && !fichier.reports_own_failure && services().write_failed) {
+        services().write_failed(fichier.chemin);
     }
     return ecrit;
 }

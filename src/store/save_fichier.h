@@ -32,6 +32,9 @@ public:
     QString titre_ok;
     QString texte_echec;
     QString titre_echec;
+    // Set by a caller that tells the player itself when the write fails;
+    // otherwise a failed silent write goes to ServicesStore::write_failed.
+    bool reports_own_failure = false;
 };
 
 struct ServicesStore {
@@ -40,14 +43,19 @@ struct ServicesStore {
     std::function<void(const QString& texte, const QString& titre, Style style)> message;
     // Ends the application once the current handler has returned.
     std::function<void()> terminer;
+    // Tells the player that the file at `path` could not be written, for
+    // writes that show no messages of their own, so a setting or a score
+    // is never lost without a word.
+    std::function<void(const QString& path)> write_failed;
 };
 
 void installer_services_store(ServicesStore services);
 
 // Writes `contenu` encoded with the file's key (then packed when `compacter`
 // is set). With `montrer_messages` non-zero it shows the success message once
-// the new file is in place, the failure message otherwise. Returns whether
-// the new file is in place.
+// the new file is in place, the failure message otherwise; with it zero a
+// failure still goes to the services' write_failed unless the caller reports
+// it itself. Returns whether the new file is in place.
 bool ecrire_fichier(const Save_Fichier& fichier, const QByteArray& contenu,
                     uint16_t montrer_messages, bool compacter);
 

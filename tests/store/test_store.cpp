@@ -47,6 +47,7 @@ struct Journal {
     };
     QList<Message> messages;
     int fins = 0;
+    QStringList write_failures;
 };
 
 }  // namespace
@@ -97,7 +98,8 @@ void TestStore::init() {
         [this](const QString& texte, const QString& titre, ServicesStore::Style style) {
             journal.messages.append({texte, titre, style});
         },
-        [this] { ++journal.fins; }});
+        [this] { ++journal.fins; },
+        [this](const QString& path) { journal.write_failures << path; }});
 }
 
 void TestStore::cleanup() {
@@ -315,10 +317,18 @@ void TestStore::ecriture_messages() {
     QCOMPARE(journal.messages.size(), 1);
     QCOMPARE(journal.messages[0].texte, reussite ? f.texte_ok : f.texte_echec);
     QCOMPARE(journal.messages[0].titre, reussite ? f.titre_ok : f.titre_echec);
-    // Without messages, nothing is shown either way.
+    QVERIFY(journal.write_failures.isEmpty());
+    // Without messages a success shows nothing; a failure is still told,
+    // with the file's path, unless the caller tells it itself.
     journal.messages.clear();
     ecrire_fichier(f, "niveau", 0, false);
     QVERIFY(journal.messages.isEmpty());
+    QCOMPARE(journal.write_failures, reussite ? QStringList() : QStringList{f.chemin});
+    journal.write_failures.clear();
+    f.reports_own_failure = true;
+    ecrire_fichier(f, "niveau", 0, false);
+    QVERIFY(journal.messages.isEmpty());
+    QVERIFY(journal.write_failures.isEmpty());
 }
 
 void TestStore::ecriture_impossible_garde_l_ancien_data() {

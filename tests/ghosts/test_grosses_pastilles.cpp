@@ -220,7 +220,9 @@ private slots:
     }
 
     // Frame 0 flashes for 40 ms, frame 1 shows for the saved interval; only
-    // cells still holding a power pellet are drawn, in both images.
+    // cells still holding a power pellet are drawn, in both images. The long
+    // phase shows the power pellet as the maze draws it, the flash a dimmer
+    // picture, so a pellet looks whole nearly all the time.
     void clignotement_des_grosses_pastilles() {
         const QColor fond(255, 0, 255);
         f->img_mem.fill(fond);
@@ -235,6 +237,17 @@ private slots:
             return f->img_anim_pastille.copy(n * T, 0, T, T).convertToFormat(QImage::Format_RGB32);
         };
         QVERIFY(image(0) != image(1));
+        const QImage tuile = f->bitmaps_cases[1].toImage().convertToFormat(QImage::Format_RGB32);
+        const auto clarte = [](const QImage& im) {
+            qint64 somme = 0;
+            for (int y = 0; y < im.height(); ++y) {
+                for (int x = 0; x < im.width(); ++x) {
+                    somme += qGray(im.pixel(x, y));
+                }
+            }
+            return somme;
+        };
+        QVERIFY(clarte(image(0)) < clarte(image(1)));
 
         f->Timer_anim_grosse_pastille->setEnabled(true);
         for (int tour = 0; tour < 2; ++tour) {
@@ -250,6 +263,7 @@ private slots:
             QCOMPARE(int(f->image_grosse_pastille), 0);
             QCOMPARE(f->img_mem.copy(case_pleine), image(1));
             QCOMPARE(f->img_cache_level.copy(case_pleine), image(1));
+            QCOMPARE(f->img_mem.copy(case_pleine), tuile);
         }
         QImage attendue(T, T, QImage::Format_RGB32);
         attendue.fill(fond);

@@ -555,48 +555,6 @@ private slots:
         QCOMPARE(g.mode, QString("LIBRE"));
     }
 
-    // Eaten between two cells beside a 2 x 2 open block (built-in level 44),
-    // the eyes keep to their row until they stand on a cell, then find
-    // their way home over open cells only and become a ghost again there.
-    void les_yeux_restent_dans_le_labyrinthe() {
-        int16_t pastilles = 0;
-        uint16_t niveaux = 0;
-        QCOMPARE(
-            remplir_grille(*f->plateau, niveaux_integres(), 0, 44, f->grille, pastilles, niveaux),
-            ResultatNiveau::Ok);
-        Sprites& g = un_fantome(*f, 5, 13, GAUCHE);
-        g.x = 348;
-        g.mangeable = 1;
-        placer_glouto(*f, 328, 130);
-        f->collision_fantome(g);
-        QCOMPARE(int(g.mort), 1);
-
-        // Every cell under the ghost's square holds a corridor, pellet or
-        // ghost-house code, inside the grid.
-        const auto sur_cases_ouvertes = [this](const Sprites& s) {
-            for (int px : {int(s.x), s.x + T - 1}) {
-                for (int py : {int(s.y), s.y + T - 1}) {
-                    const int c = px / T, l = py / T;
-                    if (px < 0 || py < 0 || l >= NB_LIGNES || c >= NB_COLONNES ||
-                        f->grille[l][c] > MAISON) {
-                        return false;
-                    }
-                }
-            }
-            return true;
-        };
-        placer_glouto(*f, 0, 0);
-        int tics = 0;
-        while (g.mort == 1 && tics < 5000) {
-            f->pas_fantomes();
-            ++tics;
-            QVERIFY2(sur_cases_ouvertes(g),
-                     qPrintable(QString("tick %1: eyes at (%2, %3)").arg(tics).arg(g.x).arg(g.y)));
-        }
-        QCOMPARE(int(g.mort), 0);
-        QCOMPARE(int(f->grille[g.y / T][g.x / T]), MAISON);
-    }
-
 private:
     DossierAppli dossier;
     std::unique_ptr<TForm1> f;

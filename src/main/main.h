@@ -391,7 +391,7 @@ public:
     // The game's clock: the pause and an open menu hold it. Every timer below
     // but Timer_Joystick_Pause counts on it, and the ticks wait while it is
     // held.
-    GameClock* game_clock;
+    GameClock* game_clock = nullptr;
     // Menus of the main window now open (a submenu counts too).
     int open_menus = 0;
 

@@ -8,7 +8,12 @@
 //                                            │                      └─ last life ──> game over
 //                                            │                         (circle, 3 s) ──> lost panel
 //                                            └─ pause <──> playing
+//
+// The pause, and any menu of the window while it is open, hold the game
+// clock: the ticks wait and every rule timer keeps its remaining time.
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 
 #include "dialogs/choose_niveau.h"
@@ -37,6 +42,21 @@ void TForm1::brancher_partie() {
     connect(Timer_anim_End_Game, &Timer::timeout, this, &TForm1::Timer_anim_End_GameTimer);
     connect(Timer_Anim_Jeu_Termine, &Timer::timeout, this, &TForm1::Timer_Anim_Jeu_TermineTimer);
 
+    // An open menu holds the game. Qt hides the menu before it runs the
+    // command chosen from it, so the command finds the game as it was.
+    for (QMenu* menu : ui->menubar->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (open_menus++ == 0) {
+                game_clock->hold(GameClock::Hold::Menu);
+            }
+        });
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            if (open_menus > 0 && --open_menus == 0) {
+                game_clock->release(GameClock::Hold::Menu);
+            }
+        });
+    }
+
     // The start screen.
     ui->PaintBox_Game->hide();
     ui->Panel_Infos_Partie->hide();
@@ -63,6 +83,7 @@ void TForm1::nouvelle_partie() {
     masquer_jeu(true);
     ui->fin_du_jeu->setEnabled(true);
     ui->Panel_Intro->hide();
+    game_clock->release(GameClock::Hold::Pause);
 
     niveau = 1;
     etat_partie = 0;
@@ -324,6 +345,7 @@ void TForm1::basculer_pause() {
         Timer_Joystick_Pause->setEnabled(true);
         ui->Pause->setText(textes_langue.value(54));
         etat_partie = 0;
+        game_clock->release(GameClock::Hold::Pause);
         demarrer_boucle();
     } else if (etat_partie == 0 && glouto.mort == 0) {
         ui->Panel_Pause->show();
@@ -331,6 +353,7 @@ void TForm1::basculer_pause() {
         ui->Pause->setText(textes_langue.value(56));
         arreter_boucle();
         etat_partie = 1;
+        game_clock->hold(GameClock::Hold::Pause);
         update();
         Timer_Joystick_Pause->setEnabled(true);
     }
@@ -392,6 +415,7 @@ void TForm1::masquer_jeu(bool intro) {
                      Timer_Joystick_Pause, Timer_anim_End_Game, Timer_Anim_Jeu_Termine}) {
         t->setEnabled(false);
     }
+    game_clock->release(GameClock::Hold::Pause);
     liberer_graphismes(intro);
 }
 

@@ -100,7 +100,8 @@ void TForm1::arreter_boucle() {
 }
 
 void TForm1::tic() {
-    if (etat_partie != 0 || !boucle_active) {
+    // While a menu is open the game stands still.
+    if (etat_partie != 0 || !boucle_active || !game_clock->running()) {
         return;
     }
     const int64_t t = maintenant_ms();

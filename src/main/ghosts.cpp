@@ -178,9 +178,18 @@ void TForm1::choisir_direction(Sprites& fantome, bool sans_demi_tour) {
         std::reverse(preferences.begin(), preferences.end());
     }
 
+    // Between two cells a ghost keeps to its axis: it goes on or turns back,
+    // and may turn aside only once it stands on a cell. (Eyes eaten there
+    // would otherwise never stand on a cell again and run through walls.)
+    const bool entre_deux_cases = !aligne(fantome.x, fantome.y) && direction != AUCUNE;
+    const auto vertical = [](uint8_t d) { return d == HAUT || d == BAS; };
+
     const uint8_t retour = opposee(direction);
     for (uint8_t d : preferences) {
         if (sans_demi_tour && d == retour) {
+            continue;
+        }
+        if (entre_deux_cases && vertical(d) != vertical(direction)) {
             continue;
         }
         if (voie_ouverte(*this, fantome, d)) {

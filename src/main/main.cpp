@@ -188,6 +188,18 @@ void TForm1::creer_timers() {
     Timer_Prevention_Glouto_Invisible = timer(150);
     Timer_explosion_fantomes = timer(40);
     Timer_anim_pts = timer(50);
+
+    // The rule timers count game time; Timer_Joystick_Pause does not, as it
+    // reads the joystick's pause button while the game is paused.
+    game_clock = new GameClock(this);
+    for (Timer* t : {TimerStartLevel, Timer_glouto_died, Timer_Perdu_touche_Fantome,
+                     Timer_anim_End_Game, Timer_Anim_Jeu_Termine, Timer_anim_grosse_pastille,
+                     Timer_fant_mangeables1, Timer_fant_mangeables2,
+                     Timer_fant_mangeables_prevention, Timer_Options, Timer_Animer_Option,
+                     Timer_Glouto_Masque, Timer_Prevention_Glouto_Masque, Timer_Glouto_Invisible,
+                     Timer_Prevention_Glouto_Invisible, Timer_explosion_fantomes, Timer_anim_pts}) {
+        t->setClock(game_clock);
+    }
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {

@@ -36,6 +36,7 @@
 #include "levels/grille.h"
 #include "main/aleatoire.h"
 #include "main/copie_pixels.h"
+#include "main/game_clock.h"
 #include "main/masques.h"
 #include "main/sprites.h"
 #include "threads/shared_value.h"
@@ -386,6 +387,13 @@ public:
     // figure standing still, a power pellet between two frames) costs no
     // repaint of the play area and of the panels above it.
     QImage img_ecran;
+
+    // The game's clock: the pause and an open menu hold it. Every timer below
+    // but Timer_Joystick_Pause counts on it, and the ticks wait while it is
+    // held.
+    GameClock* game_clock = nullptr;
+    // Menus of the main window now open (a submenu counts too).
+    int open_menus = 0;
 
     // ---- Timers (all start disabled; intervals as designed) ----------------
     Timer* TimerStartLevel;

@@ -5,8 +5,8 @@
 // (Timer_fant_mangeables2, with Timer_fant_mangeables_prevention flipping
 // mangeable between 1 and 2). An eaten ghost scores 100 and its eyes head
 // for the nearest ghost-house cell. The power pellets themselves blink by
-// Timer_anim_grosse_pastille: a short flash of frame 0, then frame 1 for the
-// designed interval.
+// Timer_anim_grosse_pastille: a short flash of frame 0 (dim), then frame 1
+// (the pellet as the maze shows it) for the designed interval.
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>

@@ -6,6 +6,9 @@
 
 #include "dossier_appli.h"
 #include "labyrinthes.h"
+#include "levels/game.h"
+#include "levels/niveaux_integres.h"
+#include "levels/remplir_grille.h"
 #include "main/main.h"
 #include "platform/application.h"
 #include "platform/timer.h"

@@ -1,11 +1,14 @@
 // Power pellets and edible ghosts: the edible period and its warning blink,
-// eating a ghost (points, pop-up, eyes), the search for the nearest ghost
-// house, and the power pellets' own blink.
+// eating a ghost (points, pop-up, eyes and their way home), the search for
+// the nearest ghost house, and the power pellets' own blink.
 #include <QtTest>
 #include <memory>
 
 #include "dossier_appli.h"
 #include "labyrinthes.h"
+#include "levels/game.h"
+#include "levels/niveaux_integres.h"
+#include "levels/remplir_grille.h"
 #include "main/main.h"
 #include "platform/application.h"
 #include "platform/timer.h"
@@ -162,6 +165,49 @@ private slots:
 
     // The ring search: ghost position in pixels, house cells (column, row),
     // ring limit, and the target found (or the old one kept).
+    // Eaten between two cells beside a 2 x 2 open block (built-in level 44),
+    // the eyes keep to their row until they stand on a cell, then find
+    // their way home over open cells only and become a ghost again there.
+    void les_yeux_restent_dans_le_labyrinthe() {
+        int16_t pastilles = 0;
+        uint16_t niveaux = 0;
+        QCOMPARE(
+            remplir_grille(*f->plateau, niveaux_integres(), 0, 44, f->grille, pastilles, niveaux),
+            ResultatNiveau::Ok);
+        f->etat_partie = 0;
+        Sprites& g = un_fantome(*f, 5, 13, GAUCHE);
+        g.x = 348;
+        g.mangeable = 1;
+        placer_glouto(*f, 328, 130);
+        f->collision_fantome(g);
+        QCOMPARE(int(g.mort), 1);
+
+        // Every cell under the ghost's square holds a corridor, pellet or
+        // ghost-house code, inside the grid.
+        const auto sur_cases_ouvertes = [this](const Sprites& s) {
+            for (int px : {int(s.x), s.x + T - 1}) {
+                for (int py : {int(s.y), s.y + T - 1}) {
+                    const int c = px / T, l = py / T;
+                    if (px < 0 || py < 0 || l >= NB_LIGNES || c >= NB_COLONNES ||
+                        f->grille[l][c] > MAISON) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        placer_glouto(*f, 0, 0);
+        int tics = 0;
+        while (g.mort == 1 && tics < 5000) {
+            f->pas_fantomes();
+            ++tics;
+            QVERIFY2(sur_cases_ouvertes(g),
+                     qPrintable(QString("tick %1: eyes at (%2, %3)").arg(tics).arg(g.x).arg(g.y)));
+        }
+        QCOMPARE(int(g.mort), 0);
+        QCOMPARE(int(f->grille[g.y / T][g.x / T]), MAISON);
+    }
+
     void chercher_maison_data() {
         QTest::addColumn<QPoint>("fantome");
         QTest::addColumn<QList<QPoint>>("maisons");
@@ -220,7 +266,9 @@ private slots:
     }
 
     // Frame 0 flashes for 40 ms, frame 1 shows for the saved interval; only
-    // cells still holding a power pellet are drawn, in both images.
+    // cells still holding a power pellet are drawn, in both images. The long
+    // phase shows the power pellet as the maze draws it, the flash a dimmer
+    // picture, so a pellet looks whole nearly all the time.
     void clignotement_des_grosses_pastilles() {
         const QColor fond(255, 0, 255);
         f->img_mem.fill(fond);
@@ -235,6 +283,17 @@ private slots:
             return f->img_anim_pastille.copy(n * T, 0, T, T).convertToFormat(QImage::Format_RGB32);
         };
         QVERIFY(image(0) != image(1));
+        const QImage tuile = f->bitmaps_cases[1].toImage().convertToFormat(QImage::Format_RGB32);
+        const auto clarte = [](const QImage& im) {
+            qint64 somme = 0;
+            for (int y = 0; y < im.height(); ++y) {
+                for (int x = 0; x < im.width(); ++x) {
+                    somme += qGray(im.pixel(x, y));
+                }
+            }
+            return somme;
+        };
+        QVERIFY(clarte(image(0)) < clarte(image(1)));
 
         f->Timer_anim_grosse_pastille->setEnabled(true);
         for (int tour = 0; tour < 2; ++tour) {
@@ -250,6 +309,7 @@ private slots:
             QCOMPARE(int(f->image_grosse_pastille), 0);
             QCOMPARE(f->img_mem.copy(case_pleine), image(1));
             QCOMPARE(f->img_cache_level.copy(case_pleine), image(1));
+            QCOMPARE(f->img_mem.copy(case_pleine), tuile);
         }
         QImage attendue(T, T, QImage::Format_RGB32);
         attendue.fill(fond);

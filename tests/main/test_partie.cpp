@@ -164,6 +164,55 @@ private slots:
         QVERIFY(f.form()->Panel_Win->isVisibleTo(&f));
     }
 
+    // The "all levels cleared" banner shows its whole text in every
+    // language: no letter reaches the window's left or right edge.
+    void le_panneau_gagne_tient_dans_la_fenetre_data() {
+        QTest::addColumn<QString>("langue");
+        QTest::addColumn<bool>("perso");
+        for (const char* langue : {"FR", "EN", "DE"}) {
+            QTest::addRow("%s, personal set", langue) << langue << true;
+            QTest::addRow("%s, built-in set", langue) << langue << false;
+        }
+    }
+    void le_panneau_gagne_tient_dans_la_fenetre() {
+        QFETCH(QString, langue);
+        QFETCH(bool, perso);
+        DossierAppli d;
+        Save_Fichier options(71);
+        options.chemin = d.chemin() + "data/inf002";
+        QVERIFY(ecrire_fichier(options, langue.toLatin1() + "\r\n1\r\n4\r\n1", 0, false));
+        TForm1 f(nullptr, d.chemin());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.fichier_niveaux = perso ? d.chemin() + "data/un niveau.niv" : QString();
+        f.partie_gagnee();
+        QLabel* panneau = f.form()->Panel_Win;
+        QCOMPARE(panneau->text(), f.textes_langue.value(perso ? 119 : 118));
+        QVERIFY(panneau->isVisible());
+
+        const QImage image = panneau->grab().toImage();
+        const auto lettre = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return c.red() > 120 && c.green() > 120 && c.blue() < 100;
+        };
+        const int bord = 4;
+        int lettres = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!lettre(x, y)) {
+                    continue;
+                }
+                QVERIFY2(x >= bord && x < image.width() - bord,
+                         qPrintable(QString("a letter at (%1, %2)").arg(x).arg(y)));
+                if (y > f.form()->Image_Win->geometry().bottom()) {
+                    ++lettres;  // the text, below the picture
+                }
+            }
+        }
+        QVERIFY(lettres > 0);
+        f.masquer_jeu(true);
+    }
+
     void un_fichier_illisible_montre_son_message() {
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());

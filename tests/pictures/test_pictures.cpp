@@ -225,10 +225,11 @@ void TestPictures::corridorTiles() {
     QVERIFY(isBlack(power.pixelColor(0, 0)) && isBlack(power.pixelColor(25, 25)));
     QVERIFY(visiblePixels(power, 128) > 3 * visiblePixels(pellet, 128));
 
-    // The power pellet's blink: frame 0 is the tile itself, frame 1 is dimmer.
+    // The power pellet's blink: frame 1, shown for the long phase, is the
+    // tile itself; frame 0, the short flash, is dimmer.
     const QImage blink = picture("img_anim_pastille");
-    QCOMPARE(frameOf(blink, 0), power.convertToFormat(QImage::Format_ARGB32));
-    QVERIFY(meanColour(frameOf(blink, kFrame)).value() < meanColour(power).value());
+    QCOMPARE(frameOf(blink, kFrame), power.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(meanColour(frameOf(blink, 0)).value() < meanColour(power).value());
 
     // The ghost house is dark but not plain black.
     const QImage house = picture("BMP_CASE_FANTOME");

@@ -129,10 +129,12 @@ void add(Pictures& out) {
                                              [&](QPainter& p) { drawWall(p, wall.colour); })});
     }
 
+    // The power pellet's blink: frame 0 is the short dim flash, frame 1 the
+    // pellet itself, shown for the long phase.
     out.push_back({"img_anim_pastille", kit::drawn(2 * kCell, kCell, true, [](QPainter& p) {
-                       drawPowerPellet(p, 6.5, 1.0);
-                       p.translate(kCell, 0);
                        drawPowerPellet(p, 5.0, 0.55);
+                       p.translate(kCell, 0);
+                       drawPowerPellet(p, 6.5, 1.0);
                    })});
 }
 

@@ -33,6 +33,7 @@ t=$(now)
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 ||
   { tail -20 "$root.log"; exit 1; }
 took "fresh Debian 12 root (debootstrap)" "$t"
+chmod 755 "$root"  # mktemp made it private; the player must reach its files
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"

@@ -11,10 +11,12 @@ build_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libsdl2-dev libsdl2-mixer-dev
   fonts-dejavu-core
+  qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql
 )
 test_packages=(
   libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils sox
+  postgresql wrk
 )
 
 wanted=("${build_packages[@]}")

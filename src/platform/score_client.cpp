@@ -1,6 +1,7 @@
 #include "platform/score_client.h"
 
-#include <QDesktopServices>
+#include "platform/browser.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QNetworkReply>
@@ -9,7 +10,7 @@
 #include <QTemporaryFile>
 
 ScoreClient::ScoreClient(QObject* parent) : QObject(parent) {
-    urlOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    urlOpener = openInBrowser;
 }
 
 ScoreClient::~ScoreClient() = default;

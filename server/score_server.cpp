@@ -1,6 +1,7 @@
 // Routes of the game server and the limits on its connections.
 #include "score_server.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,10 +16,12 @@ constexpr qint64 kRateWindowMs = 60 * 1000;
 constexpr qsizetype kMaxTrackedClients = 10000;
 
 // A connection with a bounded read buffer (a request larger than it can
-// never complete) that is closed when no answer has gone out for a while.
+// never complete) that is closed when no answer has gone out for a while,
+// and whose destruction waits while `hold` says so.
 class LimitedSocket : public QTcpSocket {
 public:
-    LimitedSocket(int idleTimeoutMs, QObject* parent) : QTcpSocket(parent) {
+    LimitedSocket(int idleTimeoutMs, std::function<bool()> hold, QObject* parent)
+        : QTcpSocket(parent), hold_(std::move(hold)) {
         setReadBufferSize(ScoreServer::kMaxRequestBytes);
         idle_.setSingleShot(true);
         idle_.setInterval(idleTimeoutMs);
@@ -28,18 +31,28 @@ public:
         idle_.start();
     }
 
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::DeferredDelete && hold_()) {
+            QTimer::singleShot(0, this, &QObject::deleteLater);
+            return true;
+        }
+        return QTcpSocket::event(e);
+    }
+
 private:
     QTimer idle_;
+    std::function<bool()> hold_;
 };
 
 class LimitedTcpServer : public QTcpServer {
 public:
-    LimitedTcpServer(int idleTimeoutMs, QObject* parent)
-        : QTcpServer(parent), idleTimeoutMs_(idleTimeoutMs) {}
+    LimitedTcpServer(int idleTimeoutMs, std::function<bool()> hold, QObject* parent)
+        : QTcpServer(parent), idleTimeoutMs_(idleTimeoutMs), hold_(std::move(hold)) {}
 
 protected:
     void incomingConnection(qintptr descriptor) override {
-        auto* socket = new LimitedSocket(idleTimeoutMs_, this);
+        auto* socket = new LimitedSocket(idleTimeoutMs_, hold_, this);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
             return;
@@ -49,6 +62,7 @@ protected:
 
 private:
     int idleTimeoutMs_;
+    std::function<bool()> hold_;
 };
 
 QHttpServerResponse plain(const QByteArray& text,
@@ -76,7 +90,9 @@ ScoreServer::ScoreServer(ScoreStore& store, ServerSettings settings, QObject* pa
     clock_.start();
     using Method = QHttpServerRequest::Method;
     http_.route(QStringLiteral("/synchro.php"), Method::Post,
-                [this](const QHttpServerRequest& r) { return submit(r); });
+                [this](const QHttpServerRequest& r, QHttpServerResponder&& responder) {
+                    submit(r, std::move(responder));
+                });
     http_.route(QStringLiteral("/saveScores.php"), Method::Get,
                 [this](const QHttpServerRequest& r) { return sheet(r); });
     http_.route(QStringLiteral("/version"), Method::Get,
@@ -86,7 +102,8 @@ ScoreServer::ScoreServer(ScoreStore& store, ServerSettings settings, QObject* pa
 }
 
 quint16 ScoreServer::listen(const QHostAddress& address, quint16 port) {
-    auto* tcp = new LimitedTcpServer(settings_.idleTimeoutMs, this);
+    auto* tcp = new LimitedTcpServer(
+        settings_.idleTimeoutMs, [this] { return !pending_.empty(); }, this);
     if (!tcp->listen(address, port)) {
         delete tcp;
         return 0;
@@ -110,20 +127,49 @@ bool ScoreServer::allowSubmission(const QHostAddress& from) {
     return ++w.count <= settings_.submissionsPerMinute;
 }
 
-QHttpServerResponse ScoreServer::submit(const QHttpServerRequest& request) {
+void ScoreServer::submit(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
     if (!allowSubmission(request.remoteAddress())) {
-        return plain("#too many submissions, try again in a minute");
+        plain("#too many submissions, try again in a minute").write(std::move(responder));
+        return;
     }
-    const SubmissionResult result = readSubmission(request.body(), settings_.limits);
+    SubmissionResult result = readSubmission(request.body(), settings_.limits);
     if (!result.submission) {
-        return plain("#" + result.error.toUtf8());
+        plain("#" + result.error.toUtf8()).write(std::move(responder));
+        return;
     }
-    const QString id = store_.add(*result.submission);
-    if (id.isEmpty()) {
-        qWarning("glouto-server: cannot store a sheet: %s", qPrintable(store_.lastError()));
-        return plain("#server error", QHttpServerResponse::StatusCode::InternalServerError);
+    if (pending_.empty()) {
+        QTimer::singleShot(0, this, &ScoreServer::storePending);
     }
-    return plain(id.toLatin1());
+    pending_.push_back(Pending{std::move(*result.submission), std::move(responder)});
+    if (pending_.size() >= kMaxGroup) {
+        storePending();
+    }
+}
+
+void ScoreServer::storePending() {
+    if (pending_.empty()) {
+        return;
+    }
+    QList<Submission> group;
+    group.reserve(qsizetype(pending_.size()));
+    for (const Pending& p : pending_) {
+        group << p.submission;
+    }
+    const QStringList ids = store_.addAll(group);
+    if (ids.isEmpty()) {
+        qWarning("glouto-server: cannot store %d sheets: %s", int(group.size()),
+                 qPrintable(store_.lastError()));
+    }
+    std::vector<Pending> answered;
+    answered.swap(pending_);
+    for (size_t i = 0; i < answered.size(); ++i) {
+        if (ids.isEmpty()) {
+            plain("#server error", QHttpServerResponse::StatusCode::InternalServerError)
+                .write(std::move(answered[i].responder));
+        } else {
+            plain(ids[qsizetype(i)].toLatin1()).write(std::move(answered[i].responder));
+        }
+    }
 }
 
 QHttpServerResponse ScoreServer::sheet(const QHttpServerRequest& request) {

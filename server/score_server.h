@@ -7,6 +7,11 @@
 //   GET  /version              the current version and the download page,
 //                              one per line
 //
+// Accepted submissions wait for the end of the current round of the event
+// loop and are then stored together in one transaction (group commit); each
+// client gets its identifier only after that commit. While submissions
+// wait, no connection object is destroyed, so every answer has its socket.
+//
 // Everything runs on the thread of the event loop. Each connection reads at
 // most kMaxRequestBytes ahead and is closed when it has had no answer for
 // idleTimeoutMs, so a client cannot make the server hold large or endless
@@ -16,6 +21,7 @@
 #include <QHostAddress>
 #include <QHttpServer>
 #include <QString>
+#include <vector>
 
 #include "score_store.h"
 #include "submission.h"
@@ -43,7 +49,8 @@ public:
     static constexpr qint64 kMaxRequestBytes = 64 * 1024;
 
 private:
-    QHttpServerResponse submit(const QHttpServerRequest& request);
+    void submit(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    void storePending();
     QHttpServerResponse sheet(const QHttpServerRequest& request);
     QHttpServerResponse home(const QHttpServerRequest& request);
     QHttpServerResponse version(const QHttpServerRequest& request);
@@ -56,7 +63,14 @@ private:
 
     ScoreStore& store_;
     ServerSettings settings_;
+    struct Pending {
+        Submission submission;
+        QHttpServerResponder responder;
+    };
+    static constexpr size_t kMaxGroup = 256;
+
     QHttpServer http_;
+    std::vector<Pending> pending_;
     QHash<QString, Window> recent_;
     QElapsedTimer clock_;
 };

@@ -38,6 +38,8 @@ ScoreStore::ScoreStore(const QString& connectionName, const QString& target)
 }
 
 ScoreStore::~ScoreStore() {
+    insertSheet_.reset();
+    insertEntry_.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         if (db.isValid()) {
@@ -116,55 +118,80 @@ QString ScoreStore::newId() const {
 }
 
 QString ScoreStore::add(const Submission& submission) {
+    return addAll({submission}).value(0);
+}
+
+bool ScoreStore::insert(const QString& id, const QString& received,
+                        const Submission& submission) {
+    QSqlQuery& sheet = *insertSheet_;
+    sheet.addBindValue(id);
+    sheet.addBindValue(submission.mode);
+    sheet.addBindValue(submission.installation);
+    sheet.addBindValue(received);
+    if (!sheet.exec()) {
+        error_ = sheet.lastError().text();
+        return false;
+    }
+    QSqlQuery& entry = *insertEntry_;
+    for (qsizetype i = 0; i < submission.entries.size(); ++i) {
+        const SubmittedEntry& e = submission.entries[i];
+        entry.addBindValue(id);
+        entry.addBindValue(int(i + 1));
+        entry.addBindValue(submission.mode);
+        entry.addBindValue(e.name);
+        entry.addBindValue(e.score);
+        entry.addBindValue(e.date.toString(Qt::ISODate));
+        entry.addBindValue(submission.installation);
+        if (!entry.exec()) {
+            error_ = entry.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList ScoreStore::addAll(const QList<Submission>& submissions) {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!insertSheet_) {
+        insertSheet_.emplace(db);
+        insertEntry_.emplace(db);
+        if (!insertSheet_->prepare(QStringLiteral(
+                "INSERT INTO sheets (id, mode, installation, received) VALUES (?, ?, ?, ?)")) ||
+            !insertEntry_->prepare(QStringLiteral(
+                "INSERT INTO entries (sheet, place, mode, name, score, day, installation)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?)"))) {
+            error_ = db.lastError().text();
+            insertSheet_.reset();
+            insertEntry_.reset();
+            return {};
+        }
+    }
     const QString received = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     // A clash of two random 15-letter identifiers is next to impossible; the
-    // primary key refuses it and the sheet is tried once more.
+    // primary key refuses it and the whole group is tried once more.
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (!db.transaction()) {
             error_ = db.lastError().text();
-            return QString();
+            return {};
         }
-        const QString id = newId();
-        QSqlQuery sheet(db);
-        sheet.prepare(QStringLiteral(
-            "INSERT INTO sheets (id, mode, installation, received) VALUES (?, ?, ?, ?)"));
-        sheet.addBindValue(id);
-        sheet.addBindValue(submission.mode);
-        sheet.addBindValue(submission.installation);
-        sheet.addBindValue(received);
-        bool ok = sheet.exec();
-        if (ok) {
-            QSqlQuery entry(db);
-            entry.prepare(QStringLiteral(
-                "INSERT INTO entries (sheet, place, mode, name, score, day, installation)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-            for (qsizetype i = 0; ok && i < submission.entries.size(); ++i) {
-                const SubmittedEntry& e = submission.entries[i];
-                entry.addBindValue(id);
-                entry.addBindValue(int(i + 1));
-                entry.addBindValue(submission.mode);
-                entry.addBindValue(e.name);
-                entry.addBindValue(e.score);
-                entry.addBindValue(e.date.toString(Qt::ISODate));
-                entry.addBindValue(submission.installation);
-                ok = entry.exec();
-                if (!ok) {
-                    error_ = entry.lastError().text();
-                }
+        QStringList ids;
+        bool ok = true;
+        for (const Submission& s : submissions) {
+            ids << newId();
+            ok = insert(ids.last(), received, s);
+            if (!ok) {
+                break;
             }
-        } else {
-            error_ = sheet.lastError().text();
         }
         if (ok && db.commit()) {
-            return id;
+            return ids;
         }
         if (ok) {
             error_ = db.lastError().text();
         }
         db.rollback();
     }
-    return QString();
+    return {};
 }
 
 std::optional<StoredSheet> ScoreStore::sheet(const QString& id) {

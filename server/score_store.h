@@ -8,12 +8,16 @@
 // mode come from one index). A sheet and its entries go in one transaction;
 // add() returns only after the commit, so an identifier handed to a client
 // names a sheet that is on disk. Every statement binds its values.
+// addAll() stores several sheets in one transaction (the server's group
+// commit): all of them or none.
 //
 // One ScoreStore owns one connection and is used from one thread.
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -49,6 +53,9 @@ public:
 
     // Stores the sheet; its new identifier, or an empty text on failure.
     QString add(const Submission& submission);
+    // Stores the sheets in one transaction; their identifiers in order, or
+    // an empty list when nothing was stored.
+    QStringList addAll(const QList<Submission>& submissions);
     std::optional<StoredSheet> sheet(const QString& id);
     // The best `limit` entries of a mode over all sheets, an entry sent
     // again in a later sheet of the same installation counted once.
@@ -60,7 +67,11 @@ public:
 private:
     bool exec(const QString& sql);
     QString newId() const;
+    bool insert(const QString& id, const QString& received, const Submission& submission);
 
+    // Prepared once, on the first sheet stored.
+    std::optional<QSqlQuery> insertSheet_;
+    std::optional<QSqlQuery> insertEntry_;
     QString connection_;
     QString target_;
     bool postgres_ = false;

@@ -93,9 +93,10 @@ void TForm1::versionClick() {
         informer(113);
         return;
     }
-    const QString question = textes_langue.value(112) + QStringLiteral("\n\nGlouto 2005 ") +
-                             reponse.latest.toString();
-    const QString choix = MsgBox ? MsgBox->poser_question(this, question, textes_langue.value(29),
+    // The question box has room for the question alone: its title names the
+    // new version.
+    const QString titre = QStringLiteral("Glouto 2005 ") + reponse.latest.toString();
+    const QString choix = MsgBox ? MsgBox->poser_question(this, textes_langue.value(112), titre,
                                                           false)
                                  : QStringLiteral("non");
     if (choix == QLatin1String("oui")) {

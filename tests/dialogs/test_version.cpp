@@ -26,12 +26,14 @@ public:
         timer_.callOnTimeout(this, [this] {
             if (box_.isVisible()) {
                 question = box_.form()->Label1->text();
+                title = box_.windowTitle();
                 (yes_ ? box_.form()->BtnYes : box_.form()->BtnNon)->click();
             }
         });
         timer_.start(20);
     }
     QString question;
+    QString title;
 
 private:
     TMsgBox& box_;
@@ -81,8 +83,8 @@ private slots:
         const QStringList& t = w.f->textes_langue;
         if (message == 0) {
             QVERIFY(messages.isEmpty());
-            QVERIFY2(answerer.question.startsWith(t.value(112)), qPrintable(answerer.question));
-            QVERIFY(answerer.question.endsWith(QStringLiteral("Glouto 2005 ") + latest));
+            QCOMPARE(answerer.question, t.value(112));
+            QCOMPARE(answerer.title, QStringLiteral("Glouto 2005 ") + latest);
         } else {
             QCOMPARE(messages, QStringList{t.value(message)});
             QVERIFY(answerer.question.isEmpty());

@@ -27,6 +27,7 @@ trap cleanup EXIT
 
 # Starts the server on a free port; sets server_pid and url.
 start_server() {
+  : >"$work/server.out"
   "$server" --port 0 --bind 127.0.0.1 --database "$work/scores.db" --max-per-minute 0 \
     >"$work/server.out" 2>&1 &
   server_pid=$!

@@ -1,7 +1,8 @@
 #pragma once
 // The real glouto-server, started on 127.0.0.1 and a free port chosen by the
-// system, with an SQLite file in a temporary folder (or the database the
-// test names), and stopped with SIGTERM.
+// system, with an SQLite file in a temporary folder (or the PostgreSQL
+// database named by GLOUTO_TEST_POSTGRES, or the database the test names),
+// and stopped with SIGTERM.
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -21,11 +22,11 @@ public:
     // file when empty) and the extra arguments; false when it did not come up.
     bool start(const QStringList& extra = {}, const QString& database = {}) {
         QStringList args{QStringLiteral("--port"), QStringLiteral("0")};
-        if (database.startsWith(QLatin1String("postgresql://"))) {
-            args << QStringLiteral("--postgres") << database;
+        database_ = database.isEmpty() ? defaultDatabase() : database;
+        if (database_.startsWith(QLatin1String("postgresql://"))) {
+            args << QStringLiteral("--postgres") << database_;
         } else {
-            args << QStringLiteral("--database")
-                 << (database.isEmpty() ? databaseFile() : database);
+            args << QStringLiteral("--database") << database_;
         }
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start(QStringLiteral(GLOUTO_SERVER_EXE), args + extra);
@@ -36,6 +37,7 @@ public:
             const auto m = listening.match(QString::fromLatin1(out));
             if (m.hasMatch()) {
                 base = QUrl(m.captured(1));
+                banner = QString::fromLatin1(out);
                 return true;
             }
         }
@@ -58,7 +60,9 @@ public:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
-    QString databaseFile() const { return dir.filePath(QStringLiteral("scores.db")); }
+    // The SQLite file or PostgreSQL URL of the last start.
+    QString database() const { return database_; }
+    static bool onPostgres() { return !qEnvironmentVariableIsEmpty("GLOUTO_TEST_POSTGRES"); }
     QString host() const { return base.authority(); }
 
     struct Answer {
@@ -83,6 +87,7 @@ public:
 
     QProcess process;
     QUrl base;
+    QString banner;  // what the server printed when it came up
 
 private:
     Answer wait(QNetworkReply* reply) {
@@ -99,6 +104,12 @@ private:
         return a;
     }
 
+    QString defaultDatabase() const {
+        return onPostgres() ? qEnvironmentVariable("GLOUTO_TEST_POSTGRES")
+                            : dir.filePath(QStringLiteral("scores.db"));
+    }
+
     QTemporaryDir dir;
+    QString database_;
     QNetworkAccessManager manager;
 };

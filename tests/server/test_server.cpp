@@ -1,4 +1,5 @@
-// glouto-server, the real process on 127.0.0.1: submissions made with the
+// glouto-server, the real process on 127.0.0.1 (with SQLite, or with the
+// PostgreSQL database of GLOUTO_TEST_POSTGRES): submissions made with the
 // game's own encoding, what is accepted and stored, what is refused and not
 // stored, the pages (escaping, languages, 404), the version answer, the
 // per-address limit, oversized requests and a clean stop on SIGTERM.
@@ -53,6 +54,9 @@ class TestServer : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(server.start({QStringLiteral("--max-per-minute"), QStringLiteral("0")}));
+        QVERIFY2(server.banner.contains(ServerProcess::onPostgres() ? QLatin1String("(PostgreSQL)")
+                                                                    : QLatin1String("(SQLite)")),
+                 qPrintable(server.banner));
     }
     void cleanupTestCase() { QCOMPARE(server.stop(), 0); }
 
@@ -214,12 +218,12 @@ private slots:
     }
     void refusedSubmissionsStoreNothing() {
         QFETCH(QByteArray, body);
-        const qint64 before = storedSheets(server.databaseFile());
+        const qint64 before = storedSheets(server.database());
         QVERIFY(before >= 0);
         const auto answer = server.post(body);
         QCOMPARE(answer.status, 200);
         QVERIFY2(answer.body.startsWith('#') && answer.body.size() > 1, answer.body.constData());
-        QCOMPARE(storedSheets(server.databaseFile()), before);
+        QCOMPARE(storedSheets(server.database()), before);
     }
 
     // The edges that must still pass.
@@ -241,10 +245,10 @@ private slots:
     }
     void acceptedEdges() {
         QFETCH(QByteArray, body);
-        const qint64 before = storedSheets(server.databaseFile());
+        const qint64 before = storedSheets(server.database());
         const auto answer = server.post(body);
         QVERIFY2(isIdentifier(answer.body), answer.body.constData());
-        QCOMPARE(storedSheets(server.databaseFile()), before + 1);
+        QCOMPARE(storedSheets(server.database()), before + 1);
     }
 
     void pagesInTheBrowsersLanguage_data() {
@@ -308,6 +312,7 @@ private slots:
     void tooManySubmissionsAreRefused() {
         ServerProcess limited;
         QVERIFY(limited.start({QStringLiteral("--max-per-minute"), QStringLiteral("3")}));
+        const qint64 before = storedSheets(limited.database());
         for (int i = 0; i < 3; ++i) {
             QVERIFY(isIdentifier(limited.post(bodyFor(1, {entry("Ann", 100 + i)})).body));
         }
@@ -316,7 +321,7 @@ private slots:
             QVERIFY2(refused.body.startsWith('#'), refused.body.constData());
         }
         QCOMPARE(limited.stop(), 0);
-        QCOMPARE(storedSheets(limited.databaseFile()), 3);
+        QCOMPARE(storedSheets(limited.database()), before + 3);
     }
 
     // A request larger than a connection may hold never completes: the
@@ -324,12 +329,13 @@ private slots:
     void oversizedRequestIsDropped() {
         ServerProcess small;
         QVERIFY(small.start({QStringLiteral("--idle-timeout"), QStringLiteral("500")}));
+        const qint64 before = storedSheets(small.database());
         const auto huge = small.post(bodyFor(1, {entry("Ann", 1)}) + QByteArray(1 << 20, 'A'));
         QVERIFY(huge.error != QNetworkReply::NoError);
         QVERIFY(huge.body.isEmpty());
         QVERIFY(isIdentifier(small.post(bodyFor(1, {entry("Ann", 2)})).body));
         QCOMPARE(small.stop(), 0);
-        QCOMPARE(storedSheets(small.databaseFile()), 1);
+        QCOMPARE(storedSheets(small.database()), before + 1);
     }
 
     // SIGTERM ends the server cleanly; a restart on the same file serves the
@@ -343,7 +349,7 @@ private slots:
         QVERIFY(first.process.readAllStandardOutput().contains("stopped"));
 
         ServerProcess second;
-        QVERIFY(second.start({}, first.databaseFile()));
+        QVERIFY(second.start({}, first.database()));
         const auto page = second.get(QStringLiteral("/saveScores.php?ns=") + QString::fromLatin1(id));
         QCOMPARE(page.status, 200);
         QVERIFY(page.body.contains("Kept") && page.body.contains("4242"));

@@ -53,10 +53,11 @@ int check(const QString& database, const QStringList& files) {
             }
         }
     }
-    std::printf("answered with an identifier: %lld, other answers: %lld, missing after "
-                "restart: %lld, sheets in the database: %lld\n",
-                static_cast<long long>(ids), static_cast<long long>(other),
-                static_cast<long long>(missing), static_cast<long long>(store.sheetCount()));
+    std::printf(
+        "answered with an identifier: %lld, other answers: %lld, missing after "
+        "restart: %lld, sheets in the database: %lld\n",
+        static_cast<long long>(ids), static_cast<long long>(other), static_cast<long long>(missing),
+        static_cast<long long>(store.sheetCount()));
     return missing == 0 ? 0 : 1;
 }
 

@@ -1,13 +1,13 @@
 // glouto-server: the score server of Glouto 2005.
 //   glouto-server [--port 8080] [--database FILE | --postgres URL] [--bind 127.0.0.1]
 // Prints the address it listens on, then serves until SIGINT or SIGTERM.
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "score_server.h"
 #include "score_store.h"
@@ -35,7 +35,8 @@ bool quitOnSignals(QCoreApplication& app) {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+    return ::sigaction(SIGINT, &action, nullptr) == 0 &&
+           ::sigaction(SIGTERM, &action, nullptr) == 0;
 }
 
 }  // namespace
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
     settings.latestVersion = parser.value(latest);
     settings.downloadUrl = parser.value(download);
 
-    ScoreStore store(QStringLiteral("scores"), parser.isSet(postgres) ? parser.value(postgres)
-                                                                      : parser.value(database));
+    ScoreStore store(QStringLiteral("scores"),
+                     parser.isSet(postgres) ? parser.value(postgres) : parser.value(database));
     if (!store.open()) {
         std::fprintf(stderr, "glouto-server: cannot open the database: %s\n",
                      qPrintable(store.lastError()));

@@ -1,8 +1,8 @@
 // HTML of the score sheet, the home page and the 404 page.
 #include "pages.h"
 
-#include <optional>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -69,7 +69,8 @@ QString dateText(const QDate& date, PageLanguage language) {
 
 QString table(const QList<StoredEntry>& entries, PageLanguage language) {
     if (entries.isEmpty()) {
-        return QStringLiteral("<p>") + escapeHtml(text(kNoScore, language)) + QStringLiteral("</p>\n");
+        return QStringLiteral("<p>") + escapeHtml(text(kNoScore, language)) +
+               QStringLiteral("</p>\n");
     }
     QString html = QStringLiteral("<table>\n<tr><th>") + escapeHtml(text(kPlace, language)) +
                    QStringLiteral("</th><th>") + escapeHtml(text(kName, language)) +
@@ -88,17 +89,17 @@ QString table(const QList<StoredEntry>& entries, PageLanguage language) {
 
 QByteArray page(const QString& heading, const QString& body, PageLanguage language) {
     const QString title = text(kTitle, language);
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"") +
-                   QString::fromLatin1(langCode(language)) +
-                   QStringLiteral("\">\n<head><meta charset=\"utf-8\"><title>") +
-                   escapeHtml(title) +
-                   QStringLiteral("</title>\n<style>body{font-family:sans-serif;background:#000;"
-                                  "color:#fff}table{border-collapse:collapse;margin:1em}"
-                                  "td,th{padding:.2em .8em;border-bottom:1px solid #444}"
-                                  "a{color:#fe8}</style></head>\n<body>\n<h1>") +
-                   escapeHtml(heading) + QStringLiteral("</h1>\n") + body +
-                   QStringLiteral("<p><a href=\"/\">") + escapeHtml(text(kHome, language)) +
-                   QStringLiteral("</a></p>\n</body>\n</html>\n");
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + QString::fromLatin1(langCode(language)) +
+        QStringLiteral("\">\n<head><meta charset=\"utf-8\"><title>") + escapeHtml(title) +
+        QStringLiteral(
+            "</title>\n<style>body{font-family:sans-serif;background:#000;"
+            "color:#fff}table{border-collapse:collapse;margin:1em}"
+            "td,th{padding:.2em .8em;border-bottom:1px solid #444}"
+            "a{color:#fe8}</style></head>\n<body>\n<h1>") +
+        escapeHtml(heading) + QStringLiteral("</h1>\n") + body +
+        QStringLiteral("<p><a href=\"/\">") + escapeHtml(text(kHome, language)) +
+        QStringLiteral("</a></p>\n</body>\n</html>\n");
     return html.toUtf8();
 }
 
@@ -107,11 +108,9 @@ QByteArray page(const QString& heading, const QString& body, PageLanguage langua
 PageLanguage languageFor(const QByteArray& acceptLanguage) {
     struct Choice {
         double q;
-        int order;
         PageLanguage language;
     };
     std::optional<Choice> chosen;
-    int order = 0;
     for (const QByteArray& part : acceptLanguage.split(',')) {
         const QList<QByteArray> pieces = part.split(';');
         const QByteArray tag = pieces.first().trimmed().toLower().left(2);
@@ -126,7 +125,6 @@ PageLanguage languageFor(const QByteArray& acceptLanguage) {
                 }
             }
         }
-        ++order;
         PageLanguage language;
         if (tag == "fr") {
             language = PageLanguage::French;
@@ -138,7 +136,7 @@ PageLanguage languageFor(const QByteArray& acceptLanguage) {
             continue;
         }
         if (q > 0 && (!chosen || q > chosen->q)) {
-            chosen = Choice{q, order, language};
+            chosen = Choice{q, language};
         }
     }
     return chosen ? chosen->language : PageLanguage::English;
@@ -200,8 +198,8 @@ QByteArray homePage(const QList<QList<StoredEntry>>& bestByMode, PageLanguage la
 }
 
 QByteArray notFoundPage(PageLanguage language) {
-    return page(text(kTitle, language),
-                QStringLiteral("<p>") + escapeHtml(text(kNotFound, language)) +
-                    QStringLiteral("</p>\n"),
-                language);
+    return page(
+        text(kTitle, language),
+        QStringLiteral("<p>") + escapeHtml(text(kNotFound, language)) + QStringLiteral("</p>\n"),
+        language);
 }

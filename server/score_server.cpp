@@ -65,13 +65,13 @@ private:
     std::function<bool()> hold_;
 };
 
-QHttpServerResponse plain(const QByteArray& text,
-                          QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok) {
+QHttpServerResponse plain(const QByteArray& text, QHttpServerResponse::StatusCode status =
+                                                      QHttpServerResponse::StatusCode::Ok) {
     return QHttpServerResponse(QByteArrayLiteral("text/plain; charset=utf-8"), text, status);
 }
 
-QHttpServerResponse html(const QByteArray& page,
-                         QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok) {
+QHttpServerResponse html(const QByteArray& page, QHttpServerResponse::StatusCode status =
+                                                     QHttpServerResponse::StatusCode::Ok) {
     QHttpServerResponse r(QByteArrayLiteral("text/html; charset=utf-8"), page, status);
     r.addHeader(QByteArrayLiteral("Content-Security-Policy"),
                 QByteArrayLiteral("default-src 'none'; style-src 'unsafe-inline'"));
@@ -118,7 +118,8 @@ bool ScoreServer::allowSubmission(const QHostAddress& from) {
     }
     const qint64 now = clock_.elapsed();
     if (recent_.size() > kMaxTrackedClients) {
-        recent_.removeIf([now](const auto& it) { return now - it.value().startMs >= kRateWindowMs; });
+        recent_.removeIf(
+            [now](const auto& it) { return now - it.value().startMs >= kRateWindowMs; });
     }
     Window& w = recent_[from.toString()];
     if (w.count == 0 || now - w.startMs >= kRateWindowMs) {

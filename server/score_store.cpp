@@ -121,8 +121,7 @@ QString ScoreStore::add(const Submission& submission) {
     return addAll({submission}).value(0);
 }
 
-bool ScoreStore::insert(const QString& id, const QString& received,
-                        const Submission& submission) {
+bool ScoreStore::insert(const QString& id, const QString& received, const Submission& submission) {
     QSqlQuery& sheet = *insertSheet_;
     sheet.addBindValue(id);
     sheet.addBindValue(submission.mode);
@@ -216,8 +215,7 @@ std::optional<StoredSheet> ScoreStore::sheet(const QString& id) {
         return std::nullopt;
     }
     while (e.next()) {
-        s.entries << StoredEntry{e.value(0).toInt(), e.value(1).toString(),
-                                 e.value(2).toLongLong(),
+        s.entries << StoredEntry{e.value(0).toInt(), e.value(1).toString(), e.value(2).toLongLong(),
                                  QDate::fromString(e.value(3).toString(), Qt::ISODate)};
     }
     return s;
@@ -225,10 +223,10 @@ std::optional<StoredSheet> ScoreStore::sheet(const QString& id) {
 
 QList<StoredEntry> ScoreStore::best(int mode, int limit) {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    q.prepare(QStringLiteral(
-        "SELECT name, score, day FROM entries WHERE mode = ?"
-        " GROUP BY installation, name, score, day"
-        " ORDER BY score DESC, day ASC, name ASC LIMIT ?"));
+    q.prepare(
+        QStringLiteral("SELECT name, score, day FROM entries WHERE mode = ?"
+                       " GROUP BY installation, name, score, day"
+                       " ORDER BY score DESC, day ASC, name ASC LIMIT ?"));
     q.addBindValue(mode);
     q.addBindValue(limit);
     QList<StoredEntry> list;

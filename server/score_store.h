@@ -17,8 +17,8 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "submission.h"

@@ -96,9 +96,9 @@ void TForm1::versionClick() {
     // The question box has room for the question alone: its title names the
     // new version.
     const QString titre = QStringLiteral("Glouto 2005 ") + reponse.latest.toString();
-    const QString choix = MsgBox ? MsgBox->poser_question(this, textes_langue.value(112), titre,
-                                                          false)
-                                 : QStringLiteral("non");
+    const QString choix = MsgBox
+                              ? MsgBox->poser_question(this, textes_langue.value(112), titre, false)
+                              : QStringLiteral("non");
     if (choix == QLatin1String("oui")) {
         openInBrowser(reponse.downloadPage);
     }

@@ -17,7 +17,8 @@ VersionAnswer readVersionAnswer(const QByteArray& body) {
     qsizetype end = 0;
     a.latest = QVersionNumber::fromString(version, &end);
     const QUrl page(QString::fromLatin1(lines[1].trimmed()), QUrl::StrictMode);
-    const bool web = page.scheme() == QLatin1String("http") || page.scheme() == QLatin1String("https");
+    const bool web =
+        page.scheme() == QLatin1String("http") || page.scheme() == QLatin1String("https");
     a.ok = !a.latest.isNull() && end == version.size() && page.isValid() && web &&
            !page.host().isEmpty();
     if (a.ok) {

@@ -26,10 +26,10 @@ private slots:
         QTest::addColumn<QByteArray>("before");  // data/synGame before; empty: none
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("after");  // empty: no file
-        QTest::newRow("new server") << QByteArray() << "scores.example.org:8080"
-                                    << QByteArray("scores.example.org:8080");
-        QTest::newRow("blanks dropped") << QByteArray("old.example.org") << "  127.0.0.1:9000 "
-                                        << QByteArray("127.0.0.1:9000");
+        QTest::newRow("new server")
+            << QByteArray() << "scores.example.org:8080" << QByteArray("scores.example.org:8080");
+        QTest::newRow("blanks dropped")
+            << QByteArray("old.example.org") << "  127.0.0.1:9000 " << QByteArray("127.0.0.1:9000");
         QTest::newRow("emptied") << QByteArray("old.example.org") << "" << QByteArray();
         QTest::newRow("left empty") << QByteArray() << "   " << QByteArray();
     }

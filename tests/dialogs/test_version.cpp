@@ -155,8 +155,8 @@ private slots:
         url.setPort(silent.serverPort());
         QElapsedTimer clock;
         clock.start();
-        const VersionAnswer a = fetchLatestVersion(url, nullptr, QStringLiteral("wait"),
-                                                   QStringLiteral("Cancel"), 300);
+        const VersionAnswer a =
+            fetchLatestVersion(url, nullptr, QStringLiteral("wait"), QStringLiteral("Cancel"), 300);
         QVERIFY(!a.ok && !a.cancelled);
         QVERIFY2(clock.elapsed() >= 290 && clock.elapsed() < 3000,
                  qPrintable(QString::number(clock.elapsed())));

@@ -71,7 +71,11 @@ private slots:
             {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
             {"O'Brien & \"Co\"", "O&#39;Brien &amp; &quot;Co&quot;"},
             {"Zo\xE9 M\xFCller \xA9", QString::fromUtf8("Zoé Müller ©")},
-            {"a\x01" "b\x1B" "c\x1F" "d\x0D" "e",
+            {"a\x01"
+             "b\x1B"
+             "c\x1F"
+             "d\x0D"
+             "e",
              QString::fromUtf8("a\u2401b\u241Bc\u241Fd\u240De")},
             {"<img src=x onerror=alert(2)>", "&lt;img src=x onerror=alert(2)&gt;"},
         };
@@ -84,8 +88,8 @@ private slots:
         QCOMPARE(answer.status, 200);
         QVERIFY2(isIdentifier(answer.body), answer.body.constData());
 
-        const auto page = server.get(QStringLiteral("/saveScores.php?ns=") +
-                                     QString::fromLatin1(answer.body));
+        const auto page =
+            server.get(QStringLiteral("/saveScores.php?ns=") + QString::fromLatin1(answer.body));
         QCOMPARE(page.status, 200);
         QVERIFY(page.contentType.startsWith("text/html"));
         const QString html = QString::fromUtf8(page.body);
@@ -142,10 +146,10 @@ private slots:
         QVERIFY2(!found.isEmpty(), "no name brings that byte into the body");
         const auto answer = server.post(body);
         QVERIFY2(isIdentifier(answer.body), answer.body.constData());
-        const auto page = server.get(QStringLiteral("/saveScores.php?ns=") +
-                                     QString::fromLatin1(answer.body));
-        QVERIFY(page.body.contains(
-            ::escapeHtml(QString::fromLatin1(nettoyer_ligne(found))).toUtf8()));
+        const auto page =
+            server.get(QStringLiteral("/saveScores.php?ns=") + QString::fromLatin1(answer.body));
+        QVERIFY(
+            page.body.contains(::escapeHtml(QString::fromLatin1(nettoyer_ligne(found))).toUtf8()));
     }
 
     // The best scores beside a sheet are those of its mode, from every sheet.
@@ -154,8 +158,8 @@ private slots:
         const auto b = server.post(bodyFor(2, {entry("Hard-Cid", 5000)}));
         const auto other = server.post(bodyFor(0, {entry("Easy-Dan", 9999)}));
         QVERIFY(isIdentifier(a.body) && isIdentifier(b.body) && isIdentifier(other.body));
-        const auto page = server.get(QStringLiteral("/saveScores.php?ns=") +
-                                     QString::fromLatin1(b.body));
+        const auto page =
+            server.get(QStringLiteral("/saveScores.php?ns=") + QString::fromLatin1(b.body));
         const QByteArray best = page.body.mid(page.body.indexOf("id=\"best\""));
         QVERIFY(best.indexOf("Hard-Ann") >= 0);
         QVERIFY(best.indexOf("Hard-Ann") < best.indexOf("Hard-Cid"));
@@ -163,8 +167,8 @@ private slots:
         QVERIFY(!best.contains("Easy-Dan"));
         // The same table sent again is one entry among the best, not two.
         QVERIFY(isIdentifier(server.post(bodyFor(2, {entry("Hard-Cid", 5000)})).body));
-        const auto again = server.get(QStringLiteral("/saveScores.php?ns=") +
-                                      QString::fromLatin1(b.body));
+        const auto again =
+            server.get(QStringLiteral("/saveScores.php?ns=") + QString::fromLatin1(b.body));
         const QByteArray bestAgain = again.body.mid(again.body.indexOf("id=\"best\""));
         QCOMPARE(bestAgain.count("Hard-Cid"), 1);
     }
@@ -184,13 +188,14 @@ private slots:
         QTest::newRow("broken escape") << QByteArray("synGame=%4");
         QTest::newRow("not hexadecimal") << QByteArray("synGame=%G1abc");
         QTest::newRow("not packed scores") << QByteArray("synGame=hello");
-        QTest::newRow("other banner") << payload("SOME GAME\n1\n" + kInstallation + '\n' + good +
-                                                 "\n#END");
+        QTest::newRow("other banner")
+            << payload("SOME GAME\n1\n" + kInstallation + '\n' + good + "\n#END");
         QTest::newRow("mode 3") << payload(banniere_scores() + "\n3\n" + kInstallation + '\n' +
                                            good + "\n#END");
-        QTest::newRow("mode with a blank") << payload(banniere_scores() + "\n1 \n" + kInstallation +
-                                                      '\n' + good + "\n#END");
-        QTest::newRow("no installation") << payload(banniere_scores() + "\n1\n\n" + good + "\n#END");
+        QTest::newRow("mode with a blank")
+            << payload(banniere_scores() + "\n1 \n" + kInstallation + '\n' + good + "\n#END");
+        QTest::newRow("no installation")
+            << payload(banniere_scores() + "\n1\n\n" + good + "\n#END");
         QTest::newRow("installation with markup")
             << payload(banniere_scores() + "\n1\n<b>x</b>\n" + good + "\n#END");
         QTest::newRow("no entry") << payload(head + "#END");
@@ -209,9 +214,11 @@ private slots:
         QTest::newRow("31 February") << bodyFor(1, {entry("Ann", 100, "31022006")});
         QTest::newRow("month 13") << bodyFor(1, {entry("Ann", 100, "01132006")});
         QTest::newRow("before the game") << bodyFor(1, {entry("Ann", 100, "31122004")});
-        QTest::newRow("in ten years")
-            << bodyFor(1, {entry("Ann", 100, QDate::currentDate().addYears(10).toString(
-                                                 QStringLiteral("ddMMyyyy")).toLatin1())});
+        QTest::newRow("in ten years") << bodyFor(1, {entry("Ann", 100,
+                                                           QDate::currentDate()
+                                                               .addYears(10)
+                                                               .toString(QStringLiteral("ddMMyyyy"))
+                                                               .toLatin1())});
         QTest::newRow("date of 7 digits") << bodyFor(1, {entry("Ann", 100, "5032006")});
         QTest::newRow("second entry bad") << bodyFor(1, {good, "Bob\tlots\t05032006"});
         QTest::newRow("body over 4 KB") << bodyFor(1, {good}) + QByteArray(5000, 'A');
@@ -238,7 +245,8 @@ private slots:
         QTest::newRow("highest score, 40-byte name")
             << bodyFor(2, {entry(QByteArray(40, 'x'), 9999999, "01012005")});
         QTest::newRow("today") << bodyFor(
-            1, {entry("Now", 5, QDate::currentDate().toString(QStringLiteral("ddMMyyyy")).toLatin1())});
+            1, {entry("Now", 5,
+                      QDate::currentDate().toString(QStringLiteral("ddMMyyyy")).toLatin1())});
         QTest::newRow("blanks around the fields") << bodyFor(1, {"  Ann \t 100 \t05032006 "});
         QTest::newRow("lower-case escapes")
             << bodyFor(1, {entry("Zo\xE9", 12)}).replace("%E9", "%e9");
@@ -257,15 +265,17 @@ private slots:
         QTest::addColumn<QByteArray>("word");
         QTest::newRow("none") << QByteArray() << QByteArray("en") << QByteArray("Beginner");
         QTest::newRow("French") << QByteArray("fr-FR,fr;q=0.9") << QByteArray("fr")
-                                << QByteArray("D\xC3\xA9" "butant");
+                                << QByteArray(
+                                       "D\xC3\xA9"
+                                       "butant");
         QTest::newRow("German second") << QByteArray("it,de;q=0.8,en;q=0.5") << QByteArray("de")
                                        << QByteArray("Anf\xC3\xA4nger");
         QTest::newRow("English preferred") << QByteArray("de;q=0.3,en-GB;q=0.9,fr;q=0.5")
                                            << QByteArray("en") << QByteArray("Beginner");
-        QTest::newRow("unknown only") << QByteArray("ja,zh;q=0.8") << QByteArray("en")
-                                      << QByteArray("Beginner");
-        QTest::newRow("refused French") << QByteArray("fr;q=0,de;q=0.1") << QByteArray("de")
-                                        << QByteArray("Anf\xC3\xA4nger");
+        QTest::newRow("unknown only")
+            << QByteArray("ja,zh;q=0.8") << QByteArray("en") << QByteArray("Beginner");
+        QTest::newRow("refused French")
+            << QByteArray("fr;q=0,de;q=0.1") << QByteArray("de") << QByteArray("Anf\xC3\xA4nger");
     }
     void pagesInTheBrowsersLanguage() {
         QFETCH(QByteArray, acceptLanguage);
@@ -297,7 +307,8 @@ private slots:
     void versionAnswer() {
         const auto own = server.get(QStringLiteral("/version"));
         QCOMPARE(own.status, 200);
-        QCOMPARE(own.body, QByteArray(GLOUTO_VERSION) + "\nhttp://" + server.host().toLatin1() + "/\n");
+        QCOMPARE(own.body,
+                 QByteArray(GLOUTO_VERSION) + "\nhttp://" + server.host().toLatin1() + "/\n");
 
         ServerProcess other;
         QVERIFY(other.start({QStringLiteral("--latest-version"), QStringLiteral("2.0.1"),
@@ -350,7 +361,8 @@ private slots:
 
         ServerProcess second;
         QVERIFY(second.start({}, first.database()));
-        const auto page = second.get(QStringLiteral("/saveScores.php?ns=") + QString::fromLatin1(id));
+        const auto page =
+            second.get(QStringLiteral("/saveScores.php?ns=") + QString::fromLatin1(id));
         QCOMPARE(page.status, 200);
         QVERIFY(page.body.contains("Kept") && page.body.contains("4242"));
     }
@@ -368,12 +380,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("html");
         QTest::newRow("plain") << QStringLiteral("Ann 42") << QStringLiteral("Ann 42");
-        QTest::newRow("markup") << QStringLiteral("<a href=\"x\">'") 
+        QTest::newRow("markup") << QStringLiteral("<a href=\"x\">'")
                                 << QStringLiteral("&lt;a href=&quot;x&quot;&gt;&#39;");
         QTest::newRow("entity") << QStringLiteral("&amp;") << QStringLiteral("&amp;amp;");
         QTest::newRow("controls") << QString::fromLatin1("\x00\x09\x0A\x7F", 4)
                                   << QString::fromUtf8("\u2400\u2409\u240A\u2421");
-        QTest::newRow("Latin-1") << QString::fromLatin1("\xE9\xFF") << QString::fromLatin1("\xE9\xFF");
+        QTest::newRow("Latin-1") << QString::fromLatin1("\xE9\xFF")
+                                 << QString::fromLatin1("\xE9\xFF");
     }
     void escapeHtml() {
         QFETCH(QString, text);
@@ -385,8 +398,10 @@ private slots:
         QTest::addColumn<QByteArray>("escaped");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("raw bytes") << QByteArray("a&b+c=\x01", 7) << true << QByteArray("a&b+c=\x01", 7);
-        QTest::newRow("escapes") << QByteArray("%20%2A%ff%00x") << true << QByteArray(" *\xFF\x00x", 5);
+        QTest::newRow("raw bytes")
+            << QByteArray("a&b+c=\x01", 7) << true << QByteArray("a&b+c=\x01", 7);
+        QTest::newRow("escapes") << QByteArray("%20%2A%ff%00x") << true
+                                 << QByteArray(" *\xFF\x00x", 5);
         QTest::newRow("plus is not a space") << QByteArray("a+b") << true << QByteArray("a+b");
         QTest::newRow("cut escape") << QByteArray("ab%4") << false << QByteArray();
         QTest::newRow("lone percent") << QByteArray("%") << false << QByteArray();

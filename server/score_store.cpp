@@ -24,7 +24,16 @@ const QStringList kSchema = {
                    " day VARCHAR(10) NOT NULL,"
                    " installation VARCHAR(64) NOT NULL,"
                    " PRIMARY KEY (sheet, place))"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS entries_best ON entries (mode, score)"),
+    // Each entry once per installation, however often its table is sent
+    // again: where the best scores of a mode come from.
+    QStringLiteral("CREATE TABLE IF NOT EXISTS best ("
+                   " mode INTEGER NOT NULL,"
+                   " installation VARCHAR(64) NOT NULL,"
+                   " name VARCHAR(64) NOT NULL,"
+                   " score BIGINT NOT NULL,"
+                   " day VARCHAR(10) NOT NULL,"
+                   " UNIQUE (mode, installation, name, score, day))"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS best_by_score ON best (mode, score)"),
 };
 
 constexpr char kIdAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -40,6 +49,7 @@ ScoreStore::ScoreStore(const QString& connectionName, const QString& target)
 ScoreStore::~ScoreStore() {
     insertSheet_.reset();
     insertEntry_.reset();
+    insertBest_.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         if (db.isValid()) {
@@ -145,6 +155,16 @@ bool ScoreStore::insert(const QString& id, const QString& received, const Submis
             error_ = entry.lastError().text();
             return false;
         }
+        QSqlQuery& best = *insertBest_;
+        best.addBindValue(submission.mode);
+        best.addBindValue(submission.installation);
+        best.addBindValue(e.name);
+        best.addBindValue(e.score);
+        best.addBindValue(e.date.toString(Qt::ISODate));
+        if (!best.exec()) {
+            error_ = best.lastError().text();
+            return false;
+        }
     }
     return true;
 }
@@ -154,14 +174,19 @@ QStringList ScoreStore::addAll(const QList<Submission>& submissions) {
     if (!insertSheet_) {
         insertSheet_.emplace(db);
         insertEntry_.emplace(db);
+        insertBest_.emplace(db);
         if (!insertSheet_->prepare(QStringLiteral(
                 "INSERT INTO sheets (id, mode, installation, received) VALUES (?, ?, ?, ?)")) ||
             !insertEntry_->prepare(QStringLiteral(
                 "INSERT INTO entries (sheet, place, mode, name, score, day, installation)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?)"))) {
+                " VALUES (?, ?, ?, ?, ?, ?, ?)")) ||
+            !insertBest_->prepare(QStringLiteral(
+                "INSERT INTO best (mode, installation, name, score, day) VALUES (?, ?, ?, ?, ?)"
+                " ON CONFLICT DO NOTHING"))) {
             error_ = db.lastError().text();
             insertSheet_.reset();
             insertEntry_.reset();
+            insertBest_.reset();
             return {};
         }
     }
@@ -224,8 +249,7 @@ std::optional<StoredSheet> ScoreStore::sheet(const QString& id) {
 QList<StoredEntry> ScoreStore::best(int mode, int limit) {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.prepare(
-        QStringLiteral("SELECT name, score, day FROM entries WHERE mode = ?"
-                       " GROUP BY installation, name, score, day"
+        QStringLiteral("SELECT name, score, day FROM best WHERE mode = ?"
                        " ORDER BY score DESC, day ASC, name ASC LIMIT ?"));
     q.addBindValue(mode);
     q.addBindValue(limit);

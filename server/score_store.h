@@ -2,10 +2,11 @@
 // Where the server keeps the score sheets: an SQLite file (the default) or a
 // PostgreSQL database, through Qt SQL.
 //
-// Two tables: `sheets` (one row per accepted submission: its 15-character
-// identifier, mode, installation, time received) and `entries` (its 1 to 10
-// lines: place, name, score, date, and the mode again so the best scores of a
-// mode come from one index). A sheet and its entries go in one transaction;
+// Three tables: `sheets` (one row per accepted submission: its 15-character
+// identifier, mode, installation, time received), `entries` (its 1 to 10
+// lines: place, name, score, date) and `best` (every entry once per
+// installation, however often it was sent, indexed by mode and score: the
+// best scores of a mode). A sheet and its entries go in one transaction;
 // add() returns only after the commit, so an identifier handed to a client
 // names a sheet that is on disk. Every statement binds its values.
 // addAll() stores several sheets in one transaction (the server's group
@@ -72,6 +73,7 @@ private:
     // Prepared once, on the first sheet stored.
     std::optional<QSqlQuery> insertSheet_;
     std::optional<QSqlQuery> insertEntry_;
+    std::optional<QSqlQuery> insertBest_;
     QString connection_;
     QString target_;
     bool postgres_ = false;

@@ -16,7 +16,7 @@ build_packages=(
 test_packages=(
   libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils sox
-  postgresql wrk
+  postgresql wrk curl
 )
 
 wanted=("${build_packages[@]}")

@@ -54,7 +54,7 @@ VersionAnswer fetchLatestVersion(const QUrl& url, QWidget* parent, const QString
         loop.quit();
     });
     // Time-out of the whole exchange, connection included.
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) {
         loop.exec();
     }

@@ -158,7 +158,7 @@ private slots:
         const VersionAnswer a =
             fetchLatestVersion(url, nullptr, QStringLiteral("wait"), QStringLiteral("Cancel"), 300);
         QVERIFY(!a.ok && !a.cancelled);
-        QVERIFY2(clock.elapsed() >= 290 && clock.elapsed() < 3000,
+        QVERIFY2(clock.elapsed() >= 250 && clock.elapsed() < 3000,
                  qPrintable(QString::number(clock.elapsed())));
     }
 

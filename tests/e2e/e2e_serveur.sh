@@ -121,8 +121,15 @@ scores=$(find_window "^High scores$") || fail "the score dialog did not open"
 sleep 0.5
 xdotool mousemove --window "$scores" 110 360 click 1  # Publish on the web
 wait_lines 1 || fail "no page went to the browser"
-page=$(sed -n '1s|^file://||p' "$browser")
-[[ -f "$page" ]] || fail "the browser got $(cat "$browser"), not the sheet page"
+# The sheet's address on the server, or a local copy of the page.
+opened=$(sed -n 1p "$browser")
+page=$work/sheet.html
+case "$opened" in
+  "http://$host/saveScores.php?ns="*)
+    curl -s --noproxy 127.0.0.1 -H 'Accept-Language: en' "$opened" >"$page" ;;
+  file://*) cp "${opened#file://}" "$page" ;;
+  *) fail "the browser got $opened, not the sheet page" ;;
+esac
 grep -q 'Ann &lt;b&gt;&amp;co' "$page" || fail "the sheet page lacks the escaped name"
 grep -q '<script\|<b>' "$page" && fail "a name reached the page unescaped"
 id=$(grep -o 'Score sheet [A-Za-z0-9]\{15\}' "$page" | cut -d' ' -f3)

@@ -11,11 +11,13 @@ build_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
   libsdl2-dev libsdl2-mixer-dev
   fonts-dejavu-core
+  qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql
 )
 test_packages=(
   libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils sox
   desktop-file-utils appstream lintian dpkg-dev
+  postgresql wrk curl
 )
 
 wanted=("${build_packages[@]}")

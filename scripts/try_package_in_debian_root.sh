@@ -38,7 +38,7 @@ mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
 cp "$deb" "$root/tmp/"
-cp tests/e2e/play_installed.sh "$root/tmp/"
+cp tests/e2e/play_installed.sh tests/e2e/xvfb.sh "$root/tmp/"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
 
 t=$(now)

@@ -13,6 +13,7 @@
 #include "dialogs/form_clavier.h"
 #include "dialogs/formmeilleursscores.h"
 #include "dialogs/formmsgbox.h"
+#include "dialogs/score_server_field.h"
 #include "editor/editeur_niveaux.h"
 #include "main/main.h"
 #include "platform/toolkit.h"
@@ -56,6 +57,8 @@ TForm_options::TForm_options(QWidget* parent, const QString& dossier_application
       groupe_difficulte(new QButtonGroup(this)),
       groupe_sons(new QButtonGroup(this)) {
     ui->setupUi(this);
+    champ_serveur = new ScoreServerField(this);
+    ui->disposition->insertWidget(ui->disposition->indexOf(ui->Panel1), champ_serveur);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     dossier = dossier_des_fenetres(dossier_application);
@@ -107,6 +110,7 @@ void TForm_options::appliquer_textes() {
     ui->Label_Tres_Rapide->setText(texte(102));
     ui->BitBtn_enregistrer->setText(texte(18));
     ui->BitBtn_close->setText(texte(36));
+    champ_serveur->setTitle(texte(TEXTE_SERVEUR_SCORES));
 }
 
 QString TForm_options::code_de_langue(const QString& texte_liste) {
@@ -154,6 +158,7 @@ void TForm_options::showEvent(QShowEvent* event) {
 }
 
 void TForm_options::FormShow() {
+    champ_serveur->load(dossier);
     Save_Fichier fichier(CLE_OPTIONS);
     fichier.chemin = player_files::path(dossier, QStringLiteral("inf002"));
     const QByteArray texte = lire_fichier(fichier, 0, QString(), QString(), false, true);
@@ -200,6 +205,7 @@ void TForm_options::BitBtn_enregistrerClick() {
     Save_Fichier fichier(CLE_OPTIONS);
     fichier.chemin = player_files::path(dossier, QStringLiteral("inf002"));
     ecrire_fichier(fichier, texte, 0, false);
+    champ_serveur->save(dossier);
 
     if (Form1 != nullptr) {
         if (ui->ComboBox_langue->currentIndex() != langue_affichee) {

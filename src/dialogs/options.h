@@ -1,5 +1,6 @@
 #pragma once
-// The options dialog: language, difficulty, game speed and sounds.
+// The options dialog: language, difficulty, game speed, sounds and the
+// score server (data/synGame, see score_server_field.h).
 //
 // It shows what data/inf002 holds each time it opens and writes the four
 // lines back on save (language code, difficulty 0-2, speed position 0-8,
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QButtonGroup;
+class ScoreServerField;
 
 namespace Ui {
 class TForm_options;
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<Ui::TForm_options> ui;
     QButtonGroup* groupe_difficulte;
     QButtonGroup* groupe_sons;
+    ScoreServerField* champ_serveur;
     QString dossier;
     int16_t langue_affichee = 0;
     int16_t difficulte_affichee = 1;

@@ -1,18 +1,22 @@
 // Menu commands that open the options, key and about dialogs, the help page
 // and the web site.
 //
-// Pages go to the desktop's browser through QDesktopServices; their
+// Pages go to the desktop's browser through openInBrowser(); their
 // addresses are built as URLs, never as command lines. The web site's host
-// comes from data/synGame, a file the game only reads.
+// comes from the player's synGame, which the options dialog writes.
 #include <QAction>
-#include <QDesktopServices>
 #include <QUrl>
+#include <QVersionNumber>
 
 #include "dialogs/form_a_propos.h"
 #include "dialogs/form_clavier.h"
+#include "dialogs/formmsgbox.h"
 #include "dialogs/options.h"
 #include "main/main.h"
+#include "platform/browser.h"
+#include "platform/score_client.h"
 #include "platform/toolkit.h"
+#include "platform/version_check.h"
 #include "store/cles.h"
 #include "store/player_files.h"
 #include "store/save_fichier.h"
@@ -45,7 +49,7 @@ void TForm1::aide_gloutoClick() {
     }
     if (glouto.mort == 0) {
         // A missing page is the browser's business.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page_aide()));
+        openInBrowser(QUrl::fromLocalFile(page_aide()));
     }
 }
 
@@ -56,24 +60,48 @@ void TForm1::Site_webClick() {
                                   toolkit::StyleMessage::Information);
         return;
     }
-    QDesktopServices::openUrl(QUrl(adresse));
+    openInBrowser(QUrl(adresse));
 }
 
-// Tells which version this is; with a known server, the site (where the
-// latest version is offered) opens next.
+// Asks the game server for the current version of the game. A newer one is
+// offered with its download page; otherwise the player hears that this one
+// is the latest. Any failure (no server known, no answer, a bad answer or
+// the time-out) says the server does not answer; Cancel says nothing.
 void TForm1::versionClick() {
     if (etat_partie == 0) {
         basculer_pause();
     }
-    const QString adresse = adresse_site(lire_serveur(dossier_appli));
-    QString texte = QStringLiteral("Glouto 2005 - version ") + version;
-    if (adresse.isEmpty()) {
-        texte += QStringLiteral("\n\n") + textes_langue.value(105);
+    const auto informer = [this](int texte) {
+        toolkit::message_standard(this, textes_langue.value(texte), textes_langue.value(29),
+                                  toolkit::StyleMessage::Information);
+    };
+    const QString hote = lire_serveur(dossier_appli);
+    const QUrl adresse = ScoreClient::serverUrl(hote, QStringLiteral("/version"));
+    if (hote.isEmpty() || !adresse.isValid()) {
+        informer(105);
+        return;
     }
-    toolkit::message_standard(this, texte, textes_langue.value(29),
-                              toolkit::StyleMessage::Information);
-    if (!adresse.isEmpty()) {
-        QDesktopServices::openUrl(QUrl(adresse));
+    const VersionAnswer reponse = fetchLatestVersion(
+        adresse, this, ui->version->text().remove(QLatin1Char('&')), textes_langue.value(36));
+    if (reponse.cancelled) {
+        return;
+    }
+    if (!reponse.ok) {
+        informer(106);
+        return;
+    }
+    if (reponse.latest <= QVersionNumber::fromString(version)) {
+        informer(113);
+        return;
+    }
+    // The question box has room for the question alone: its title names the
+    // new version.
+    const QString titre = QStringLiteral("Glouto 2005 ") + reponse.latest.toString();
+    const QString choix = MsgBox
+                              ? MsgBox->poser_question(this, textes_langue.value(112), titre, false)
+                              : QStringLiteral("non");
+    if (choix == QLatin1String("oui")) {
+        openInBrowser(reponse.downloadPage);
     }
 }
 

@@ -1,12 +1,15 @@
 #include "platform/score_client.h"
 
-#include <QDesktopServices>
+#include "platform/browser.h"
+
+#include <QDir>
+#include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 
 ScoreClient::ScoreClient(QObject* parent) : QObject(parent) {
-    urlOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    urlOpener = openInBrowser;
 }
 
 ScoreClient::~ScoreClient() = default;

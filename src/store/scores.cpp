@@ -190,3 +190,7 @@ QByteArray identifiant_installation(const QString& dossier_appli) {
     hash.addData(dossier_appli.toUtf8());
     return hash.result().toHex().left(16);
 }
+
+QByteArray banniere_scores() {
+    return QByteArray(BANNIERE);
+}

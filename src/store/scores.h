@@ -104,3 +104,6 @@ ReponseEnvoi analyser_reponse_envoi(const QByteArray& reponse);
 // A stable identifier of this installation (this machine and application
 // folder) that reveals neither: 16 hexadecimal digits of a hash.
 QByteArray identifiant_installation(const QString& dossier_appli);
+
+// The first line of every submission; the game server checks it.
+QByteArray banniere_scores();

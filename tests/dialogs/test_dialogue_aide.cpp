@@ -1,6 +1,6 @@
-// The help menu: the help page of each language, the web site, the version
-// item and the about box with its link, with and without data/synGame; and
-// the shipped help pages themselves.
+// The help menu: the help page of each language, the web site and the
+// about box with its link, with and without data/synGame; and the shipped
+// help pages themselves. The version item has its own test, test_version.
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -142,31 +142,6 @@ private slots:
         QVERIFY(vu);
         QCOMPARE(w.f->etat_partie.load(), uint8_t(1));
         w.f->arreter_boucle();
-    }
-
-    void version_data() {
-        QTest::addColumn<QByteArray>("hote");
-        QTest::addColumn<bool>("site");
-        QTest::newRow("serveur inconnu") << QByteArray() << false;
-        QTest::newRow("serveur connu") << QByteArray("jeux.example.org") << true;
-    }
-    void version() {
-        QFETCH(QByteArray, hote);
-        QFETCH(bool, site);
-        DossierAppli d;
-        if (!hote.isEmpty()) {
-            ecrire_donnee(d.chemin() + "data/synGame", CLE_SERVEUR, hote);
-        }
-        Fenetres w(d.chemin());
-        Navigateur navigateur;
-        w.f->form()->version->trigger();
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].texte.contains(QStringLiteral("version ") + w.f->version));
-        QCOMPARE(messages[0].texte.contains(w.f->textes_langue.value(105)), !site);
-        QCOMPARE(navigateur.pages.size(), site ? 1 : 0);
-        if (site) {
-            QCOMPARE(navigateur.pages[0], QUrl("http://jeux.example.org/"));
-        }
     }
 
     // Plain pages, one per language, with nothing fetched from outside.

@@ -49,25 +49,7 @@ mkdir -p "$work/my levels"
   level_rows
 } | "$glouto_data" encode --key 149 >"$work/my levels/a.niv"
 
-start_xvfb() {
-  local n
-  for n in $(seq 70 99); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 300); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        display=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  return 1
-}
+source "$(dirname "$0")/xvfb.sh"
 start_xvfb || { echo "FAIL: no X server could be started"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=$display
 

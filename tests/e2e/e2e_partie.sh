@@ -26,26 +26,7 @@ printf 'EN\r\n0\r\n4\r\n1' | "$glouto_data" encode --key 71 >"$work/app/data/inf
 shots=$work/shots
 mkdir -p "$shots"
 
-# A display of our own: the first free number whose server answers.
-start_xvfb() {
-  local n
-  for n in $(seq 70 99); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 300); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        display=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  return 1
-}
+source "$(dirname "$0")/xvfb.sh"
 start_xvfb || { echo "FAIL: no X server could be started"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=$display
 
@@ -58,7 +39,7 @@ fail() { echo "FAIL: $*"; cat "$work/game.log"; exit 1; }
 step() { echo "-- $*"; }
 
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do  # up to 30 s on a busy machine
   win=$(xdotool search --onlyvisible --name "^Glouto 2005$" 2>/dev/null | head -1 || true)
   [[ -n "$win" ]] && break
   sleep 0.1

@@ -35,25 +35,7 @@ if [[ $(id -u) -eq 0 ]]; then
   as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 
-start_xvfb() {
-  local n
-  for n in $(seq 70 99); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 300); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        display=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  return 1
-}
+source "$(dirname "$0")/xvfb.sh"
 start_xvfb || fail "no X server could be started"
 export DISPLAY=$display
 

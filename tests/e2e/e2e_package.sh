@@ -45,3 +45,11 @@ grep -q "<svg" "$root/usr/share/icons/hicolor/scalable/apps/org.glouto2005.Glout
 chmod -R a-w "$root"
 chmod 755 "$work"
 bash "$(dirname "$0")/play_installed.sh" "$root/usr/games/glouto" "$glouto_data"
+
+# A build folder that belongs to someone else (built as root, played as a
+# user): the same, its data/ being read-only for the player.
+step "a build folder the player may not write"
+cp -r "$build/app" "$work/built"
+rm -f "$work/built/data/"{conf.inf,inf001,inf002,inf003,clavier,synGame}
+chmod -R a-w "$work/built"
+bash "$(dirname "$0")/play_installed.sh" "$work/built/glouto" "$glouto_data"

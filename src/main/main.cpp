@@ -101,6 +101,8 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     if (!dossier_appli.endsWith(QLatin1Char('/'))) {
         dossier_appli += QLatin1Char('/');
     }
+    // What a write cut short by a crash left beside the player's files.
+    player_files::remove_leftovers(dossier_appli);
 
     // 8.
     graphismes_charges = 0;

@@ -2,11 +2,14 @@
 //
 // The files' line rules and their defaults for damaged content live in
 // store/reglages.h; this file applies them to the main window.
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <algorithm>
 
 #include "main/main.h"
+#include "platform/toolkit.h"
 #include "store/cles.h"
 #include "store/decouper.h"
 #include "store/player_files.h"
@@ -68,8 +71,28 @@ void TForm1::charger_langue() {
     const QString erreur =
         QStringLiteral("The language file definition (\"data/languages/%1\") could not be charged.")
             .arg(code_langue);
-    const QByteArray texte = lire_fichier(fichier, 1, erreur, QStringLiteral("Error"), false, true);
-    textes_langue = textes_de_langue(texte, separateurs_lignes);
+    // A missing file ends the game with its message (in the store); a
+    // damaged one (fewer than half the texts) is named and replaced by the
+    // English texts built into the executable, which also fill any text a
+    // shorter file lacks.
+    const bool present = QFileInfo(fichier.chemin).isFile();
+    const QByteArray texte =
+        lire_fichier(fichier, present ? 0 : 1, erreur, QStringLiteral("Error"), false, true);
+    const std::optional<QStringList> completes =
+        present ? completed_language_texts(texte, separateurs_lignes, built_in_english_texts())
+                : std::nullopt;
+    if (completes) {
+        textes_langue = *completes;
+    } else if (present) {
+        toolkit::message_standard(this, erreur, QStringLiteral("Error"),
+                                  toolkit::StyleMessage::Avertissement);
+        textes_langue = built_in_english_texts();
+        while (textes_langue.size() < NB_TEXTES_LANGUE) {
+            textes_langue.append(QString());
+        }
+    } else {
+        textes_langue = textes_de_langue(texte, separateurs_lignes);
+    }
     set_write_failure_texts(textes_langue.value(39), textes_langue.value(40));
 }
 
@@ -123,8 +146,10 @@ void TForm1::lire_conf_fenetre() {
             }
             break;
         case ConfFenetre::Forme::Taille:
-            largeur = conf.largeur;
-            hauteur = conf.hauteur;
+            // Never larger than the screen: a damaged or hand-made size
+            // (up to 32767) would otherwise cost gigabytes of pixels.
+            largeur = std::min(conf.largeur, ecran.width());
+            hauteur = std::min(conf.hauteur, ecran.height());
             break;
     }
     setWindowState(windowState() & ~Qt::WindowMaximized);
@@ -136,10 +161,14 @@ void TForm1::ecrire_conf_fenetre() {
     Save_Fichier fichier(cle_conf);
     fichier.chemin = player_files::path(dossier_appli, QStringLiteral("conf.inf"));
     const QByteArray ancien = lire_fichier(fichier, 0, QString(), QString(), false, true);
-    const bool plein_ecran = isMaximized() || width() == ecran_principal().width();
-    ecrire_fichier(
-        fichier, composer_conf_fenetre(ancien, separateurs_lignes, plein_ecran, width(), height()),
-        0, false);
+    // The size written is one the window can have on this screen.
+    const QRect ecran = ecran_principal();
+    const int largeur = std::min(width(), ecran.width());
+    const int hauteur = std::min(height(), ecran.height());
+    const bool plein_ecran = isMaximized() || largeur == ecran.width();
+    ecrire_fichier(fichier,
+                   composer_conf_fenetre(ancien, separateurs_lignes, plein_ecran, largeur, hauteur),
+                   0, false);
 }
 
 void TForm1::lire_clavier() {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace player_files {
@@ -78,6 +79,23 @@ QString path(const QString& app_folder, const QString& name) {
 
 bool in_app_folder(const QString& app_folder) {
     return choice(app_folder).in_app_folder;
+}
+
+int remove_leftovers(const QString& app_folder) {
+    static const QRegularExpression temporary(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    const QDir dir(folder(app_folder));
+    int removed = 0;
+    for (const char* name : DEFAULTS) {
+        const QString prefix = QLatin1String(name) + QLatin1Char('.');
+        for (const QFileInfo& entry :
+             dir.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden)) {
+            if (temporary.match(entry.fileName().mid(prefix.size())).hasMatch() &&
+                QFile::remove(entry.filePath())) {
+                ++removed;
+            }
+        }
+    }
+    return removed;
 }
 
 void reset() {

@@ -31,6 +31,12 @@ QString path(const QString& app_folder, const QString& name);
 // Whether the player's files are in the application folder's data/.
 bool in_app_folder(const QString& app_folder);
 
+// Removes what an interrupted write of a player file left behind: the
+// store writes "<file>.XXXXXX" (six letters or digits) beside the file and
+// renames it over the file once complete. Only such names next to the
+// player files are touched. Returns how many were removed.
+int remove_leftovers(const QString& app_folder);
+
 // Forgets the choices made, so the next call looks again (tests).
 void reset();
 

@@ -1,5 +1,6 @@
 #include "store/reglages.h"
 
+#include <QFile>
 #include <QList>
 #include <QLocale>
 #include <optional>
@@ -90,6 +91,42 @@ QStringList textes_de_langue(const QByteArray& texte, const QByteArray& separate
         textes.append(QString());
     }
     return textes;
+}
+
+const QStringList& built_in_english_texts() {
+    static const QStringList texts = [] {
+        QFile file(QStringLiteral(":/texts/EN.txt"));
+        QStringList lines;
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                lines.append(QString::fromUtf8(line.endsWith('\r') ? line.chopped(1) : line));
+            }
+        }
+        while (!lines.isEmpty() && lines.last().isEmpty()) {
+            lines.removeLast();
+        }
+        return lines;
+    }();
+    return texts;
+}
+
+std::optional<QStringList> completed_language_texts(const QByteArray& text,
+                                                    const QByteArray& separators,
+                                                    const QStringList& fallback) {
+    QStringList texts;
+    for (const QByteArray& line : decouper(text, separators)) {
+        texts.append(QString::fromLatin1(line));
+    }
+    if (texts.size() * 2 < fallback.size()) {
+        return std::nullopt;
+    }
+    for (qsizetype i = texts.size(); i < fallback.size(); ++i) {
+        texts.append(fallback[i]);
+    }
+    while (texts.size() < NB_TEXTES_LANGUE) {
+        texts.append(QString());
+    }
+    return texts;
 }
 
 QString end_sentence(const QString& text, QChar mark, const QString& language_code) {

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The numbers used by the game run from 0 to 138.
 inline constexpr int NB_TEXTES_LANGUE = 139;
@@ -50,6 +51,18 @@ void remplacer_nom_langue_systeme(std::function<QString()> source);
 // The texts of a language file, at least NB_TEXTES_LANGUE of them: texts
 // missing from a short file are empty.
 QStringList textes_de_langue(const QByteArray& texte, const QByteArray& separateurs);
+
+// The English texts as the build ships them, built into the executable:
+// the last resort for a damaged language file.
+const QStringList& built_in_english_texts();
+
+// The texts of a language file completed from `fallback` (the built-in
+// English texts): a file holding fewer than half as many texts as
+// `fallback` is damaged (none are returned); a shorter one gets each text
+// it lacks from `fallback`.
+std::optional<QStringList> completed_language_texts(const QByteArray& text,
+                                                    const QByteArray& separators,
+                                                    const QStringList& fallback);
 
 // `text` closed by `mark` ('!' or '?') as the language writes it: French
 // puts a no-break space before the mark (so it never starts a line alone),

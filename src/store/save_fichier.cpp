@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <utility>
 
+#include "store/cles.h"
 #include "store/compactage.h"
 #include "store/encoding.h"
 
@@ -63,11 +64,31 @@ bool ecrire_fichier(const Save_Fichier& fichier, const QByteArray& contenu,
     return ecrit;
 }
 
+qint64 read_limit(uint16_t cle) {
+    switch (cle) {
+        case CLE_NIVEAUX:
+            return 4 * 1024 * 1024;
+        case CLE_SCORES:
+            return 1024 * 1024;
+        default:
+            return 256 * 1024;
+    }
+}
+
 QByteArray lire_fichier(const Save_Fichier& fichier, uint16_t signaler_erreur,
                         const QString& texte_erreur, const QString& titre_erreur, bool decompacter,
                         bool decoder) {
     QFile source(fichier.chemin);
-    if (QFileInfo(fichier.chemin).isDir() || !source.open(QIODevice::ReadOnly)) {
+    const qint64 limite = read_limit(fichier.cle);
+    // At most one byte past the limit is read, so a device that never ends
+    // (/dev/zero named in a setting) is refused as fast as a large file.
+    QByteArray texte;
+    bool lisible = !QFileInfo(fichier.chemin).isDir() && source.open(QIODevice::ReadOnly);
+    if (lisible) {
+        texte = source.read(limite + 1);
+        lisible = texte.size() <= limite;
+    }
+    if (!lisible) {
         if (signaler_erreur != 0) {
             montrer(texte_erreur, titre_erreur, ServicesStore::Style::Avertissement);
             if (services().terminer) {
@@ -76,7 +97,6 @@ QByteArray lire_fichier(const Save_Fichier& fichier, uint16_t signaler_erreur,
         }
         return QByteArray();
     }
-    QByteArray texte = source.readAll();
     source.close();
     if (decompacter) {
         texte = decompacter_bits(texte);

@@ -59,10 +59,14 @@ void installer_services_store(ServicesStore services);
 bool ecrire_fichier(const Save_Fichier& fichier, const QByteArray& contenu,
                     uint16_t montrer_messages, bool compacter);
 
+// The largest file of a kind the store reads, in bytes: level files 4 MB,
+// the score file 1 MB, every settings and language file 256 KB.
+qint64 read_limit(uint16_t cle);
+
 // Returns the text of the file (unpacked when `decompacter` is set, decoded
 // with the file's key when `decoder` is set), or the empty text when the file
-// cannot be read. In that case, with `signaler_erreur` non-zero, it shows the
-// warning `texte_erreur` / `titre_erreur` and asks the application to end.
+// cannot be read or is larger than read_limit() of its key. In that case, with `signaler_erreur`
+// non-zero, it shows the warning `texte_erreur` / `titre_erreur` and asks the application to end.
 QByteArray lire_fichier(const Save_Fichier& fichier, uint16_t signaler_erreur,
                         const QString& texte_erreur, const QString& titre_erreur, bool decompacter,
                         bool decoder);

@@ -11,7 +11,11 @@
 namespace {
 constexpr int INTERVALLE = 400;
 constexpr int INSTANT_ACTION = 200;
-constexpr int TOLERANCE = 90;
+// A timer may fire this much before its deadline (timer slack), never more.
+constexpr int EN_AVANCE = 25;
+// Lateness allowed where only "it fires" matters: a loaded machine may run
+// the event loop late, which says nothing of the rules.
+constexpr int RETARD_LARGE = 1500;
 }  // namespace
 
 class TestTimer : public QObject {
@@ -19,35 +23,42 @@ class TestTimer : public QObject {
 
 private slots:
     // Every rule holds alike for a timer counting real time and for one
-    // counting on a running game clock.
+    // counting on a running game clock. Deadlines count from the times the
+    // steps really ran; the lateness allowed is tight only where a wrong
+    // rule would fire later (a timer that restarts when it must not).
     void semantique_data() {
         QTest::addColumn<bool>("sur_horloge");
         QTest::addColumn<bool>("actif_au_depart");
         QTest::addColumn<QString>("action");
-        QTest::addColumn<int>("premier_tir");  // ms after start, -1 = never within the wait
+        QTest::addColumn<bool>("depuis_l_action");  // the deadline counts from the action
+        QTest::addColumn<int>("delai");             // ms; -1 = never
+        QTest::addColumn<int>("retard");            // lateness allowed
         struct Cas {
             const char* nom;
             bool actif;
             const char* action;
-            int premier_tir;
+            bool depuis_l_action;
+            int delai;
+            int retard;
         };
         const Cas cas[] = {
-            {"untouched", true, "", INTERVALLE},
-            {"enabled again", true, "enable", INTERVALLE},
-            {"same interval", true, "interval=400", INTERVALLE},
-            {"disabled then enabled", true, "disable,enable", INSTANT_ACTION + INTERVALLE},
-            {"restart", true, "restart", INSTANT_ACTION + INTERVALLE},
-            {"new interval", true, "interval=500", INSTANT_ACTION + 500},
-            {"shorter interval", true, "interval=100", INSTANT_ACTION + 100},
-            {"disabled", true, "disable", -1},
-            {"interval 0", true, "interval=0", -1},
-            {"interval while disabled", false, "interval=100", -1},
-            {"enabled later", false, "enable", INSTANT_ACTION + INTERVALLE},
+            {"untouched", true, "", false, INTERVALLE, 150},
+            {"enabled again", true, "enable", false, INTERVALLE, 150},
+            {"same interval", true, "interval=400", false, INTERVALLE, 150},
+            {"disabled then enabled", true, "disable,enable", true, INTERVALLE, RETARD_LARGE},
+            {"restart", true, "restart", true, INTERVALLE, RETARD_LARGE},
+            {"new interval", true, "interval=500", true, 500, RETARD_LARGE},
+            {"shorter interval", true, "interval=100", true, 100, 90},
+            {"disabled", true, "disable", true, -1, 0},
+            {"interval 0", true, "interval=0", true, -1, 0},
+            {"interval while disabled", false, "interval=100", true, -1, 0},
+            {"enabled later", false, "enable", true, INTERVALLE, RETARD_LARGE},
         };
         for (const bool horloge : {false, true}) {
             for (const Cas& c : cas) {
                 QTest::addRow("%s, %s", c.nom, horloge ? "game clock" : "real time")
-                    << horloge << c.actif << QString(c.action) << c.premier_tir;
+                    << horloge << c.actif << QString(c.action) << c.depuis_l_action << c.delai
+                    << c.retard;
             }
         }
     }
@@ -55,7 +66,9 @@ private slots:
         QFETCH(bool, sur_horloge);
         QFETCH(bool, actif_au_depart);
         QFETCH(QString, action);
-        QFETCH(int, premier_tir);
+        QFETCH(bool, depuis_l_action);
+        QFETCH(int, delai);
+        QFETCH(int, retard);
 
         Timer timer(nullptr, INTERVALLE, false);
         GameClock horloge_jeu;
@@ -69,6 +82,10 @@ private slots:
         horloge.start();
         timer.setEnabled(actif_au_depart);
         QTest::qWait(INSTANT_ACTION);
+        const qint64 instant_action = horloge.elapsed();
+        if (!tirs.isEmpty() && depuis_l_action) {
+            QSKIP("the machine ran this test too late to see the action happen first");
+        }
         for (const QString& pas : action.split(',', Qt::SkipEmptyParts)) {
             if (pas == "enable") {
                 timer.setEnabled(true);
@@ -80,21 +97,19 @@ private slots:
                 timer.setInterval(pas.mid(9).toInt());
             }
         }
-        const int attente =
-            (premier_tir < 0 ? INSTANT_ACTION + 2 * INTERVALLE : premier_tir + TOLERANCE) -
-            INSTANT_ACTION;
-        QTest::qWait(attente);
-        timer.setEnabled(false);
 
-        if (premier_tir < 0) {
+        if (delai < 0) {
+            QTest::qWait(2 * INTERVALLE);
+            timer.setEnabled(false);
             QVERIFY2(tirs.isEmpty(), qPrintable(QString("fired at %1 ms").arg(tirs.value(0))));
-        } else {
-            QVERIFY2(!tirs.isEmpty(), "never fired");
-            QVERIFY2(qAbs(tirs.first() - premier_tir) <= TOLERANCE,
-                     qPrintable(QString("fired at %1 ms, expected about %2")
-                                    .arg(tirs.first())
-                                    .arg(premier_tir)));
+            return;
         }
+        const qint64 echeance = (depuis_l_action ? instant_action : 0) + delai;
+        QTRY_VERIFY_WITH_TIMEOUT(!tirs.isEmpty(), int(echeance + RETARD_LARGE));
+        timer.setEnabled(false);
+        QVERIFY2(
+            tirs.first() >= echeance - EN_AVANCE && tirs.first() <= echeance + retard,
+            qPrintable(QString("fired at %1 ms, deadline %2 ms").arg(tirs.first()).arg(echeance)));
     }
 
     void handler_that_disables_fires_once() {
@@ -105,7 +120,8 @@ private slots:
             timer.setEnabled(false);
         });
         timer.setEnabled(true);
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(tirs, 1, RETARD_LARGE);
+        QTest::qWait(300);  // ten more intervals
         QCOMPARE(tirs, 1);
         QVERIFY(!timer.enabled());
     }
@@ -175,9 +191,11 @@ private slots:
             reste_fige = timer.remainingTime();
         }
         QVERIFY(horloge_jeu.running());
-        QTRY_VERIFY_WITH_TIMEOUT(!tirs.isEmpty(), premier_tir + 2 * TOLERANCE);
+        // Steps run late on a loaded machine only push the deadline later;
+        // a hold that let the timer count would make it fire early.
+        QTRY_VERIFY_WITH_TIMEOUT(!tirs.isEmpty(), premier_tir + RETARD_LARGE);
         QVERIFY2(
-            qAbs(tirs.first() - premier_tir) <= TOLERANCE,
+            tirs.first() >= premier_tir - EN_AVANCE && tirs.first() <= premier_tir + RETARD_LARGE,
             qPrintable(
                 QString("fired at %1 ms, expected about %2").arg(tirs.first()).arg(premier_tir)));
     }

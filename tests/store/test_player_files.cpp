@@ -68,6 +68,27 @@ private slots:
         QVERIFY(QFileInfo(own + "inf002").isWritable());
     }
 
+    void leftovers_of_interrupted_writes() {
+        QTemporaryDir app;
+        const QString data = app.filePath("data/");
+        QDir().mkpath(data);
+        for (const char* name : {"conf.inf.AbC123", "inf003.x9Y8z7", "clavier.000000"}) {
+            write(data + name, "torn");
+        }
+        // Not ours, or not the pattern: kept.
+        const QStringList kept{"conf.inf",         "notes.txt.AbC123", "conf.inf.AbC12",
+                               "conf.inf.AbC1234", "inf002.bak-12",    "conf.inf.AbC12-"};
+        for (const QString& name : kept) {
+            write(data + name, "keep");
+        }
+        QCOMPARE(player_files::remove_leftovers(app.path() + '/'), 3);
+        QStringList left = QDir(data).entryList(QDir::Files);
+        left.sort();
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+
     void application_folder_data() {
         QTest::addColumn<QStringList>("dirs");  // made under a temporary root
         QTest::addColumn<QString>("exe");

@@ -32,6 +32,9 @@ private slots:
     void nom_langue_remplacable();
 
     void textes_de_langue_data();
+    void textes_anglais_integres();
+    void textes_completes_data();
+    void textes_completes();
     void textes_de_langue();
 
     void conf_lue_data();
@@ -159,6 +162,54 @@ void TestReglages::nom_langue_remplacable() {
     QCOMPARE(nom_langue_systeme(), QStringLiteral("Deutsch"));
     remplacer_nom_langue_systeme(nullptr);
     QCOMPARE(nom_langue_systeme(), QLocale::system().nativeLanguageName());
+}
+
+// The English texts in the executable are the shipped file's, line by line.
+void TestReglages::textes_anglais_integres() {
+    QFile source(QStringLiteral(GLOUTO_SOURCE_DIR "data/languages/EN.txt"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QStringList lignes = QString::fromUtf8(source.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QStringList& integres = built_in_english_texts();
+    QCOMPARE(integres.size(), lignes.size());
+    QCOMPARE(integres.first(), lignes.first());
+    QCOMPARE(integres.last(), lignes.last());
+    QVERIFY(integres.size() >= NB_TEXTES_LANGUE);
+}
+
+// A file with fewer than half the texts is damaged; a shorter one takes
+// the texts it lacks from the fallback.
+void TestReglages::textes_completes_data() {
+    QTest::addColumn<int>("lignes");  // in the file, of 10 fallback texts
+    QTest::addColumn<bool>("accepte");
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("one text") << 1 << false;
+    QTest::newRow("just under half") << 4 << false;
+    QTest::newRow("half") << 5 << true;
+    QTest::newRow("all but one") << 9 << true;
+    QTest::newRow("all") << 10 << true;
+    QTest::newRow("more") << 12 << true;
+}
+
+void TestReglages::textes_completes() {
+    QFETCH(int, lignes);
+    QFETCH(bool, accepte);
+    QStringList anglais;
+    for (int i = 0; i < 10; ++i) {
+        anglais << QStringLiteral("E%1").arg(i);
+    }
+    QByteArray texte;
+    for (int i = 0; i < lignes; ++i) {
+        texte += "F" + QByteArray::number(i) + "\r\n";
+    }
+    const std::optional<QStringList> textes = completed_language_texts(texte, CRLF, anglais);
+    QCOMPARE(textes.has_value(), accepte);
+    if (!accepte) {
+        return;
+    }
+    QCOMPARE(textes->size(), std::max(NB_TEXTES_LANGUE, lignes));
+    for (int i = 0; i < std::max(lignes, 10); ++i) {
+        QCOMPARE(textes->at(i), i < lignes ? QStringLiteral("F%1").arg(i) : anglais[i]);
+    }
 }
 
 void TestReglages::textes_de_langue_data() {

@@ -82,6 +82,7 @@ private slots:
     void pause_garde_reprendre();
     void changement_de_langue_immediat();
     void langue_courte_et_lignes_vides();
+    void langue_vide_ou_incomplete();
 
     void taille_lue_data();
     void taille_lue();
@@ -278,17 +279,42 @@ void TestSettings::changement_de_langue_immediat() {
     QVERIFY(messages.isEmpty());
 }
 
+// Four texts (blank lines do not count) are fewer than half: the file is
+// damaged, the player is told which, and the game goes on in English.
 void TestSettings::langue_courte_et_lignes_vides() {
     Dossier d;
     d.ecrire("data/languages/FR", CLE_LANGUES, "Partie\r\n\r\n\r\nNouvelle\n\nAutre\n");
     const auto f = fenetre(d);
-    QCOMPARE(f->textes_langue.size(), NB_TEXTES_LANGUE);
-    QCOMPARE(f->form()->jeu->title(), QStringLiteral("Partie"));
-    QCOMPARE(f->form()->new_game->text(), QStringLiteral("Nouvelle"));
-    QCOMPARE(f->form()->new_game_niv_persos->text(), QStringLiteral("Autre"));
-    QCOMPARE(f->form()->options->text(), QString());
-    QCOMPARE(f->form()->Label_Vies->text(), QStringLiteral(" :"));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].texte,
+             QStringLiteral(
+                 "The language file definition (\"data/languages/FR\") could not be charged."));
+    QVERIFY(!Application::terminaison_demandee());
+    QCOMPARE(f->textes_langue.mid(0, built_in_english_texts().size()), built_in_english_texts());
+    QCOMPARE(f->form()->jeu->title(), built_in_english_texts().value(0));
+    QVERIFY(!f->form()->options->text().isEmpty());
+}
+
+// An empty file is damaged too; a file lacking its last texts keeps its own
+// and takes the missing ones from English, without a word.
+void TestSettings::langue_vide_ou_incomplete() {
+    const QStringList& anglais = built_in_english_texts();
+    {
+        Dossier d;
+        d.ecrire("data/languages/FR", CLE_LANGUES, "");
+        const auto f = fenetre(d);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(f->form()->jeu->title(), anglais.value(0));
+    }
+    messages.clear();
+    Dossier d;
+    d.langue_numerotee("FR", int(anglais.size()) - 10);
+    const auto f = fenetre(d);
     QVERIFY(messages.isEmpty());
+    QCOMPARE(f->textes_langue.value(0), QStringLiteral("T0"));
+    QCOMPARE(f->textes_langue.value(anglais.size() - 11),
+             QStringLiteral("T%1").arg(anglais.size() - 11));
+    QCOMPARE(f->textes_langue.mid(anglais.size() - 10, 10), anglais.mid(anglais.size() - 10));
 }
 
 void TestSettings::taille_lue_data() {
@@ -307,6 +333,8 @@ void TestSettings::taille_lue_data() {
     QTest::newRow("quatre lignes")
         << QByteArray("/a.niv\n1\n760\n600") << !ecran_large << QSize(752, 584);
     QTest::newRow("non numerique") << QByteArray("large\nhaut") << !ecran_large << QSize(752, 584);
+    QTest::newRow("32767 x 32767, bounded by the screen")
+        << QByteArray("32767\n32767") << false << ecran().size();
 }
 
 void TestSettings::taille_lue() {
@@ -339,6 +367,8 @@ void TestSettings::taille_ecrite_data() {
         << QByteArray("/jeux/mes niveaux.niv\n3\n0\n1\n760\n600");
     QTest::newRow("maximisee") << QByteArray("640\n480") << 0 << QByteArray("100%\n600");
     QTest::newRow("aussi large que l'ecran") << QByteArray() << -1 << QByteArray("100%\n600");
+    QTest::newRow("wider than the screen is written as the screen's width")
+        << QByteArray() << 32000 << QByteArray("100%\n600");
 }
 
 void TestSettings::taille_ecrite() {

@@ -77,6 +77,8 @@ private slots:
     void lecture_avec_une_autre_cle();
     void lecture_absente();
     void lecture_absente_signalee();
+    void lecture_bornee_data();
+    void lecture_bornee();
     void ecriture_messages_data();
     void ecriture_messages();
     void ecriture_impossible_garde_l_ancien_data();
@@ -291,6 +293,42 @@ void TestStore::lecture_absente_signalee() {
     QCOMPARE(journal.messages[0].titre, QStringLiteral("Error"));
     QVERIFY(journal.messages[0].style == ServicesStore::Style::Avertissement);
     QCOMPARE(journal.fins, 1);
+}
+
+// Files past their kind's limit, and a device that never ends, are refused
+// like a missing file (with the warning when one is asked for).
+void TestStore::lecture_bornee_data() {
+    QTest::addColumn<int>("cle");
+    QTest::addColumn<qint64>("taille");  // -1: /dev/zero
+    QTest::addColumn<bool>("lu");
+    QTest::newRow("settings at the limit") << 58 << read_limit(58) << true;
+    QTest::newRow("settings one byte over") << 58 << read_limit(58) + 1 << false;
+    QTest::newRow("level file of 3 MB") << 149 << qint64(3 * 1024 * 1024) << true;
+    QTest::newRow("level file one byte over") << 149 << read_limit(149) + 1 << false;
+    QTest::newRow("scores one byte over") << 162 << read_limit(162) + 1 << false;
+    QTest::newRow("/dev/zero as a level file") << 149 << qint64(-1) << false;
+    QTest::newRow("/dev/zero as settings") << 58 << qint64(-1) << false;
+}
+
+void TestStore::lecture_bornee() {
+    QFETCH(int, cle);
+    QFETCH(qint64, taille);
+    QFETCH(bool, lu);
+    Save_Fichier f{uint16_t(cle)};
+    if (taille < 0) {
+        if (!QFileInfo::exists("/dev/zero")) {
+            QSKIP("no /dev/zero here");
+        }
+        f.chemin = QStringLiteral("/dev/zero");
+    } else {
+        f.chemin = dossier.filePath("gros");
+        poser_octets(f.chemin, QByteArray(taille, 'a'));
+    }
+    const QByteArray texte =
+        lire_fichier(f, 1, QStringLiteral("illisible"), QStringLiteral("Erreur"), false, false);
+    QCOMPARE(texte.size(), lu ? taille : 0);
+    QCOMPARE(journal.messages.size(), lu ? 0 : 1);
+    QCOMPARE(journal.fins, lu ? 0 : 1);
 }
 
 void TestStore::ecriture_messages_data() {

@@ -32,6 +32,13 @@ if ((${#targets[@]} == 0)); then
   targets=($(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//'))
 fi
 
+# Qt is built without frame pointers, so the fast unwinder records a new
+# garbage stack for nearly every allocation made inside Qt: ASan's stack
+# store then grows without end (a GB in minutes) and slows each run down
+# six-fold. Allocation stacks are left out; rerun a failing input with
+# ASAN_OPTIONS= to get them.
+export ASAN_OPTIONS="${ASAN_OPTIONS-malloc_context_size=0}"
+
 mkdir -p build-fuzz/artifacts
 status=0
 for t in "${targets[@]}"; do

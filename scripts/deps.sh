@@ -18,6 +18,7 @@ test_packages=(
   xvfb xauth xdotool imagemagick x11-utils sox
   desktop-file-utils appstream lintian dpkg-dev
   postgresql wrk curl
+  clang
 )
 
 wanted=("${build_packages[@]}")

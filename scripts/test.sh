@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and every test (in build/) and runs them all, headless.
+# Builds the game and every test (in build/) and runs them all, headless;
+# then, when clang is installed, runs each fuzz target for a short bounded
+# time (FUZZ_SECONDS each, 10 by default; 0 skips them), failing on any
+# crash, hang, leak or broken property.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -9,3 +12,6 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 ctest --test-dir build --output-on-failure -j2
+if command -v clang++ >/dev/null && [[ "${FUZZ_SECONDS:-10}" != 0 ]]; then
+  tests/fuzz/run_fuzz.sh "${FUZZ_SECONDS:-10}"
+fi

@@ -142,14 +142,13 @@ void TForm_choose_niveau::FormShow() {
 
     Save_Fichier fichier(CLE_RECENTS);
     fichier.chemin = player_files::path(dossier_application(), QStringLiteral("inf001"));
-    const QList<QByteArray> lignes =
-        decouper(lire_fichier(fichier, 0, QString(), QString(), false, true), "\r\n");
+    const QStringList chemins =
+        recent_files::paths(lire_fichier(fichier, 0, QString(), QString(), false, true));
     nb_lignes = 0;
-    for (const QByteArray& ligne : lignes) {
+    for (const QString& chemin : chemins) {
         if (nb_lignes >= NB_RECENTS) {
             break;
         }
-        const QString chemin = QString::fromUtf8(ligne);
         if (!QFileInfo(chemin).isFile()) {
             continue;
         }

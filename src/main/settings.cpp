@@ -176,14 +176,5 @@ void TForm1::lire_clavier() {
     fichier.chemin = player_files::path(dossier_appli, QStringLiteral("clavier"));
     const QByteArray texte = lire_fichier(fichier, 0, QString(), QString(), false, true);
     touches_par_defaut();
-    // A missing line or one that is not a 16-bit decimal number keeps that
-    // binding's default.
-    const QList<QByteArray> lignes = decouper(texte, separateurs_lignes);
-    for (int i = 0; i < int(touches.size()) && i < lignes.size(); ++i) {
-        bool ok = false;
-        const uint valeur = lignes[i].trimmed().toUInt(&ok);
-        if (ok && valeur > 0 && valeur <= 0xFFFF) {
-            touches[i] = static_cast<uint16_t>(valeur);
-        }
-    }
+    touches = parse_key_bindings(texte, separateurs_lignes, touches);
 }

@@ -13,6 +13,18 @@ void add(const QString& app_folder, const QString& path) {
     Save_Fichier file(CLE_RECENTS);
     file.chemin = player_files::path(app_folder, QStringLiteral("inf001"));
     const QByteArray old = lire_fichier(file, 0, QString(), QString(), false, true);
+    ecrire_fichier(file, compose(old, path), 0, false);
+}
+
+QStringList paths(const QByteArray& text) {
+    QStringList result;
+    for (const QByteArray& line : decouper(text, "\r\n")) {
+        result.append(QString::fromUtf8(line));
+    }
+    return result;
+}
+
+QByteArray compose(const QByteArray& old, const QString& path) {
     const QList<QByteArray> lines = decouper(path.toUtf8() + "\r\n" + old, "\r\n");
     QList<QByteArray> kept;
     for (const QByteArray& line : lines) {
@@ -27,7 +39,7 @@ void add(const QString& app_folder, const QString& path) {
     for (const QByteArray& line : kept) {
         text += line + "\r\n";
     }
-    ecrire_fichier(file, text, 0, false);
+    return text;
 }
 
 }  // namespace recent_files

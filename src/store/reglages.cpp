@@ -177,3 +177,16 @@ QByteArray composer_conf_fenetre(const QByteArray& ancien, const QByteArray& sep
     texte += QByteArray::number(hauteur);
     return texte;
 }
+
+KeyBindings parse_key_bindings(const QByteArray& text, const QByteArray& separators,
+                               KeyBindings bindings) {
+    const QList<QByteArray> lines = decouper(text, separators);
+    for (int i = 0; i < KEY_BINDING_COUNT && i < lines.size(); ++i) {
+        bool ok = false;
+        const uint value = lines[i].trimmed().toUInt(&ok);
+        if (ok && value > 0 && value <= 0xFFFF) {
+            bindings[i] = static_cast<uint16_t>(value);
+        }
+    }
+    return bindings;
+}

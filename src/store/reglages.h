@@ -10,6 +10,8 @@
 //                    whose first four belong to the level editor and are
 //                    copied unchanged, then width and height. The width
 //                    "100%" means maximised.
+//   data/clavier     key bindings, one decimal key code (1 to 65535) a line,
+//                    in the order of the game's eight bindings.
 //   data/languages/  one Latin-1 text per line; text N is line N from 0.
 //
 // Damaged content never stops the game: a field that is missing or does not
@@ -17,6 +19,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -87,3 +90,12 @@ ConfFenetre analyser_conf_fenetre(const QByteArray& texte, const QByteArray& sep
 // height. A damaged old text of three lines gets "1" as its fourth line.
 QByteArray composer_conf_fenetre(const QByteArray& ancien, const QByteArray& separateurs,
                                  bool plein_ecran, int largeur, int hauteur);
+
+inline constexpr int KEY_BINDING_COUNT = 8;
+using KeyBindings = std::array<uint16_t, KEY_BINDING_COUNT>;
+
+// The key bindings of a clavier text laid over `bindings`: line i sets
+// binding i; a missing line, or one that is not a decimal number from 1 to
+// 65535 (blanks around it allowed), keeps that binding as it was.
+KeyBindings parse_key_bindings(const QByteArray& text, const QByteArray& separators,
+                               KeyBindings bindings);

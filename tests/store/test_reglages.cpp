@@ -7,6 +7,7 @@
 
 #include "store/cles.h"
 #include "store/decouper.h"
+#include "store/recent_files.h"
 #include "store/reglages.h"
 #include "store/save_fichier.h"
 
@@ -44,6 +45,11 @@ private slots:
 
     void fichiers_de_langue_data();
     void fichiers_de_langue();
+
+    void key_bindings_data();
+    void key_bindings();
+    void recent_list_data();
+    void recent_list();
 };
 
 void TestReglages::decouper_octets_data() {
@@ -358,6 +364,56 @@ void TestReglages::fichiers_de_langue() {
     for (int i = 0; i < numeros.size(); ++i) {
         QCOMPARE(textes[numeros[i]], reperes[i]);
     }
+}
+
+void TestReglages::key_bindings_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("keys");
+    // The bindings before reading: 4114, 4115, 4116, 4117, 4100, 32, 1, 2.
+    QTest::newRow("empty") << QByteArray() << QList<int>{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
+    QTest::newRow("written by the keys dialog")
+        << QByteArray("81\r\n65\r\n79\r\n80\r\n16777216\r\n32\r\n3\r\n4\r\n")
+        << QList<int>{81, 65, 79, 80, 4100, 32, 3, 4};
+    QTest::newRow("two lines, LF, blanks") << QByteArray(" 90 \n\n 88\n")
+                                           << QList<int>{90, 88, 4116, 4117, 4100, 32, 1, 2};
+    QTest::newRow("zero, negative, hexadecimal, text")
+        << QByteArray("0\n-5\n0x41\nA\n65535\n65536\n7\n9\n10")
+        << QList<int>{4114, 4115, 4116, 4117, 65535, 32, 7, 9};
+    QTest::newRow("binary") << QByteArray("\x00\xff\r\x80\x7f", 5)
+                            << QList<int>{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
+}
+
+void TestReglages::key_bindings() {
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, keys);
+    const KeyBindings read =
+        parse_key_bindings(text, CRLF, KeyBindings{4114, 4115, 4116, 4117, 4100, 32, 1, 2});
+    QCOMPARE(QList<int>(read.begin(), read.end()), keys);
+}
+
+void TestReglages::recent_list_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("first file") << QByteArray() << "/a/1.niv" << QByteArray("/a/1.niv\r\n");
+    QTest::newRow("moved to the top")
+        << QByteArray("/a/1.niv\r\n/a/2.niv\r\n/a/3.niv\r\n") << "/a/3.niv"
+        << QByteArray("/a/3.niv\r\n/a/1.niv\r\n/a/2.niv\r\n");
+    QTest::newRow("sixth drops the oldest")
+        << QByteArray("/1\r\n/2\r\n/3\r\n/4\r\n/5\r\n") << "/6"
+        << QByteArray("/6\r\n/1\r\n/2\r\n/3\r\n/4\r\n");
+    QTest::newRow("damaged: twice, LF, blank lines")
+        << QByteArray("/1\n\n/1\r\n/2\n/2\n") << "/3" << QByteArray("/3\r\n/1\r\n/2\r\n");
+    QTest::newRow("UTF-8 name") << QByteArray("/1\r\n") << QString::fromUtf8("/caf\u00e9.niv")
+                                << QByteArray("/caf\xc3\xa9.niv\r\n/1\r\n");
+}
+
+void TestReglages::recent_list() {
+    QFETCH(QByteArray, old);
+    QFETCH(QString, added);
+    QFETCH(QByteArray, written);
+    QCOMPARE(recent_files::compose(old, added), written);
+    QCOMPARE(recent_files::paths(written).first(), added);
 }
 
 QTEST_GUILESS_MAIN(TestReglages)

@@ -1,0 +1,74 @@
+// Personal level files (.niv): a header, 30 score lines, then levels. Any
+// text is cut into its score block and levels, and the editor's edits keep
+// the file readable: an appended level reads back as the grid saved, a
+// deleted one is gone, a replaced one reads as the new grid.
+#include <QByteArray>
+#include <algorithm>
+
+#include "check.h"
+#include "levels/fichier_niveaux.h"
+#include "levels/game.h"
+#include "store/decouper.h"
+#include "store/scores.h"
+
+namespace {
+
+// The number of whole levels of a personal level text.
+qsizetype level_count(const QByteArray& text) {
+    const qsizetype lines = decouper(text, "\r\n").size() - 1 - LIGNES_ENTETE_NIVEAUX_PERSOS;
+    return lines > 0 ? lines / NB_LIGNES : 0;
+}
+
+QList<int16_t> read_level(const QByteArray& text, int level, bool& ok) {
+    Game game(nullptr, TAILLE_CASE, 0, 0, NB_LIGNES, NB_COLONNES);
+    QList<int16_t> codes;
+    ok = game.lire_niveau(codes, text, LIGNES_ENTETE_NIVEAUX_PERSOS, level);
+    return codes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+    const FichierScores parts = separer_fichier_niveaux(text);
+    FUZZ_CHECK(lignes_bloc(parts.bloc).size() <= LIGNES_BLOC_SCORES);
+    for (int mode = 0; mode < NB_MODES; ++mode) {
+        const int rank = rang_pour_score(parts.bloc, mode, 1000);
+        FUZZ_CHECK(rank >= 0 && rank <= NB_PLACES);
+    }
+    const qsizetype levels = level_count(text);
+    for (int level = 1; level <= std::min<qsizetype>(levels, 3); ++level) {
+        bool ok = false;
+        const QList<int16_t> codes = read_level(text, level, ok);
+        FUZZ_CHECK(!ok || codes.size() == NB_LIGNES * NB_COLONNES);
+    }
+
+    // A grid the editor could save, drawn from the size of the input.
+    Grille grid;
+    QList<int16_t> expected;
+    for (int r = 0; r < NB_LIGNES; ++r) {
+        for (int c = 0; c < NB_COLONNES; ++c) {
+            grid[r][c] = static_cast<int16_t>((r * NB_COLONNES + c + size) % 12);
+            expected.append(grid[r][c]);
+        }
+    }
+    const QByteArray block = bloc_niveau(grid);
+    if (decouper(text, "\r\n").size() < 1 + LIGNES_ENTETE_NIVEAUX_PERSOS) {
+        return 0;  // no whole header: not a level file the editor appends to
+    }
+    const QByteArray appended = texte_ajouter_niveau(text, block);
+    FUZZ_CHECK(level_count(appended) == levels + 1);
+    bool ok = false;
+    FUZZ_CHECK(read_level(appended, int(levels + 1), ok) == expected && ok);
+
+    const QByteArray removed = texte_supprimer_niveau(appended, int(levels + 1));
+    FUZZ_CHECK(level_count(removed) == levels);
+
+    if (levels >= 1) {
+        const QByteArray replaced = texte_remplacer_niveau(text, 1, block);
+        FUZZ_CHECK(level_count(replaced) == levels);
+        FUZZ_CHECK(read_level(replaced, 1, ok) == expected && ok);
+    }
+    return 0;
+}

@@ -66,15 +66,6 @@ restore() {
   cp "$work/old.niv" "$work/a.niv"
 }
 
-window() {
-  local w=""
-  for _ in $(seq 300); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [[ -n "$w" ]] && break
-    sleep 0.05
-  done
-  echo "$w"
-}
 origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'; }
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; }
 start() {
@@ -83,7 +74,7 @@ start() {
 }
 open_game_menu() {
   local main
-  main=$(window "^Glouto 2005$")
+  main=$(find_window "^Glouto 2005$")
   read -r x y < <(origin "$main")
   xdotool mousemove $((x + 25)) $((y + 9)) click 1
   sleep 0.3
@@ -96,38 +87,38 @@ prepare() {
   case $1 in
     quit)
       start
-      focus "$(window "^Glouto 2005$")"
+      focus "$(find_window "^Glouto 2005$")"
       echo "xdotool key ctrl+q" ;;
     options)
       start
-      focus "$(window "^Glouto 2005$")"
+      focus "$(find_window "^Glouto 2005$")"
       xdotool key F4
-      focus "$(window "^Options")"
+      focus "$(find_window "^Options")"
       xdotool key Down
       echo "xdotool key Return" ;;
     keys)
       start
-      window "^Glouto 2005$" >/dev/null
+      find_window "^Glouto 2005$" >/dev/null
       open_game_menu
       xdotool key Down Down Down Down Down Return
-      focus "$(window "^Keys and joystick")"
+      focus "$(find_window "^Keys and joystick")"
       xdotool key a Tab Tab Tab Tab Tab Tab Tab Tab
       echo "xdotool key Return" ;;
     scores)
       start
-      window "^Glouto 2005$" >/dev/null
+      find_window "^Glouto 2005$" >/dev/null
       open_game_menu
       xdotool key Down Down Down Down Return
       local s
-      s=$(window "^High scores")
+      s=$(find_window "^High scores")
       read -r x y < <(origin "$s")
       xdotool mousemove $((x + 309)) $((y + 326)) click 1
-      focus "$(window "^Please confirm")"
+      focus "$(find_window "^Please confirm")"
       echo "xdotool key Return" ;;
     editor)
       start a.niv
       local e
-      e=$(window "Level editor")
+      e=$(find_window "Level editor")
       read -r x y < <(origin "$e")
       xdotool mousemove $((x + 24 + 26 * 3 + 13)) $((y + 85 + 26 * 3 + 13)) click 1
       echo "xdotool mousemove $((x + 454 + 44)) $((y + 44)) click 1" ;;

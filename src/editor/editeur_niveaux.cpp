@@ -358,13 +358,9 @@ bool Tform_editeur_niveaux::question_enregistrer() {
 bool Tform_editeur_niveaux::enregistrer_niveau() {
     const bool silencieux = enregistrement_silencieux != 0;
     enregistrement_silencieux = 0;
-    const playability::Report rapport = playability::check(grille.cases);
-    if (!rapport.playable()) {
-        flag_cells(rapport.cells);
-        message(GrilleEditeur::refusal_text(rapport.fault));
+    if (refuse_unplayable()) {
         return false;
     }
-    flag_cells({});
     const bool nouveau = fichier_courant.isEmpty();
     QString chemin = fichier_courant;
     if (nouveau) {

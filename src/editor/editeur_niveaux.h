@@ -123,6 +123,10 @@ private:
     void enregistrer_type_niv();
     void flag_cells(const QList<QPoint>& cells);
     void refresh_history_buttons();
+    void walk_history(bool (GrilleEditeur::*step)());
+    // Frames the cells at fault and tells why when the level on the grid
+    // breaks a playability rule (true); otherwise clears the frames.
+    bool refuse_unplayable();
     // Level `numero` of the current file's text; false when it cannot be read.
     bool read_level(int numero, QList<int16_t>& codes) const;
 

@@ -6,21 +6,19 @@
 #include "ui_editeur_niveaux.h"
 
 void Tform_editeur_niveaux::undo() {
-    if (peinture) {
-        return;
-    }
-    if (grille.undo()) {
-        flag_cells({});
-        redessiner_cases();
-    }
-    refresh_history_buttons();
+    walk_history(&GrilleEditeur::undo);
 }
 
 void Tform_editeur_niveaux::redo() {
+    walk_history(&GrilleEditeur::redo);
+}
+
+// Not in the middle of a stroke: the button still held paints on.
+void Tform_editeur_niveaux::walk_history(bool (GrilleEditeur::*step)()) {
     if (peinture) {
         return;
     }
-    if (grille.redo()) {
+    if ((grille.*step)()) {
         flag_cells({});
         redessiner_cases();
     }
@@ -49,12 +47,19 @@ QByteArray Tform_editeur_niveaux::level_for_test_play() const {
 // A level that breaks the rules cannot be tried either: the same message
 // and frames as for a refused save tell why.
 void Tform_editeur_niveaux::start_test_play() {
-    const playability::Report report = playability::check(grille.cases);
-    if (!report.playable()) {
-        flag_cells(report.cells);
-        message(GrilleEditeur::refusal_text(report.fault));
+    if (refuse_unplayable()) {
         return;
     }
     test_play_requested = true;
     done(TEST_PLAY);
+}
+
+bool Tform_editeur_niveaux::refuse_unplayable() {
+    const playability::Report report = playability::check(grille.cases);
+    flag_cells(report.cells);
+    if (report.playable()) {
+        return false;
+    }
+    message(GrilleEditeur::refusal_text(report.fault));
+    return true;
 }

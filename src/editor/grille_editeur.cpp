@@ -92,24 +92,22 @@ void GrilleEditeur::end_stroke() {
 }
 
 bool GrilleEditeur::undo() {
-    end_stroke();
-    if (undo_steps.empty()) {
-        return false;
-    }
-    redo_steps.push_back(cases);
-    cases = undo_steps.back();
-    undo_steps.pop_back();
-    return true;
+    return move_step(undo_steps, redo_steps);
 }
 
 bool GrilleEditeur::redo() {
+    return move_step(redo_steps, undo_steps);
+}
+
+// The cells become the latest of `from`; the cells they were go onto `to`.
+bool GrilleEditeur::move_step(std::deque<Grille>& from, std::deque<Grille>& to) {
     end_stroke();
-    if (redo_steps.empty()) {
+    if (from.empty()) {
         return false;
     }
-    undo_steps.push_back(cases);
-    cases = redo_steps.back();
-    redo_steps.pop_back();
+    to.push_back(cases);
+    cases = from.back();
+    from.pop_back();
     return true;
 }
 

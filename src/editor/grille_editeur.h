@@ -75,6 +75,8 @@ public:
     Grille copie{};
 
 private:
+    bool move_step(std::deque<Grille>& from, std::deque<Grille>& to);
+
     std::deque<Grille> undo_steps;  // the cells before each step, oldest first
     std::deque<Grille> redo_steps;  // the cells after each undone step, latest last
     Grille stroke_start{};

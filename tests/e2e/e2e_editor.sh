@@ -60,15 +60,6 @@ game_pid=$!
 
 fail() { echo "FAIL: $*"; cat "$work/game.log"; exit 1; }
 step() { echo "-- $*"; }
-find_window() {
-  local w=""
-  for _ in $(seq 300); do  # up to 30 s on a busy machine
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [[ -n "$w" ]] && break
-    sleep 0.1
-  done
-  echo "$w"
-}
 visible() { [[ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)" ]]; }
 
 step "the file on the command line opens in the editor, above the main window"

@@ -45,15 +45,6 @@ play() {
     "$game" "$@") >"$work/game.log" 2>&1 &
   game_pid=$!
 }
-find_window() {
-  local w=""
-  for _ in $(seq 300); do  # up to 30 s on a busy machine
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [[ -n "$w" ]] && break
-    sleep 0.1
-  done
-  echo "$w"
-}
 quit() {
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool key ctrl+q

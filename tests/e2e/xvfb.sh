@@ -1,8 +1,10 @@
-# Sourced by the end-to-end scripts. start_xvfb starts an X server of the
-# script's own on a display number Xvfb itself finds free (-displayfd), so
-# two scripts never share one, even while another one's server is still
-# shutting down; it waits until the server answers, then sets DISPLAY,
-# display and xvfb_pid. Needs $work (a private folder).
+# Sourced by the end-to-end scripts and bench/kill_trials.sh.
+#
+# start_xvfb starts an X server of the script's own on a display number
+# Xvfb itself finds free (-displayfd), so two scripts never share one, even
+# while another one's server is still shutting down; it waits until the
+# server answers, then sets DISPLAY, display and xvfb_pid. Needs $work (a
+# private folder).
 start_xvfb() {
   local number_file=$work/xvfb.display n=""
   : >"$number_file"
@@ -25,4 +27,16 @@ start_xvfb() {
     sleep 0.1
   done
   return 1
+}
+
+# The first visible window whose name matches PATTERN (waiting up to 30 s,
+# for a busy machine), or nothing.
+find_window() {
+  local w=""
+  for _ in $(seq 300); do  # up to 30 s on a busy machine
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [[ -n "$w" ]] && break
+    sleep 0.1
+  done
+  echo "$w"
 }

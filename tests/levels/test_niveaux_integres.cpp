@@ -4,7 +4,6 @@
 #include <QSet>
 #include <QTest>
 #include <array>
-#include <deque>
 
 #include "levels/game.h"
 #include "levels/grille.h"
@@ -52,40 +51,9 @@ QList<Case> ouvertures(const Grille& g) {
     return out;
 }
 
-// The first cell holding 0 or 2 from row 1, column 1 on: where the glouto starts.
-Case depart(const Grille& g) {
-    for (int r = 1; r < NB_LIGNES; ++r) {
-        for (int c = 1; c < NB_COLONNES; ++c) {
-            if (g[r][c] == 0 || g[r][c] == 2) {
-                return {r, c};
-            }
-        }
-    }
-    return {-1, -1};
-}
-
 std::array<Case, 4> voisines(Case x) {
     return {Case{x.first - 1, x.second}, Case{x.first + 1, x.second}, Case{x.first, x.second - 1},
             Case{x.first, x.second + 1}};
-}
-
-// Cells the glouto reaches from `origine`, leaving the grid on one side and
-// coming back on the other.
-QSet<Case> atteintes(const Grille& g, Case origine) {
-    QSet<Case> vues{origine};
-    std::deque<Case> file{origine};
-    while (!file.empty()) {
-        const Case x = file.front();
-        file.pop_front();
-        for (Case y : voisines(x)) {
-            y = {(y.first + NB_LIGNES) % NB_LIGNES, (y.second + NB_COLONNES) % NB_COLONNES};
-            if (marchable(g[y.first][y.second]) && !vues.contains(y)) {
-                vues.insert(y);
-                file.push_back(y);
-            }
-        }
-    }
-    return vues;
 }
 
 QList<QList<Case>> maisons(const Grille& g) {
@@ -206,7 +174,9 @@ private slots:
         }
 
         // start on row 1 near column 1, away from the ghost house
-        const Case d = depart(g);
+        const std::optional<QPoint> debut = playability::start_cell(g);
+        QVERIFY(debut.has_value());
+        const Case d{debut->y(), debut->x()};
         QCOMPARE(d.first, 1);
         QVERIFY(d.second >= 1 && d.second <= 3);
         for (int r = d.first - 1; r <= d.first + 1; ++r) {
@@ -216,10 +186,12 @@ private slots:
         }
 
         // every corridor cell, pellets included, is reachable from the start
-        const QSet<Case> vues = atteintes(g, d);
+        const playability::CellSet atteintes =
+            playability::reachable(g, *debut, playability::glouto_may_enter);
+        const auto vue = [&](Case x) { return atteintes[x.first][x.second]; };
         for (int r = 0; r < NB_LIGNES; ++r) {
             for (int c = 0; c < NB_COLONNES; ++c) {
-                QVERIFY2(!marchable(g[r][c]) || vues.contains({r, c}),
+                QVERIFY2(!marchable(g[r][c]) || vue({r, c}),
                          qPrintable(QString("cell %1,%2 unreachable").arg(r).arg(c)));
             }
         }
@@ -230,7 +202,7 @@ private slots:
             for (const Case& x : maison) {
                 for (const Case& y : voisines(x)) {
                     const int16_t code = g[y.first][y.second];
-                    sortie = sortie || ((code == 0 || code == 2) && vues.contains(y));
+                    sortie = sortie || ((code == 0 || code == 2) && vue(y));
                 }
             }
             QVERIFY2(
@@ -239,10 +211,9 @@ private slots:
                     QString("closed house at %1,%2").arg(maison[0].first).arg(maison[0].second)));
         }
 
-        // the editor's rules accept it, from the same start cell
+        // the editor's rules accept it
         const playability::Report jouable = playability::check(g);
         QVERIFY2(jouable.playable(), qPrintable(QString("fault %1").arg(int(jouable.fault))));
-        QCOMPARE(playability::start_cell(g), std::optional(QPoint(d.second, d.first)));
 
         // corridors one cell wide: no 2 x 2 square of walkable cells
         for (int r = 0; r + 1 < NB_LIGNES; ++r) {

@@ -1,0 +1,74 @@
+#pragma once
+// Small hand-made mazes and games for the model tests: no window, no
+// application object.
+#include <QByteArray>
+#include <QFile>
+
+#include "model/game_model.h"
+
+namespace fixture {
+
+constexpr int T = CELL_SIZE;
+constexpr int WALL = cell::FIRST_WALL;
+
+// Every cell of the grid set to `code`.
+inline Grid filled(int code) {
+    Grid grid{};
+    for (auto& row : grid) {
+        row.fill(static_cast<int16_t>(code));
+    }
+    return grid;
+}
+
+// Cells from (row1, column1) to (row2, column2), bounds included, set to `code`.
+inline void dig(Grid& grid, int row1, int column1, int row2, int column2,
+                int code = cell::CORRIDOR) {
+    for (int r = row1; r <= row2; ++r) {
+        for (int c = column1; c <= column2; ++c) {
+            grid[r][c] = static_cast<int16_t>(code);
+        }
+    }
+}
+
+// A level text of one level holding `grid`.
+inline QByteArray level_text(const Grid& grid) {
+    QByteArray text = "one level\r\n";
+    for (const auto& row : grid) {
+        for (const int16_t code : row) {
+            text += QByteArray::number(code).rightJustified(2, '0');
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The built-in level set, from the source tree.
+inline QByteArray builtin_levels() {
+    QFile file(QStringLiteral(GLOUTO_SOURCE_DIR "resources/levels/niveaux_integres.txt"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A game started on a one-level text of `grid` and played until its banner
+// ends (4.5 s): the tick due at that moment has run too, so the glouto has
+// eaten its start cell and made its first step.
+inline void play_on(GameModel& model, const Grid& grid, int difficulty = 1, uint32_t seed = 1) {
+    GameSetup setup;
+    setup.level_text = level_text(grid);
+    setup.difficulty = difficulty;
+    setup.seed = seed;
+    model.start_game(setup);
+    model.advance(model.timers().banner.interval());
+    model.take_report();
+}
+
+// Whether the report holds an event of `kind`.
+inline bool has(const Report& report, EventKind kind) {
+    for (const GameEvent& event : report) {
+        if (event.kind == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace fixture

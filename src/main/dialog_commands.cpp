@@ -47,7 +47,7 @@ void TForm1::aide_gloutoClick() {
     if (etat_partie == 0) {
         basculer_pause();
     }
-    if (glouto.mort == 0) {
+    if (!game().state().glouto.dead) {
         // A missing page is the browser's business.
         openInBrowser(QUrl::fromLocalFile(page_aide()));
     }

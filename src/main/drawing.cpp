@@ -2,9 +2,11 @@
 //
 // Three pixel surfaces, all 702 x 442: img_cache_level holds the tiles of the
 // level as eaten so far; img_mem (the frame) holds the maze plus the figures;
-// PaintBox_Game is the screen. Each tick wipes the figures from the frame by
-// copying the maze back over their old squares, draws them at their new
-// places and sends only small rectangles to the screen: envoyer_ecran
+// PaintBox_Game is the screen. Everything drawn comes from the game model's
+// state; the tiles change on its events. Each tick wipes the figures from
+// the frame by copying the maze back over the squares they were last drawn
+// on, draws them at their new places and sends only small rectangles to the
+// screen: envoyer_ecran
 // gathers them, and about once per display frame vider_ecran asks the play
 // area to repaint, from the frame, those whose pixels the screen does not
 // already show (img_ecran, a copy of what each paint painted).
@@ -16,7 +18,9 @@
 // same layout without frame 8; the explosion strip holds 9 frames from x = 0.
 // Each strip is also kept as a column of its frames (colonnes_planches),
 // which the ticks read: a frame's rows then lie next to each other.
+#include <QFont>
 #include <QPainter>
+#include <algorithm>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -91,14 +95,15 @@ void TForm1::charger_planches() {
         [this](QPainter& p, const QRect& zone) { PaintBox_GamePaint(p, zone); });
     ui->PaintBox_Score->setPaintHandler([this](QPainter& p, const QRect&) {
         p.fillRect(ui->PaintBox_Score->rect(), Qt::black);
-        ecrire_nombre_lcd(p, score, 7);
+        ecrire_nombre_lcd(p, model.state().score, 7);
     });
     ui->PaintBox_Niveau->setPaintHandler([this](QPainter& p, const QRect&) {
         p.fillRect(ui->PaintBox_Niveau->rect(), Qt::black);
-        ecrire_nombre_lcd(p, niveau, 2);
+        ecrire_nombre_lcd(p, model.state().level, 2);
     });
     ui->PaintBox_Vies->setPaintHandler(
         [this](QPainter& p, const QRect&) { PaintBox_ViesPaint(p); });
+    ui->PaintBox_Opt->setPaintHandler([this](QPainter& p, const QRect&) { PaintBox_OptPaint(p); });
 }
 
 void TForm1::charger_cases() {
@@ -120,9 +125,6 @@ void TForm1::charger_graphismes() {
         return;
     }
     graphismes_charges = 1;
-    largeur_points = static_cast<uint16_t>(img_points.width());
-    hauteur_points = static_cast<uint16_t>(img_points.height());
-    nb_popups = 0;
     image_coeur = toolkit::charger_image("COEUR");
     for (int i = 0; i < 10; ++i) {
         images_lcd[i] = toolkit::charger_image(QStringLiteral("LCD_%1").arg(i));
@@ -151,27 +153,80 @@ void TForm1::liberer_graphismes(bool fermer_midi) {
 }
 
 void TForm1::dessiner_grille(QImage& image) {
+    const Grid& grille = model.state().grid;
     QPainter p(&image);
-    for (int ligne = 0; ligne < nb_lignes; ++ligne) {
-        for (int colonne = 0; colonne < nb_colonnes; ++colonne) {
+    for (int ligne = 0; ligne < MAZE_ROWS; ++ligne) {
+        for (int colonne = 0; colonne < MAZE_COLUMNS; ++colonne) {
             const int code = grille[ligne][colonne];
-            const QPoint coin(colonne * taille_case + origine_x, ligne * taille_case + origine_y);
+            const QPoint coin(colonne * CELL_SIZE, ligne * CELL_SIZE);
             if (code >= 0 && code < 12 && !bitmaps_cases[code].isNull()) {
                 p.drawPixmap(coin, bitmaps_cases[code]);
             } else {
-                p.fillRect(QRect(coin, QSize(taille_case, taille_case)), Qt::black);
+                p.fillRect(QRect(coin, QSize(CELL_SIZE, CELL_SIZE)), Qt::black);
             }
         }
     }
 }
 
+void TForm1::dessiner_case(int ligne, int colonne) {
+    const GameState& s = model.state();
+    if (ligne < 0 || ligne >= MAZE_ROWS || colonne < 0 || colonne >= MAZE_COLUMNS) {
+        return;
+    }
+    const int code = s.grid[ligne][colonne];
+    const QRect zone(colonne * CELL_SIZE, ligne * CELL_SIZE, CELL_SIZE, CELL_SIZE);
+    for (QImage* surface : {&img_cache_level, &img_mem}) {
+        if (surface->isNull()) {
+            continue;
+        }
+        QPainter p(surface);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        const int sorte = code - cell::FIRST_ITEM;
+        if (sorte >= 0 && sorte < ITEM_KINDS) {
+            // A bonus item shows the frame the model says.
+            p.drawPixmap(zone.topLeft(), images_options[sorte],
+                         QRect(s.item.frame * CELL_SIZE, 0, CELL_SIZE, CELL_SIZE));
+        } else if (code == cell::CORRIDOR || code < 0 || code >= 12 ||
+                   bitmaps_cases[code].isNull()) {
+            // An eaten cell is plain black.
+            p.fillRect(zone, Qt::black);
+        } else {
+            p.drawPixmap(zone.topLeft(), bitmaps_cases[code]);
+        }
+    }
+    envoyer_ecran(zone);
+}
+
+void TForm1::dessiner_grosses_pastilles() {
+    const GameState& s = model.state();
+    const QRect image(s.power_pellet_frame * CELL_SIZE, 0, CELL_SIZE, CELL_SIZE);
+    QPainter memoire(&img_mem);
+    QPainter labyrinthe(&img_cache_level);
+    memoire.setCompositionMode(QPainter::CompositionMode_Source);
+    labyrinthe.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const auto& [ligne, colonne] : s.power_pellet_cells) {
+        if (s.grid[ligne][colonne] == cell::POWER_PELLET) {
+            const QPoint coin(colonne * CELL_SIZE, ligne * CELL_SIZE);
+            memoire.drawImage(coin, img_anim_pastille, image);
+            labyrinthe.drawImage(coin, img_anim_pastille, image);
+        }
+    }
+}
+
+QRect TForm1::place_popup(const Popup& popup) const {
+    const int largeur = img_points.width();
+    const int hauteur = img_points.height();
+    return QRect(popup.x + (CELL_SIZE - largeur) / 2,
+                 popup.y + (CELL_SIZE - hauteur) / 2 + 3 - popup.age, largeur, hauteur);
+}
+
 void TForm1::dessiner_image() {
-    const int T = taille_case;
+    constexpr int T = CELL_SIZE;
+    const GameState& s = model.state();
     zones_envoyees.clear();
     // The squares are copied without a painter (see copie_pixels.h); a
     // surface of another format is drawn with one.
-    auto copier_labyrinthe = [&](int x, int y) {
-        const QRect zone(x, y, T, T);
+    auto copier_labyrinthe = [&](const QRect& zone) {
         if (!pixels::copier(img_cache_level, zone, img_mem, zone.topLeft())) {
             QPainter p(&img_mem);
             p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -193,121 +248,101 @@ void TForm1::dessiner_image() {
             QPainter(&img_mem).drawImage(QPoint(x, y), *source, cadre);
         }
     };
-
-    // 1. Wipe the figures' old squares.
-    copier_labyrinthe(glouto.x_prec, glouto.y_prec);
-    for (int i = 0; i < nb_fantomes; ++i) {
-        copier_labyrinthe(fantomes[i].x_prec, fantomes[i].y_prec);
-    }
-    if (passage_tunnel == 1) {
-        copier_labyrinthe(tunnel_x, tunnel_y);
-    }
-
-    // 2. The tile under a bonus item that has just gone.
-    if (case_option_a_redessiner != 0 && option_dessous < 3) {
-        case_option_a_redessiner = 0;
-        const QPoint coin(option_col * T + origine_x, option_lig * T + origine_y);
-        QPainter frame(&img_mem);
-        frame.setCompositionMode(QPainter::CompositionMode_Source);
-        frame.drawPixmap(coin, bitmaps_cases[option_dessous]);
-        QPainter(&img_cache_level).drawPixmap(coin, bitmaps_cases[option_dessous]);
-    }
-
-    // 3. The glouto.
-    const uint8_t face = glouto.direction == AUCUNE ? glouto.derniere_direction : glouto.direction;
-    const int image_glouto = T * (3 * rang_direction(face) + image_bouche);
-    if (glouto.mort != 0) {
-        if (image_mort >= 0 && image_mort < IMAGES_MORT) {
-            poser(glouto.x, glouto.y, Img_Glouto_Mort, QRect(T * image_mort, 0, T, T));
+    // A figure's square one pixel wider on every side, and its old square
+    // when the figure jumped (a tunnel) or was placed anew.
+    auto envoyer_figure = [&](QPoint avant, int x, int y) {
+        const QRect nouveau(x - 1, y - 1, T + 2, T + 2);
+        const QRect ancien(avant, QSize(T, T));
+        envoyer_ecran(nouveau);
+        if (!nouveau.contains(ancien)) {
+            envoyer_ecran(ancien);
         }
-    } else if (glouto.masque == 1) {
-        poser(glouto.x, glouto.y, Img_Glouto_Masque, QRect(image_glouto, 0, T, T));
-    } else if (glouto.invisible == 1) {
-        poser(glouto.x, glouto.y, Img_Glouto_Invisible, QRect(image_glouto, 0, T, T));
-    } else {
-        poser(glouto.x, glouto.y, Img_Glouto, QRect(image_glouto, 0, T, T));
-    }
-    glouto.x_prec = glouto.x;
-    glouto.y_prec = glouto.y;
+    };
 
-    // 4. The ghosts.
+    // 1. Wipe the figures and pop-ups where they were drawn.
+    const int nb_fantomes = std::min(s.ghost_count, NB_FANTOMES_MAX);
+    copier_labyrinthe(QRect(glouto_dessine, QSize(T, T)));
+    for (int i = 0; i < nb_fantomes_dessines; ++i) {
+        copier_labyrinthe(QRect(fantomes_dessines[i], QSize(T, T)));
+    }
+    for (const QRect& zone : popups_dessines) {
+        const QRect dedans = zone.intersected(img_mem.rect());
+        copier_labyrinthe(dedans);
+        envoyer_ecran(dedans);
+    }
+    popups_dessines.clear();
+
+    // 2. The glouto.
+    const Glouto& g = s.glouto;
+    const uint8_t face = g.direction == NO_DIRECTION ? g.last_direction : g.direction;
+    const int image_glouto = T * (3 * rang_direction(face) + image_bouche);
+    if (g.dead) {
+        if (s.death_frame >= 0 && s.death_frame < IMAGES_MORT) {
+            poser(g.x, g.y, Img_Glouto_Mort, QRect(T * s.death_frame, 0, T, T));
+        }
+    } else if (g.mask == POWER_ON) {
+        poser(g.x, g.y, Img_Glouto_Masque, QRect(image_glouto, 0, T, T));
+    } else if (g.invisible == POWER_ON) {
+        poser(g.x, g.y, Img_Glouto_Invisible, QRect(image_glouto, 0, T, T));
+    } else {
+        poser(g.x, g.y, Img_Glouto, QRect(image_glouto, 0, T, T));
+    }
+    envoyer_figure(glouto_dessine, g.x, g.y);
+    glouto_dessine = QPoint(g.x, g.y);
+
+    // 3. The ghosts.
     for (int i = 0; i < nb_fantomes; ++i) {
-        Sprites& f = fantomes[i];
-        const uint8_t face_f = attente_depart != 0 ? uint8_t(BAS) : f.direction;
-        const int normale = 2 * T * rang_direction(face_f) + T * f.image + 1;
+        const Ghost& f = s.ghosts[i];
+        const int image = images_fantomes[i];
+        const uint8_t face_f = s.waiting_start ? uint8_t(DOWN) : f.direction;
+        const int normale = 2 * T * rang_direction(face_f) + T * image + 1;
         const QImage* planche = nullptr;
         int sx = normale;
-        if (f.mangeable == 1) {
+        if (f.edible == EDIBLE) {
             planche = &Img_Fantome_died[0];
-        } else if (f.mangeable == 2) {
+        } else if (f.edible == EDIBLE_BLINK) {
             planche = &Img_Fantome_died[1];
-        } else if (f.mort == 1) {
+        } else if (f.eyes) {
             planche = &Img_Fantome_died[2];
-        } else if (f.explose != 0) {
+        } else if (f.exploding) {
             planche = &Img_Fantome_died[3];
-        } else if (f.couleur <= 4) {
-            planche = &Img_fantome[f.couleur];
+        } else if (f.colour <= 4) {
+            planche = &Img_fantome[f.colour];
         }
-        if (glouto.mort != 0) {
+        if (g.dead) {
             // Plain ghosts show their frame 8; the other strips have none, so
             // edible ghosts and eyes hold their frame facing down.
-            sx = planche == &Img_fantome[f.couleur % 5] ? 8 * T + 1 : T * f.image + 1;
-        } else if (f.explose != 0 && planche == &Img_Fantome_died[3]) {
-            sx = T * image_explosion;
+            sx = planche == &Img_fantome[f.colour % 5] ? 8 * T + 1 : T * image + 1;
+        } else if (f.exploding && planche == &Img_Fantome_died[3]) {
+            sx = T * s.explosion_frame;
         }
         if (planche) {
             poser(f.x, f.y, *planche, QRect(sx, 0, T, T));
         }
-        f.x_prec = f.x;
-        f.y_prec = f.y;
+        const QPoint avant = i < nb_fantomes_dessines ? fantomes_dessines[i] : QPoint(f.x, f.y);
+        envoyer_figure(avant, f.x, f.y);
+        fantomes_dessines[i] = QPoint(f.x, f.y);
+    }
+    nb_fantomes_dessines = nb_fantomes;
+
+    // 4. Score pop-ups.
+    for (int i = 0; i < s.popup_count && i < GameState::MAX_POPUPS; ++i) {
+        const QRect zone = place_popup(s.popups[i]);
+        poser(zone.x(), zone.y(), img_points, img_points.rect());
+        envoyer_ecran(zone);
+        popups_dessines << zone;
     }
 
-    // 5. Score pop-ups.
-    for (int i = 0; i < nb_popups && i < NB_POPUPS; ++i) {
-        poser(popups[i].x, popups[i].y, img_points, img_points.rect());
-    }
-
-    // 6. Each figure's square, one pixel wider on every side.
-    envoyer_ecran(QRect(glouto.x - 1, glouto.y - 1, T + 2, T + 2));
-    for (int i = 0; i < nb_fantomes; ++i) {
-        envoyer_ecran(QRect(fantomes[i].x - 1, fantomes[i].y - 1, T + 2, T + 2));
-    }
-
-    // 7. Power pellets still on the board, then live pop-ups.
-    for (int i = 0; i < cols_grosses_pastilles.size() && i < lignes_grosses_pastilles.size(); ++i) {
-        const int c = cols_grosses_pastilles[i];
-        const int l = lignes_grosses_pastilles[i];
-        if (l < NB_LIGNES && c < NB_COLONNES && grille[l][c] == 1) {
-            envoyer_ecran(QRect(c * T + origine_x, l * T + origine_y, T, T));
+    // 5. Power pellets still on the board.
+    for (const auto& [ligne, colonne] : s.power_pellet_cells) {
+        if (s.grid[ligne][colonne] == cell::POWER_PELLET) {
+            envoyer_ecran(QRect(colonne * T, ligne * T, T, T));
         }
     }
-    for (int i = 0; i < nb_popups && i < NB_POPUPS; ++i) {
-        envoyer_ecran(QRect(popups[i].x, popups[i].y, largeur_points, hauteur_points));
-    }
 
-    // 8. The square left behind by a tunnel wrap, once.
-    if (passage_tunnel == 1) {
-        passage_tunnel = 0;
-        envoyer_ecran(QRect(tunnel_x, tunnel_y, T, T));
-    }
-
-    // 9. The bonus item's cell.
-    if (option_presente != 0 || case_option_a_rafraichir != 0) {
-        case_option_a_rafraichir = 0;
-        envoyer_ecran(QRect(option_col * T + origine_x, option_lig * T + origine_y, T, T));
-    }
-
-    // 10. Places of finished pop-ups, once each.
-    if (nb_zones_a_rafraichir != 0) {
-        for (QPoint& zone : zones_a_rafraichir) {
-            if (zone.x() > 0) {
-                envoyer_ecran(QRect(zone.x(), zone.y(), largeur_points, hauteur_points));
-                if (nb_zones_a_rafraichir > 0) {
-                    --nb_zones_a_rafraichir;
-                }
-                zone.setX(-1);
-            }
-        }
+    // 6. The bonus item's cell.
+    if (s.item.present) {
+        envoyer_ecran(QRect(s.item.column * T, s.item.row * T, T, T));
     }
 }
 
@@ -321,10 +356,10 @@ void TForm1::planifier_envoi() {
     // Rectangles go to the screen about once per display frame: at the
     // fastest speeds a tick comes every 6 ms, faster than any screen shows,
     // and each repaint costs the X server a round trip. Rectangles of the
-    // frames in between are gathered, so nothing is lost. While the game
-    // loop runs, its ticks send them (envoyer_ecran_si_du); otherwise a
+    // frames in between are gathered, so nothing is lost. While the tick
+    // timer runs, its ticks send them (envoyer_ecran_si_du); otherwise a
     // timer does.
-    if (boucle_active || a_envoyer.isEmpty() || destruction_faite) {
+    if (boucle_en_cours() || a_envoyer.isEmpty() || destruction_faite) {
         return;
     }
     if (!horloge_ecran) {
@@ -412,13 +447,27 @@ void TForm1::afficher_niveau_lcd() {
 }
 
 void TForm1::PaintBox_ViesPaint(QPainter& zone) {
-    if (vies > 7) {
-        vies = 7;
-    }
     zone.fillRect(ui->PaintBox_Vies->rect(), Qt::black);
+    const int vies = std::min<int>(model.state().lives, GameState::MAX_LIVES);
     for (int x : positions_vies(ui->PaintBox_Vies->width(), image_coeur.width(), vies)) {
         zone.drawPixmap(x, 2, image_coeur);
     }
+}
+
+void TForm1::PaintBox_OptPaint(QPainter& zone) {
+    zone.fillRect(ui->PaintBox_Opt->rect(), Qt::black);
+    const int bombes = model.state().bombs;
+    if (bombes == 0) {
+        return;
+    }
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSize(7);
+    zone.setFont(police);
+    zone.setPen(QColor(255, 255, 255));
+    zone.drawPixmap(0, 1, image_bombe);
+    // The text's top-left corner at (22, 13).
+    zone.drawText(QRect(22, 13, ui->PaintBox_Opt->width() - 22, ui->PaintBox_Opt->height() - 13),
+                  Qt::AlignLeft | Qt::AlignTop, QStringLiteral("x %1").arg(bombes));
 }
 
 void TForm1::disposer_fenetre() {

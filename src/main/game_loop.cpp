@@ -1,11 +1,16 @@
-// The game loop: one tick every delai_jeu milliseconds, driven by a precise
-// repeating timer of the event loop, so window events, menus, keys, paints
-// and the game's timers all run between two ticks and never inside one.
-// Qt schedules a precise timer's next timeout one period after the one due,
-// or one period after the start of a late tick: so a tick that comes late is
-// followed at once by the next, lost time is not made up, and on-time ticks
-// keep the exact period. The loop never spins: between ticks the process
-// sleeps in the event loop.
+// The tick timer: one tick every delai_jeu milliseconds, driven by a precise
+// repeating timer of the event loop, so window events, menus, keys and
+// paints all run between two ticks and never inside one. Each tick advances
+// the game model by one tick period of game time, hands its events to the
+// window and draws the frame. Qt schedules a precise timer's next timeout
+// one period after the one due, or one period after the start of a late
+// tick: so a tick that comes late is followed at once by the next, lost
+// time is not made up, and on-time ticks keep the exact period. The loop
+// never spins: between ticks the process sleeps in the event loop.
+//
+// The timer runs while the model has something timed to do (a game played,
+// a death or an end sequence); it stops while the game is paused and once
+// the game is over. An open menu holds the game clock: ticks then skip.
 #include <QFile>
 #include <QTimer>
 #include <chrono>
@@ -69,70 +74,81 @@ int64_t TForm1::maintenant_ms() {
 }
 
 void TForm1::demarrer_boucle() {
-    if (boucle_active) {
-        return;
-    }
-    thread_bouche = std::make_unique<Thread_chgmt_glouto>(*this);
-    thread_fantomes = std::make_unique<Thread_chgmnt_fantomes>(*this);
-    boucle_active = std::make_unique<BoucleJeu>();
-    boucle_active->prochain = maintenant_ms();
     if (!horloge_tics) {
         horloge_tics = new QTimer(this);
         horloge_tics->setTimerType(Qt::PreciseTimer);
         connect(horloge_tics, &QTimer::timeout, this, &TForm1::tic);
     }
-    horloge_tics->start(delai_jeu);
+    if (!horloge_tics->isActive()) {
+        horloge_tics->start(delai_jeu);
+    }
 }
 
 void TForm1::arreter_boucle() {
-    etat_partie = 2;
     if (horloge_tics) {
         horloge_tics->stop();
     }
     trace_tics().vider();
-    if (boucle_active) {
-        boucle_active.reset();
-        thread_bouche.reset();
-        thread_fantomes.reset();
-    }
     // Rectangles the last ticks gathered still reach the screen.
     planifier_envoi();
 }
 
+bool TForm1::boucle_en_cours() const {
+    return horloge_tics != nullptr && horloge_tics->isActive();
+}
+
+void TForm1::suivre_phase() {
+    const Phase phase = model.state().phase;
+    const uint8_t etat = phase == Phase::Playing ? 0 : phase == Phase::Paused ? 1 : 2;
+    if (etat != etat_partie.load()) {
+        etat_partie = etat;
+        // The threads end by themselves once the flag leaves 0; destroying
+        // one waits for that.
+        thread_bouche.reset();
+        thread_fantomes.reset();
+        if (etat == 0) {
+            thread_bouche = std::make_unique<Thread_chgmt_glouto>(*this);
+            thread_fantomes = std::make_unique<Thread_chgmnt_fantomes>(*this);
+        }
+    }
+    if (model.time_to_next_event() >= 0) {
+        demarrer_boucle();
+    } else {
+        arreter_boucle();
+    }
+}
+
 void TForm1::tic() {
     // While a menu is open the game stands still.
-    if (etat_partie != 0 || !boucle_active || !game_clock->running()) {
+    if (!game_clock->running()) {
         return;
     }
-    const int64_t t = maintenant_ms();
-    boucle_active->prochain = t + delai_jeu;
     if (horloge_tics->interval() != delai_jeu) {
         horloge_tics->start(delai_jeu);  // the speed was changed during the game
     }
+    model.set_tick_ms(delai_jeu);
     const int64_t debut_us = trace_tics().active() ? TraceTics::maintenant_us() : 0;
 
+    const bool joue = model.state().phase == Phase::Playing;
     // Without a joystick, look for one now and then: one plugged in during
     // the game is picked up.
-    if (joystick_present || (++boucle_active->tics_sans_joystick & 63) == 0) {
+    if (joue && (joystick_present || (++tics_sans_joystick & 63) == 0)) {
         pas_joystick();
     }
-    if (attente_depart == 0) {
-        if (aligne(glouto.x, glouto.y)) {
-            manger_case();
-        }
-        if (attente_depart == 0 && etat_partie == 0) {
-            pas_glouto();
-        }
+    model.advance(model.tick_ms());
+    handle_report(model.take_report());
+    // The frame is drawn on every tick of a level being played, also when
+    // this tick ended the game; the closing circle and the end panels own
+    // the play area.
+    const Phase phase = model.state().phase;
+    if (phase == Phase::Playing || phase == Phase::Dying) {
+        dessiner_image();
     }
-    if (attente_depart == 0 && etat_partie == 0) {
-        pas_fantomes();
-    }
-    // The frame is drawn on every tick, also when this tick ended the game.
-    dessiner_image();
     const bool envoi = envoyer_ecran_si_du();
     if (trace_tics().active()) {
         trace_tics().noter(debut_us, delai_jeu, envoi);
     }
+    suivre_phase();
 }
 
 void TForm1::avancer_bouche() {
@@ -153,8 +169,7 @@ void TForm1::avancer_bouche() {
 }
 
 void TForm1::basculer_images_fantomes() {
-    const int n = nb_fantomes;
-    for (int i = 0; i < n && i < NB_FANTOMES_MAX; ++i) {
-        fantomes[i].image = fantomes[i].image == 0 ? 1 : 0;
+    for (SharedValue<uint16_t>& image : images_fantomes) {
+        image = image == 0 ? 1 : 0;
     }
 }

@@ -72,36 +72,38 @@ uint32_t TForm1::masque_bouton(int n) {
 
 void TForm1::pas_joystick() {
     JoystickState etat;
-    const bool lu = lire_etat(*this, etat);
-    if (boucle_active) {
-        boucle_active->resultat_joystick = lu ? 0 : 1;
-    }
-    if (!lu) {
+    if (!lire_etat(*this, etat)) {
         return;
     }
 
     const uint32_t x = etat.x & 0xFFFF;
     const uint32_t y = etat.y & 0xFFFF;
-    if (x < static_cast<uint32_t>(joy_x_min)) {
-        glouto.direction_demandee = GAUCHE;
-    } else if (x > static_cast<uint32_t>(joy_x_max)) {
-        glouto.direction_demandee = DROITE;
-    }
     // Checked after x, so a diagonal asks for the vertical direction.
+    uint8_t direction = NO_DIRECTION;
+    if (x < static_cast<uint32_t>(joy_x_min)) {
+        direction = LEFT;
+    } else if (x > static_cast<uint32_t>(joy_x_max)) {
+        direction = RIGHT;
+    }
     if (y < static_cast<uint32_t>(joy_y_min)) {
-        glouto.direction_demandee = HAUT;
+        direction = UP;
     } else if (y > static_cast<uint32_t>(joy_y_max)) {
-        glouto.direction_demandee = BAS;
+        direction = DOWN;
+    }
+    // Held, the stick asks again on every tick: only a change is a command.
+    if (direction != NO_DIRECTION && direction != model.state().glouto.requested) {
+        model.request_direction(direction);
     }
 
     bouton_une_fois(etat.buttons, touches[6], dernier_bouton_bombe, true, [this] {
         emit bombeDemandee();
         utiliser_bombe();
     });
-    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause, attente_depart == 0, [this] {
-        emit pauseDemandee();
-        basculer_pause();
-    });
+    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause,
+                    !model.state().waiting_start, [this] {
+                        emit pauseDemandee();
+                        basculer_pause();
+                    });
 }
 
 void TForm1::Timer_Joystick_PauseTimer() {
@@ -109,8 +111,9 @@ void TForm1::Timer_Joystick_PauseTimer() {
     if (!lire_etat(*this, etat) || capture_joystick != 0) {
         return;
     }
-    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause, attente_depart == 0, [this] {
-        emit pauseDemandee();
-        basculer_pause();
-    });
+    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause,
+                    !model.state().waiting_start, [this] {
+                        emit pauseDemandee();
+                        basculer_pause();
+                    });
 }

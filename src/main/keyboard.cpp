@@ -1,9 +1,8 @@
 // Key presses: Qt's key codes become the stored codes, then the bindings act.
 //
-// A direction key stores its request in direction_demandee; the glouto takes
-// it when it can (glouto_movement.cpp). The handler does not look at the
-// game's state: a direction pressed while paused or between games waits for
-// the glouto's next move.
+// A direction key becomes the model's direction request; the glouto takes it
+// when it can. The handler does not look at the game's state: a direction
+// pressed while paused or between games waits for the glouto's next move.
 #include <QKeyEvent>
 
 #include "main/main.h"
@@ -40,16 +39,18 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::FormKeyDown(int touche) {
     if (touche == touches[0]) {
-        glouto.direction_demandee = GAUCHE;
+        model.request_direction(LEFT);
     } else if (touche == touches[1]) {
-        glouto.direction_demandee = HAUT;
+        model.request_direction(UP);
     } else if (touche == touches[2]) {
-        glouto.direction_demandee = DROITE;
+        model.request_direction(RIGHT);
     } else if (touche == touches[3]) {
-        glouto.direction_demandee = BAS;
-    } else if (touche == touches[4] && attente_depart == 0) {
+        model.request_direction(DOWN);
+    } else if (touche == touches[4] && !model.state().waiting_start) {
         emit pauseDemandee();
-        basculer_pause();
+        model.player_pause();
+        handle_report(model.take_report());
+        suivre_phase();
     } else if (touche == touches[5]) {
         emit bombeDemandee();
         utiliser_bombe();

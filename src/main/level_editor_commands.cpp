@@ -14,7 +14,7 @@ void TForm1::open_level_editor() {
     if (etat_partie == 0) {
         basculer_pause();
     }
-    if (glouto.mort != 0 || form_editeur_niveaux == nullptr) {
+    if (game().state().glouto.dead || form_editeur_niveaux == nullptr) {
         return;
     }
     const int result = form_editeur_niveaux->exec();
@@ -32,7 +32,8 @@ void TForm1::start_test_play(const QByteArray& level_text) {
 
 void TForm1::end_test_play() {
     test_level_text.clear();
-    arreter_boucle();
+    model.stop();
+    suivre_phase();
     masquer_jeu(true);
     update();
     // Once the handler that ended the game has returned.

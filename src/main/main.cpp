@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "levels/game.h"
 #include "main/perdu.h"
 #include "platform/midi_player.h"
 #include "platform/sound_bank.h"
@@ -40,14 +39,11 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     // 1. Components from the form resource.
     ui->setupUi(this);
-    creer_timers();
+    // The pause and open menus hold the game; the joystick's pause button is
+    // read on real time, as the game is then held.
+    game_clock = new GameClock(this);
+    Timer_Joystick_Pause = new Timer(this, 20, false);
     charger_planches();
-    connect(Timer_fant_mangeables1, &Timer::timeout, this, &TForm1::Timer_fant_mangeables1Timer);
-    connect(Timer_fant_mangeables2, &Timer::timeout, this, &TForm1::Timer_fant_mangeables2Timer);
-    connect(Timer_fant_mangeables_prevention, &Timer::timeout, this,
-            &TForm1::Timer_fant_mangeables_preventionTimer);
-    connect(Timer_anim_grosse_pastille, &Timer::timeout, this,
-            &TForm1::Timer_anim_grosse_pastilleTimer);
     for (QWidget* panneau :
          {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause),
           static_cast<QWidget*>(ui->Panel_Win), static_cast<QWidget*>(ui->Panel_Lost)}) {
@@ -55,7 +51,6 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     }
     connect(ui->quitter, &QAction::triggered, this, &TForm1::quitterClick);
     brancher_partie();
-    brancher_bonus();
     brancher_dialogues();
     brancher_scores();
     brancher_editeur();
@@ -66,30 +61,18 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     separateurs_lignes = QByteArray("\r\n");
     entete_niveaux_persos = QByteArray(ENTETE_NIVEAUX_PERSOS);
 
-    // 4. Geometry and constants.
-    nb_colonnes = NB_COLONNES;
-    nb_lignes = NB_LIGNES;
-    origine_x = 0;
-    origine_y = 0;
-    taille_case = TAILLE_CASE;
+    // 4. Constants.
     cle_niveaux = 149;
     cle_conf = 58;
     cle_options = 71;
     cle_scores = 162;
     delai_jeu = 10;
-    glouto.pas = 1;
-    pas_fantome_defaut = glouto.pas;
     delai_bouche = 120;
     delai_fantomes = 40;
     code_langue = QStringLiteral("FR");
 
-    // 5. Maze size in pixels.
-    largeur_labyrinthe = static_cast<int16_t>(nb_colonnes * taille_case + origine_x);
-    hauteur_labyrinthe = static_cast<int16_t>(nb_lignes * taille_case + origine_y);
-
-    // 6.
+    // 5. and 6.
     difficulte = QStringLiteral("1");
-    code_premiere_option = 80;
     choix_sons = 0;
     version = QStringLiteral("1.1");
 
@@ -106,7 +89,6 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
 
     // 8.
     graphismes_charges = 0;
-    etat_partie = 2;
 
     // 9. Settings and texts.
     lire_options();
@@ -114,8 +96,8 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     appliquer_textes();
 
     // 10. Play area and the two off-screen surfaces.
-    const int largeur = nb_colonnes * taille_case;
-    const int hauteur = nb_lignes * taille_case + origine_y;
+    const int largeur = MAZE_WIDTH;
+    const int hauteur = MAZE_HEIGHT;
     ui->PaintBox_Game->resize(largeur, hauteur);
     img_cache_level = QImage(largeur, hauteur, QImage::Format_RGB32);
     img_mem = QImage(largeur, hauteur, QImage::Format_RGB32);
@@ -134,16 +116,8 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     lire_conf_fenetre();
     charger_cases();
 
-    // 13. The play-area geometry.
-    plateau = std::make_unique<Game>(ui->PaintBox_Game, taille_case, origine_x, origine_y,
-                                     nb_lignes, nb_colonnes, separateurs_lignes);
-
-    // 14. Random generator.
-    aleatoire.semer_avec_horloge();
-
-    // 15. Collision silhouettes.
-    masque_glouto = construire_masque(texte_masque_glouto);
-    masque_fantome = construire_masque(texte_masque_fantome);
+    // 13. to 15.: the game model owns the geometry, the random generator
+    // and the collision silhouettes.
 
     // 16. The lost panel covers the window from its top-left corner.
     ui->Panel_Lost->move(0, 0);
@@ -167,41 +141,8 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
 
 TForm1::~TForm1() {
     FormDestroy();
-    arreter_boucle();
-}
-
-void TForm1::creer_timers() {
-    auto timer = [this](int interval) { return new Timer(this, interval, false); };
-    TimerStartLevel = timer(4500);
-    Timer_glouto_died = timer(140);
-    Timer_Perdu_touche_Fantome = timer(2700);
-    Timer_anim_End_Game = timer(3000);
-    Timer_Anim_Jeu_Termine = timer(4000);
-    Timer_Joystick_Pause = timer(20);
-    Timer_anim_grosse_pastille = timer(1500);
-    Timer_fant_mangeables1 = timer(6000);
-    Timer_fant_mangeables2 = timer(3000);
-    Timer_fant_mangeables_prevention = timer(150);
-    Timer_Options = timer(10000);
-    Timer_Animer_Option = timer(150);
-    Timer_Glouto_Masque = timer(9000);
-    Timer_Prevention_Glouto_Masque = timer(150);
-    Timer_Glouto_Invisible = timer(9000);
-    Timer_Prevention_Glouto_Invisible = timer(150);
-    Timer_explosion_fantomes = timer(40);
-    Timer_anim_pts = timer(50);
-
-    // The rule timers count game time; Timer_Joystick_Pause does not, as it
-    // reads the joystick's pause button while the game is paused.
-    game_clock = new GameClock(this);
-    for (Timer* t : {TimerStartLevel, Timer_glouto_died, Timer_Perdu_touche_Fantome,
-                     Timer_anim_End_Game, Timer_Anim_Jeu_Termine, Timer_anim_grosse_pastille,
-                     Timer_fant_mangeables1, Timer_fant_mangeables2,
-                     Timer_fant_mangeables_prevention, Timer_Options, Timer_Animer_Option,
-                     Timer_Glouto_Masque, Timer_Prevention_Glouto_Masque, Timer_Glouto_Invisible,
-                     Timer_Prevention_Glouto_Invisible, Timer_explosion_fantomes, Timer_anim_pts}) {
-        t->setClock(game_clock);
-    }
+    model.stop();
+    suivre_phase();
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {
@@ -221,10 +162,11 @@ void TForm1::quitterClick() {
         end_test_play();
         return;
     }
+    enregistrer_replay();
     liberer_graphismes(true);
     graphismes_charges = 0;
-    etat_partie = 2;
-    arreter_boucle();
+    model.stop();
+    suivre_phase();
     fermer_sons();
     QCoreApplication::quit();
 }
@@ -240,9 +182,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose() {
-    if (etat_partie == 0) {
-        arreter_boucle();
+    if (model.state().phase != Phase::Stopped) {
+        enregistrer_replay();
     }
+    model.stop();
+    suivre_phase();
     commande_midi(QStringLiteral("CLOSE soundLost2"));
     commande_midi(QStringLiteral("CLOSE soundWin"));
     fermer_sons();
@@ -253,7 +197,6 @@ void TForm1::FormDestroy() {
         return;
     }
     destruction_faite = true;
-    plateau.reset();
     bitmaps_cases = {};
     if (etat_partie == 0) {
         liberer_graphismes(true);

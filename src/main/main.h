@@ -1,18 +1,24 @@
 #pragma once
-// The main window and the whole state of a game.
+// The main window: it shows a game of the game model and plays it.
 //
-// TForm1 owns everything a game needs: the maze grid, the glouto and the five
-// ghost slots, score, lives and level, the timers that carry the timed rules,
-// the pictures, the sound handles and the settings in memory. Every game
-// operation is an operation of this class; the other windows and the two
-// animation threads reach it through the global Form1.
+// TForm1 owns the game model (src/model: the state and every rule of a
+// game), turns keys, the joystick and menu commands into the model's
+// commands, advances it by one tick period on each tick of its precise
+// timer, and turns the model's events into pictures, panels and sounds.
+// Beyond the model it holds what drawing needs (pictures, off-screen
+// surfaces, the animation frames the two animation threads step, the last
+// places figures were drawn), the settings and texts in memory, and the
+// platform handles (sound, MIDI, joystick).
 //
 // The operations are spread over one source file per concern:
-//   main.cpp        construction, command line and shutdown
-//   game_loop.cpp   the tick scheduler, its start and stop, the animation steps
-//   settings.cpp    options, language texts, window size, key bindings
-// Later concerns (movement, ghosts, bonuses, drawing, game flow, sound) each
-// get their own file in this folder.
+//   main.cpp                  construction, command line and shutdown
+//   game_loop.cpp             the tick timer, the animation threads' steps
+//   game_flow.cpp             new game, the model's events, panels, pause, end
+//   drawing.cpp               the maze, the frame, the status bar, the layout
+//   keyboard.cpp, joystick_input.cpp   input to commands
+//   settings.cpp              options, language texts, window size, key bindings
+//   sound.cpp                 effects and music
+//   dialog_commands.cpp, scores.cpp, level_editor_commands.cpp   menu commands
 //
 // Pixel coordinates are those of the play area: (0, 0) is the top-left
 // corner of the maze, which covers 702 x 442 pixels (27 x 17 cells of 26).
@@ -34,14 +40,11 @@
 #include <vector>
 
 #include "levels/grille.h"
-#include "main/aleatoire.h"
 #include "main/copie_pixels.h"
 #include "main/game_clock.h"
-#include "main/masques.h"
-#include "main/sprites.h"
+#include "model/game_model.h"
 #include "threads/shared_value.h"
 
-class Game;
 class JoystickDevice;
 class MidiPlayer;
 class SoundBank;
@@ -52,31 +55,17 @@ class QCloseEvent;
 class QKeyEvent;
 class QPainter;
 class QResizeEvent;
+class Perdu;
 
 namespace Ui {
 class TForm1;
 }
 
-// The running game loop's record: exists while a loop runs.
-struct BoucleJeu {
-    int16_t index_option = 0;  // last bonus item eaten, for the bonus rules
-    int32_t resultat_joystick = -1;
-    int64_t prochain = 0;  // time of the next tick, in ms
-    uint32_t tics_sans_joystick = 0;
-};
-
-class Perdu;
-
-struct PopupPoints {
-    int16_t x = 0, y = 0, age = 0;
-};
-
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    static constexpr int NB_FANTOMES_MAX = 5;
-    static constexpr int NB_POPUPS = 5;
+    static constexpr int NB_FANTOMES_MAX = GameState::MAX_GHOSTS;
     static constexpr int NB_SONS = 9;
 
     // The application folder is the executable's own unless one is given
@@ -96,10 +85,17 @@ public:
     void rejouer(int effet);
     void arreter_sons();
 
-    // Game loop and animation threads.
+    // ---- The game (game_loop.cpp, game_flow.cpp) ---------------------------
+    // The game model: every piece of a game's state and every rule.
+    const GameModel& game() const { return model; }
+    // The same, to set up a position: for tests only.
+    GameModel& model_for_tests() { return model; }
+    // The tick timer runs while the model has something timed to do.
     void demarrer_boucle();
     void arreter_boucle();
+    bool boucle_en_cours() const;
     static int64_t maintenant_ms();
+    // Steps of the two animation threads.
     void avancer_bouche();
     void basculer_images_fantomes();
 
@@ -112,8 +108,7 @@ public:
     void ecrire_conf_fenetre();
     void lire_clavier();
 
-    // ---- Movement and input (glouto_movement.cpp, keyboard.cpp,
-    //      joystick_input.cpp) ---------------------------------------------
+    // ---- Input (keyboard.cpp, joystick_input.cpp) ------------------------
     // Key codes are the stored ones (4114 Left, 4115 Up, 4116 Right,
     // 4117 Down, 4100 Return, 32 Space, ...), translated from Qt's.
     void FormKeyDown(int touche);
@@ -121,11 +116,6 @@ public:
     static uint32_t masque_bouton(int n);
     void pas_joystick();
     void Timer_Joystick_PauseTimer();
-    bool passage_libre(int y, int x, int plus_haut_code, const QString& sens) const;
-    bool aligne(int x, int y) const;
-    void pas_glouto();
-    void manger_case();
-    void effacer_case();
 
     // The first joystick of the system, kept open; reads also pick up a
     // joystick plugged in later.
@@ -141,73 +131,44 @@ signals:
     void bombeDemandee();
 
 public:
-    // ---- Game flow (game_flow.cpp, ghost_placement.cpp) -------------------
-    // Connects the game's menu commands and timers; shows the start screen.
+    // ---- Game flow (game_flow.cpp) ------------------------------------------
+    // Connects the game's menu commands; shows the start screen.
     void brancher_partie();
     void new_gameClick();
     void new_game_niv_persosClick();
     void nouvelle_partie();
-    void demarrer_niveau();
-    void afficher_niveau();
-    void placer_figures();
-    void ajouter_fantome(int colonne, int ligne, int& nombre);
-    void TimerStartLevelTimer();
-    // The glouto is caught: run by the ghosts' contact.
-    void commencer_mort();
-    void mort_glouto();
-    void Timer_glouto_diedTimer();
-    void Timer_Perdu_touche_FantomeTimer();
-    void reprendre_apres_mort();
-    void partie_perdue();
-    void Timer_anim_End_GameTimer();
-    void partie_gagnee();
-    void Timer_Anim_Jeu_TermineTimer();
+    // What the model reported: pictures, panels, sounds.
+    void handle_report(const Report& report);
     void proposer_meilleur_score();
     void PauseClick();
+    // Pauses a running game, or resumes a paused one.
+    void basculer_pause();
+    void utiliser_bombe();
     void fin_du_jeuClick();
+    // Leaves the game being played: the model stops, the start screen shows.
+    void abandonner_partie();
     void masquer_jeu(bool intro);
     // Pauses a running game, then shows the dialog modally unless the
     // glouto is dying.
     void ouvrir_dialogue(class QDialog* dialogue);
-    // Ghosts wanted by the difficulty; a level without a ghost house plays
-    // without ghosts.
-    int16_t nb_fantomes_partie = 0;
-
-    // ---- Ghosts (ghosts.cpp) -------------------------------------------------
-    void pas_fantomes();
-    void choisir_direction(Sprites& fantome, bool sans_demi_tour);
-    void collision_fantome(Sprites& fantome);
-    void fantome_mange(Sprites& fantome);
-    // Power pellets and the edible period (power_pellets.cpp).
-    // Aims the ghost at the nearest ghost-house cell, searching rings of
-    // growing size (tours_max 0: no limit); false leaves its target alone.
-    bool chercher_maison(Sprites& fantome, int tours_max);
-    void Timer_fant_mangeables1Timer();
-    void Timer_fant_mangeables2Timer();
-    void Timer_fant_mangeables_preventionTimer();
-    void Timer_anim_grosse_pastilleTimer();
-
-    // ---- Power pellets, bonus items, bombs ----------------------------------
-    void retirer_option();
-    void prochaine_option();
-    void basculer_pause();
-    void verifier_fin_niveau();
-    void activer_grosse_pastille();
-    void prendre_option(int i);
-    void utiliser_bombe();
-    void afficher_score();
 
     // ---- Drawing (drawing.cpp) --------------------------------------------
     void charger_cases();
     void charger_graphismes();
     void liberer_graphismes(bool fermer_midi);
     void dessiner_grille(QImage& image);
+    // The tile of a cell as the grid holds it (a bonus item with its frame),
+    // in the maze image and the frame.
+    void dessiner_case(int ligne, int colonne);
+    void dessiner_grosses_pastilles();
     void dessiner_image();
     void PaintBox_GamePaint(QPainter& ecran, const QRect& zone);
     void FormPaint();
     void ecrire_nombre_lcd(QPainter& zone, int32_t valeur, int chiffres);
+    void afficher_score();
     void afficher_niveau_lcd();
     void PaintBox_ViesPaint(QPainter& zone);
+    void PaintBox_OptPaint(QPainter& zone);
     void disposer_fenetre();
     void charger_planches();
     // Sends a command to the MIDI sequencer ("CLOSE soundWin", ...).
@@ -230,6 +191,8 @@ public:
     QList<QRect> a_envoyer;  // gathered by zones_ecran::ajouter
     QElapsedTimer dernier_envoi;
     class QTimer* horloge_ecran = nullptr;
+    // Where a pop-up of the model is drawn: its rectangle in the play area.
+    QRect place_popup(const Popup& popup) const;
 
     // Sprite strips of 26 x 26 frames (see drawing.cpp for their layout).
     QImage Img_Glouto, Img_Glouto_Masque, Img_Glouto_Invisible, Img_Glouto_Mort;
@@ -238,25 +201,6 @@ public:
     // The same strips as columns of frames, which the ticks read from.
     std::vector<std::pair<const QImage*, pixels::Colonne>> colonnes_planches;
     QImage img_anim_pastille, img_points;
-
-    // ---- Bonus items, bombs, explosions, score pop-ups (bonus_items.cpp,
-    //      explosions.cpp) ------------------------------------------------------
-    void brancher_bonus();
-    // The item kind (0 cup ... 6 invisibility) of a draw from 0 to 18.
-    static int sorte_option(int tirage);
-    void Timer_OptionsTimer();
-    void Timer_Animer_OptionTimer();
-    // Copies frame `image` of the item lying on its cell into both maze images.
-    void dessiner_option(int image);
-    void Timer_Glouto_MasqueTimer();
-    void Timer_Prevention_Glouto_MasqueTimer();
-    void Timer_Glouto_InvisibleTimer();
-    void Timer_Prevention_Glouto_InvisibleTimer();
-    void Timer_explosion_fantomesTimer();
-    void PaintBox_OptPaint(QPainter& zone);
-    // A 100-point pop-up over the ghost whose top-left corner is (x, y).
-    void ajouter_popup(int x, int y);
-    void Timer_anim_ptsTimer();
 
     // ---- Options, keys, about box, help and web links (dialog_commands.cpp) ---
     void brancher_dialogues();
@@ -294,61 +238,13 @@ public:
 
     Ui::TForm1* form() const { return ui.get(); }
 
-    // ---- Game state -------------------------------------------------------
+    // ---- Settings, texts and files --------------------------------------------
     QString dossier_appli;
-    QList<int16_t> codes_niveau;
-    QPixmap image_coeur;
-    std::array<QPixmap, 11> images_lcd;
-    std::array<QPixmap, 7> images_options;
-    QPixmap image_bombe;
-    uint16_t graphismes_charges = 0;
-    SharedValue<int16_t> image_bouche{0};
-    SharedValue<uint8_t> sens_bouche{0};
-    QRect rect_source{0, 0, 702, 442};
-    QRect rect_ecran;
-    uint16_t pas_fantome_defaut = 1;
-    std::unique_ptr<BoucleJeu> boucle_active;
-    std::unique_ptr<Thread_chgmt_glouto> thread_bouche;
-    std::unique_ptr<Thread_chgmnt_fantomes> thread_fantomes;
-    QList<uint16_t> cols_grosses_pastilles, lignes_grosses_pastilles;
-    uint16_t image_grosse_pastille = 0;
-    uint16_t intervalle_grosse_pastille = 0;
-    uint16_t option_col = 0, option_lig = 0, option_dessous = 0;
-    uint8_t option_presente = 0;
-    uint16_t nb_bombes = 0, image_explosion = 0, etat_masque = 0, etat_invisible = 0;
-    int16_t intervalle_masque = 0, intervalle_invisible = 0;
-    uint16_t option_etape = 0;
-    uint16_t case_option_a_rafraichir = 0;
-    std::array<QPoint, NB_POPUPS> zones_a_rafraichir{};
-    uint16_t nb_zones_a_rafraichir = 0;
-    uint16_t case_option_a_redessiner = 0;
-    std::unique_ptr<Perdu> perdu;
-    uint8_t sans_points = 0;
-    uint8_t sons_fermes = 0;
-    std::unique_ptr<Game> plateau;
     QByteArray separateurs_lignes;
     QByteArray entete_niveaux_persos;
     QStringList textes_langue;
-    uint16_t nb_colonnes = 0, nb_lignes = 0;
-    uint16_t origine_x = 0, origine_y = 0;
-    uint16_t taille_case = 0;
     uint16_t cle_niveaux = 0, cle_conf = 0, cle_options = 0, cle_scores = 0;
-    std::array<QPixmap, 12> bitmaps_cases;
-    QStringList noms_ressources_cases, noms_affiches_cases;
-    SharedValue<uint8_t> etat_partie{2};
     uint16_t delai_jeu = 10;
-    Sprites glouto;
-    std::array<Sprites, NB_FANTOMES_MAX> fantomes{};
-    SharedValue<int16_t> nb_fantomes{0};
-    Grille grille{};
-    SharedValue<uint16_t> delai_bouche{120};
-    SharedValue<uint16_t> delai_fantomes{40};
-    uint16_t pastilles_restantes = 0;
-    uint8_t attente_depart = 0;
-    uint16_t niveau = 0;
-    uint16_t nb_niveaux = 0;
-    Masque masque_glouto{}, masque_fantome{};
-    uint16_t vies = 0;
     QString fichier_niveaux;
     // The level played by a test game, empty otherwise; a new game started
     // any other way drops it.
@@ -358,26 +254,47 @@ public:
     QString fichier_aide;  // help file of the current language (.hlp)
     QString difficulte;
     uint16_t choix_sons = 0;
-    int16_t largeur_labyrinthe = 0, hauteur_labyrinthe = 0;
-    uint16_t portee_fantomes = 0;
-    uint16_t passage_tunnel = 0, tunnel_x = 0, tunnel_y = 0;
     uint8_t ouvert_avec_fichier = 0;
     QString fichier_ligne_commande;
     QString version;
     uint8_t joystick_present = 0;
     QString dernier_bouton_bombe, dernier_bouton_pause;
     int32_t joystick_id = 0, joy_x_min = 0, joy_y_min = 0, joy_x_max = 0, joy_y_max = 0;
-    QPixmap image_glouto_mort;
     std::array<uint16_t, 8> touches{};
     uint8_t capture_joystick = 0;
-    int32_t score = 0;
-    std::array<PopupPoints, NB_POPUPS> popups{};
-    uint16_t nb_popups = 0;
-    uint16_t largeur_points = 0, hauteur_points = 0;
-    int16_t image_mort = 0;
-    int16_t code_premiere_option = 0;
+    uint8_t sons_fermes = 0;
 
-    Aleatoire aleatoire;
+    // ---- What drawing needs ---------------------------------------------------
+    QPixmap image_coeur;
+    std::array<QPixmap, 11> images_lcd;
+    std::array<QPixmap, 7> images_options;
+    QPixmap image_bombe;
+    QPixmap image_glouto_mort;
+    uint16_t graphismes_charges = 0;
+    std::array<QPixmap, 12> bitmaps_cases;
+    QStringList noms_ressources_cases, noms_affiches_cases;
+    QRect rect_source{0, 0, MAZE_WIDTH, MAZE_HEIGHT};
+    QRect rect_ecran;
+    // The glouto's mouth frame (0 to 2) and the way it goes, the ghosts'
+    // body frames (0 or 1): stepped by the animation threads.
+    SharedValue<int16_t> image_bouche{0};
+    SharedValue<uint8_t> sens_bouche{0};
+    std::array<SharedValue<uint16_t>, NB_FANTOMES_MAX> images_fantomes{};
+    SharedValue<uint16_t> delai_bouche{120};
+    SharedValue<uint16_t> delai_fantomes{40};
+    // What the animation threads read: 0 while a game is played (they run),
+    // 1 paused, 2 otherwise.
+    SharedValue<uint8_t> etat_partie{2};
+    // Where the figures and pop-ups were drawn last: the next frame wipes
+    // these squares from the frame image.
+    QPoint glouto_dessine;
+    std::array<QPoint, NB_FANTOMES_MAX> fantomes_dessines{};
+    int nb_fantomes_dessines = 0;
+    QList<QRect> popups_dessines;
+    std::unique_ptr<Perdu> perdu;
+    std::unique_ptr<Thread_chgmt_glouto> thread_bouche;
+    std::unique_ptr<Thread_chgmnt_fantomes> thread_fantomes;
+
     std::unique_ptr<SoundBank> sons;
     std::unique_ptr<MidiPlayer> midi;
     // Off-screen surfaces: the maze as eaten so far, and the frame.
@@ -388,32 +305,13 @@ public:
     // repaint of the play area and of the panels above it.
     QImage img_ecran;
 
-    // The game's clock: the pause and an open menu hold it. Every timer below
-    // but Timer_Joystick_Pause counts on it, and the ticks wait while it is
-    // held.
+    // The pause and an open menu hold the game: while held the window does
+    // not advance the model, so nothing moves and the timed rules wait.
     GameClock* game_clock = nullptr;
     // Menus of the main window now open (a submenu counts too).
     int open_menus = 0;
-
-    // ---- Timers (all start disabled; intervals as designed) ----------------
-    Timer* TimerStartLevel;
-    Timer* Timer_glouto_died;
-    Timer* Timer_Perdu_touche_Fantome;
-    Timer* Timer_anim_End_Game;
-    Timer* Timer_Anim_Jeu_Termine;
-    Timer* Timer_Joystick_Pause;
-    Timer* Timer_anim_grosse_pastille;
-    Timer* Timer_fant_mangeables1;
-    Timer* Timer_fant_mangeables2;
-    Timer* Timer_fant_mangeables_prevention;
-    Timer* Timer_Options;
-    Timer* Timer_Animer_Option;
-    Timer* Timer_Glouto_Masque;
-    Timer* Timer_Prevention_Glouto_Masque;
-    Timer* Timer_Glouto_Invisible;
-    Timer* Timer_Prevention_Glouto_Invisible;
-    Timer* Timer_explosion_fantomes;
-    Timer* Timer_anim_pts;
+    // Reads the joystick's pause button while the game is paused.
+    Timer* Timer_Joystick_Pause = nullptr;
 
 signals:
     // The effect streams have just been closed.
@@ -426,9 +324,15 @@ protected:
 
 private:
     void FormClose();
-    void creer_timers();
     void tic();
+    // After a command or a tick: the threads run while the game is played,
+    // and the tick timer while the model has something timed to do.
+    void suivre_phase();
+    // Writes the game's replay where GLOUTO_RECORD_REPLAY says (tests).
+    void enregistrer_replay() const;
 
+    GameModel model;
+    uint32_t tics_sans_joystick = 0;
     std::unique_ptr<Ui::TForm1> ui;
     class QTimer* horloge_tics = nullptr;
     bool destruction_faite = false;

@@ -59,10 +59,6 @@ void TForm1::lire_options() {
         delai_jeu = options.delai_jeu;
         choix_sons = options.choix_sons;
     }
-    glouto.delai = delai_jeu;
-    for (Sprites& fantome : fantomes) {
-        fantome.delai = delai_jeu;
-    }
 }
 
 void TForm1::charger_langue() {

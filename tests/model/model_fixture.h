@@ -71,4 +71,47 @@ inline bool has(const Report& report, EventKind kind) {
     return false;
 }
 
+// A game in play on `grid` without a start: no banner, no timer running, no
+// ghost, the glouto at (0, 0) standing still, the random generator not
+// drawn from yet. Tests then place the figures they need and call the
+// rules (tick, glouto_step, ghosts_step) or advance().
+inline void playing_on(GameModel& model, const Grid& grid) {
+    GameState& s = model.setup_state();
+    s.phase = Phase::Playing;
+    s.waiting_start = false;
+    s.grid = grid;
+    s.pellets_left = count_pellets(grid);
+    s.ghost_count = 0;
+    s.lives = 3;
+}
+
+// One ghost in play, standing on cell (row, column) and moving in
+// `direction`, as a level start places it.
+inline Ghost& one_ghost(GameModel& model, int row, int column, uint8_t direction) {
+    GameState& s = model.setup_state();
+    s.ghost_count = 1;
+    Ghost& ghost = s.ghosts[0];
+    ghost = Ghost{};
+    ghost.x = static_cast<int16_t>(column * T);
+    ghost.y = static_cast<int16_t>(row * T);
+    ghost.direction = direction;
+    return ghost;
+}
+
+// The glouto at pixel (x, y), alive and without any power.
+inline void place_glouto(GameModel& model, int x, int y) {
+    Glouto& g = model.setup_state().glouto;
+    g.x = static_cast<int16_t>(x);
+    g.y = static_cast<int16_t>(y);
+    g.mask = POWER_OFF;
+    g.invisible = POWER_OFF;
+    g.dead = false;
+}
+
+// A direction's name, for failure messages.
+inline const char* direction_name(int direction) {
+    static const char* const names[] = {"up", "down", "right", "left", "none"};
+    return direction >= 0 && direction <= 4 ? names[direction] : "?";
+}
+
 }  // namespace fixture

@@ -98,6 +98,10 @@ void TForm1::nouvelle_partie() {
     if (!graine.isEmpty()) {
         setup.seed = graine.toUInt();
     }
+    jouer_partie(setup);
+}
+
+void TForm1::jouer_partie(const GameSetup& setup) {
     model.start_game(setup);
     handle_report(model.take_report());
     suivre_phase();

@@ -70,10 +70,10 @@ uint32_t TForm1::masque_bouton(int n) {
     return n >= 1 && n <= 32 ? (1u << (n - 1)) : 1u;
 }
 
-void TForm1::pas_joystick() {
+bool TForm1::pas_joystick() {
     JoystickState etat;
     if (!lire_etat(*this, etat)) {
-        return;
+        return false;
     }
 
     const uint32_t x = etat.x & 0xFFFF;
@@ -104,6 +104,7 @@ void TForm1::pas_joystick() {
                         emit pauseDemandee();
                         basculer_pause();
                     });
+    return true;
 }
 
 void TForm1::Timer_Joystick_PauseTimer() {

@@ -114,7 +114,8 @@ public:
     void FormKeyDown(int touche);
     bool lire_joystick();
     static uint32_t masque_bouton(int n);
-    void pas_joystick();
+    // Reads the joystick on a tick; false when there is none to read.
+    bool pas_joystick();
     void Timer_Joystick_PauseTimer();
 
     // The first joystick of the system, kept open; reads also pick up a
@@ -137,6 +138,9 @@ public:
     void new_gameClick();
     void new_game_niv_persosClick();
     void nouvelle_partie();
+    // Plays `setup` in the window (nouvelle_partie builds it from the
+    // settings; tests give their own).
+    void jouer_partie(const GameSetup& setup);
     // What the model reported: pictures, panels, sounds.
     void handle_report(const Report& report);
     void proposer_meilleur_score();

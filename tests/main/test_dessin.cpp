@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int T = CELL_SIZE;
+
 // A strip of `frames` 26 x 26 frames (plus `marge` columns on the left),
 // frame i filled with a colour that names it.
 QColor couleur_image(int i) {
@@ -67,22 +69,28 @@ private slots:
     }
 
     void rang_des_facings() {
-        QCOMPARE(rang_direction(BAS), 0);
-        QCOMPARE(rang_direction(HAUT), 1);
-        QCOMPARE(rang_direction(GAUCHE), 2);
-        QCOMPARE(rang_direction(DROITE), 3);
-        QCOMPARE(rang_direction(AUCUNE), 0);
+        QCOMPARE(rang_direction(DOWN), 0);
+        QCOMPARE(rang_direction(UP), 1);
+        QCOMPARE(rang_direction(LEFT), 2);
+        QCOMPARE(rang_direction(RIGHT), 3);
+        QCOMPARE(rang_direction(NO_DIRECTION), 0);
     }
 
-    void une_huitieme_vie_est_ramenee_a_sept() {
+    // The lives box shows at most seven hearts, whatever count it is given.
+    void une_huitieme_vie_n_est_pas_dessinee() {
         QTemporaryDir d;
         TForm1 f(nullptr, d.path());
         f.charger_graphismes();
-        f.vies = 8;
-        QImage cible(211, 24, QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&cible);
-        f.PaintBox_ViesPaint(p);
-        QCOMPARE(int(f.vies), 7);
+        const auto dessin = [&f](int vies) {
+            f.model_for_tests().setup_state().lives = static_cast<uint16_t>(vies);
+            QImage cible(211, 24, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&cible);
+            f.PaintBox_ViesPaint(p);
+            p.end();
+            return cible;
+        };
+        QVERIFY(dessin(6) != dessin(7));
+        QCOMPARE(dessin(8), dessin(7));
     }
 
     void le_score_s_affiche_en_chiffres_lcd() {
@@ -107,16 +115,18 @@ private slots:
         QTemporaryDir d;
         TForm1 f(nullptr, d.path());
         f.Img_Glouto = planche(12);
-        f.glouto.x = f.glouto.x_prec = 52;
-        f.glouto.y = f.glouto.y_prec = 26;
-        f.glouto.direction = AUCUNE;
-        f.glouto.derniere_direction = GAUCHE;
+        Glouto& g = f.model_for_tests().setup_state().glouto;
+        g.x = 52;
+        g.y = 26;
+        f.glouto_dessine = QPoint(52, 26);
+        g.direction = NO_DIRECTION;
+        g.last_direction = LEFT;
         for (int bouche = 0; bouche < 3; ++bouche) {
             f.image_bouche = bouche;
             f.dessiner_image();
             QCOMPARE(image_dessinee(f.img_mem, 52, 26), 6 + bouche);
         }
-        f.glouto.direction = HAUT;
+        g.direction = UP;
         f.image_bouche = 1;
         f.dessiner_image();
         QCOMPARE(image_dessinee(f.img_mem, 52, 26), 3 + 1);
@@ -128,43 +138,47 @@ private slots:
         for (auto& img : f.Img_fantome) {
             img = planche(9, 1);
         }
-        f.nb_fantomes = 2;
-        f.fantomes[0].x = f.fantomes[0].x_prec = 260;
-        f.fantomes[0].y = f.fantomes[0].y_prec = 182;
-        f.fantomes[0].direction = DROITE;
-        f.fantomes[0].image = 1;
-        f.fantomes[1].x = f.fantomes[1].x_prec = 286;
-        f.fantomes[1].y = f.fantomes[1].y_prec = 182;
-        f.fantomes[1].direction = GAUCHE;
-        f.fantomes[1].couleur = 3;
-        f.attente_depart = 1;
+        GameState& s = f.model_for_tests().setup_state();
+        s.ghost_count = 2;
+        s.ghosts[0].x = 260;
+        s.ghosts[0].y = 182;
+        s.ghosts[0].direction = RIGHT;
+        f.images_fantomes[0] = 1;
+        s.ghosts[1].x = 286;
+        s.ghosts[1].y = 182;
+        s.ghosts[1].direction = LEFT;
+        s.ghosts[1].colour = 3;
+        s.waiting_start = true;
         f.dessiner_image();
         QCOMPARE(image_dessinee(f.img_mem, 260, 182), 1);  // down, body frame 1
         QCOMPARE(image_dessinee(f.img_mem, 286, 182), 0);
-        f.attente_depart = 0;
+        s.waiting_start = false;
         f.dessiner_image();
         QCOMPARE(image_dessinee(f.img_mem, 260, 182), 2 * 3 + 1);  // right
         QCOMPARE(image_dessinee(f.img_mem, 286, 182), 2 * 2);      // left
-        f.glouto.mort = 1;
+        s.glouto.dead = true;
         f.dessiner_image();
         QCOMPARE(image_dessinee(f.img_mem, 260, 182), 8);  // while the glouto dies
     }
 
+    // Each figure's square one pixel wider, then the power pellets still
+    // on the board.
     void rectangles_envoyes_sur_un_tic() {
         QTemporaryDir d;
         TForm1 f(nullptr, d.path());
-        f.glouto.x = 27;
-        f.glouto.y = 26;
-        f.nb_fantomes = 4;
+        GameState& s = f.model_for_tests().setup_state();
+        s.glouto.x = 27;
+        s.glouto.y = 26;
+        f.glouto_dessine = QPoint(26, 26);
+        s.ghost_count = 4;
         for (int i = 0; i < 4; ++i) {
-            f.fantomes[i].x = int16_t(260 + 26 * i);
-            f.fantomes[i].y = 208;
+            s.ghosts[i].x = int16_t(260 + 26 * i);
+            s.ghosts[i].y = 208;
         }
-        f.grille[3][4] = 1;
-        f.grille[13][22] = 2;  // eaten: not refreshed
-        f.grille[13][4] = 1;
-        f.cols_grosses_pastilles = {4, 22, 4};
-        f.lignes_grosses_pastilles = {3, 13, 13};
+        s.grid[3][4] = cell::POWER_PELLET;
+        s.grid[13][22] = cell::CORRIDOR;  // eaten: not refreshed
+        s.grid[13][4] = cell::POWER_PELLET;
+        s.power_pellet_cells = {{3, 4}, {13, 22}, {13, 4}};
         f.dessiner_image();
         const QList<QRect> attendu = {QRect(26, 25, 28, 28),   QRect(259, 207, 28, 28),
                                       QRect(285, 207, 28, 28), QRect(311, 207, 28, 28),
@@ -173,17 +187,20 @@ private slots:
         QCOMPARE(f.zones_envoyees, attendu);
     }
 
+    // A jump through a tunnel leaves a square the wider new square does not
+    // cover: it is wiped and sent once.
     void la_case_quittee_par_le_tunnel_est_rafraichie_une_fois() {
         QTemporaryDir d;
         TForm1 f(nullptr, d.path());
-        f.glouto.x = 0;
-        f.glouto.y = 208;
-        f.passage_tunnel = 1;
-        f.tunnel_x = 676;
-        f.tunnel_y = 208;
+        f.img_cache_level.fill(Qt::darkBlue);
+        f.img_mem.fill(Qt::red);
+        Glouto& g = f.model_for_tests().setup_state().glouto;
+        g.x = 0;
+        g.y = 208;
+        f.glouto_dessine = QPoint(676, 208);
         f.dessiner_image();
         QCOMPARE(f.zones_envoyees.count(QRect(676, 208, 26, 26)), 1);
-        QCOMPARE(f.passage_tunnel, uint16_t(0));
+        QCOMPARE(f.img_mem.pixelColor(680, 210), QColor(Qt::darkBlue));
         f.dessiner_image();
         QCOMPARE(f.zones_envoyees.count(QRect(676, 208, 26, 26)), 0);
     }
@@ -194,13 +211,115 @@ private slots:
         f.img_cache_level.fill(Qt::darkBlue);
         f.img_mem.fill(Qt::red);
         f.Img_Glouto = planche(12);
-        f.glouto.x = 26;
-        f.glouto.y = 26;
-        f.glouto.x_prec = 100;
-        f.glouto.y_prec = 100;
+        Glouto& g = f.model_for_tests().setup_state().glouto;
+        g.x = 26;
+        g.y = 26;
+        f.glouto_dessine = QPoint(100, 100);
         f.dessiner_image();
         QCOMPARE(f.img_mem.pixelColor(110, 110), QColor(Qt::darkBlue));
-        QCOMPARE(f.glouto.x_prec, int16_t(26));
+        QCOMPARE(f.glouto_dessine, QPoint(26, 26));
+    }
+
+    // The power pellets still on the board show the frame the model says,
+    // in the maze and the frame; frame 0 is the dim flash, frame 1 the
+    // pellet as the maze draws it. An eaten one is left alone.
+    void clignotement_des_grosses_pastilles() {
+        QTemporaryDir d;
+        TForm1 f(nullptr, d.path());
+        f.charger_cases();
+        const QColor fond(255, 0, 255);
+        f.img_mem.fill(fond);
+        f.img_cache_level.fill(fond);
+        GameState& s = f.model_for_tests().setup_state();
+        s.grid[2][3] = cell::POWER_PELLET;
+        s.grid[10][20] = cell::CORRIDOR;  // eaten
+        s.power_pellet_cells = {{2, 3}, {10, 20}};
+        const QRect case_pleine(3 * T, 2 * T, T, T);
+        const QRect case_mangee(20 * T, 10 * T, T, T);
+        const auto image = [&f](int n) {
+            return f.img_anim_pastille.copy(n * T, 0, T, T).convertToFormat(QImage::Format_RGB32);
+        };
+        QVERIFY(image(0) != image(1));
+        const auto clarte = [](const QImage& im) {
+            qint64 somme = 0;
+            for (int y = 0; y < im.height(); ++y) {
+                for (int x = 0; x < im.width(); ++x) {
+                    somme += qGray(im.pixel(x, y));
+                }
+            }
+            return somme;
+        };
+        QVERIFY(clarte(image(0)) < clarte(image(1)));
+        const QImage tuile = f.bitmaps_cases[1].toImage().convertToFormat(QImage::Format_RGB32);
+        for (int frame : {0, 1, 0, 1}) {
+            s.power_pellet_frame = static_cast<uint8_t>(frame);
+            f.dessiner_grosses_pastilles();
+            QCOMPARE(f.img_mem.copy(case_pleine), image(frame));
+            QCOMPARE(f.img_cache_level.copy(case_pleine), image(frame));
+        }
+        QCOMPARE(f.img_mem.copy(case_pleine), tuile);
+        QImage attendue(T, T, QImage::Format_RGB32);
+        attendue.fill(fond);
+        QCOMPARE(f.img_mem.copy(case_mangee), attendue);
+        QCOMPARE(f.img_cache_level.copy(case_mangee), attendue);
+    }
+
+    // A changed cell is drawn as the grid holds it: an eaten cell black, a
+    // bonus item in the frame the model shows, a tile given back as itself.
+    void une_case_changee_est_redessinee() {
+        QTemporaryDir d;
+        TForm1 f(nullptr, d.path());
+        f.charger_cases();
+        f.charger_graphismes();
+        GameState& s = f.model_for_tests().setup_state();
+        const QRect zone(5 * T, 4 * T, T, T);
+        const auto montree = [&] {
+            return f.img_cache_level.copy(zone).convertToFormat(QImage::Format_RGB32);
+        };
+        const auto attendue = [](const QPixmap& image, int frame) {
+            return image.toImage().copy(frame * T, 0, T, T).convertToFormat(QImage::Format_RGB32);
+        };
+        s.grid[4][5] = cell::CORRIDOR;
+        f.dessiner_case(4, 5);
+        QImage noire(T, T, QImage::Format_RGB32);
+        noire.fill(Qt::black);
+        QCOMPARE(montree(), noire);
+        s.grid[4][5] = cell::FIRST_ITEM + STAR;
+        for (int frame : {0, 1, 2}) {
+            s.item.frame = static_cast<uint8_t>(frame);
+            f.dessiner_case(4, 5);
+            QCOMPARE(montree(), attendue(f.images_options[STAR], frame));
+            QCOMPARE(f.img_mem.copy(zone).convertToFormat(QImage::Format_RGB32), montree());
+        }
+        s.grid[4][5] = cell::PELLET;
+        f.dessiner_case(4, 5);
+        QCOMPARE(montree(), attendue(f.bitmaps_cases[0], 0));
+        QVERIFY(f.zones_envoyees.contains(zone));
+    }
+
+    // A pop-up is centred over the ghost's square, three pixels low, and
+    // rises a pixel a step; the next frame wipes where it was.
+    void les_popups_montent_et_s_effacent() {
+        QTemporaryDir d;
+        TForm1 f(nullptr, d.path());
+        const QSize taille = f.img_points.size();
+        QVERIFY(!taille.isEmpty());
+        const Popup popup{100, 60, 4};
+        QCOMPARE(f.place_popup(popup),
+                 QRect(100 + (T - taille.width()) / 2, 60 + (T - taille.height()) / 2 + 3 - 4,
+                       taille.width(), taille.height()));
+        f.img_cache_level.fill(Qt::darkBlue);
+        f.img_mem.fill(Qt::darkBlue);
+        GameState& s = f.model_for_tests().setup_state();
+        s.popups[0] = Popup{100, 60, 0};
+        s.popup_count = 1;
+        f.dessiner_image();
+        const QRect avant = f.place_popup(s.popups[0]);
+        QVERIFY(f.img_mem.copy(avant) != f.img_cache_level.copy(avant));
+        s.popup_count = 0;  // finished
+        f.dessiner_image();
+        QCOMPARE(f.img_mem.copy(avant), f.img_cache_level.copy(avant));
+        QVERIFY(f.zones_envoyees.contains(avant));
     }
 
     void mise_en_page() {

@@ -1,12 +1,13 @@
 // What reaches the play area on the screen: the rectangles sent are painted
 // from the frame, a rectangle the screen already shows is not painted again
-// (nor the panel lying over it), and while the game loop runs its ticks send
+// (nor the panel lying over it), and while the tick timer runs its ticks send
 // the gathered rectangles.
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
 
 #include "dossier_appli.h"
+#include "partie_fenetre.h"
 #include "main/main.h"
 #include "platform/toolkit.h"
 #include "ui_main.h"
@@ -82,10 +83,10 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.new_gameClick();
-        f.TimerStartLevelTimer();
-        f.glouto.direction_demandee = DROITE;
+        passer_le_bandeau(f);
+        f.model_for_tests().setup_state().glouto.requested = RIGHT;
         QTest::qWait(400);
-        f.glouto.direction_demandee = GAUCHE;
+        f.model_for_tests().setup_state().glouto.requested = LEFT;
         QTest::qWait(400);
         QVERIFY(!f.form()->Panel_Level->isVisible());
         f.arreter_boucle();
@@ -100,10 +101,12 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* ui = f.form();
-        f.glouto.x = f.glouto.x_prec = 260;
-        f.glouto.y = f.glouto.y_prec = 208;
-        f.glouto.direction = DROITE;
-        f.nb_fantomes = 0;
+        Glouto& g = f.model_for_tests().setup_state().glouto;
+        g.x = 260;
+        g.y = 208;
+        f.glouto_dessine = QPoint(260, 208);
+        g.direction = RIGHT;
+        f.model_for_tests().setup_state().ghost_count = 0;
         // A panel over half the glouto, as the level banner lies over the
         // ghosts.
         const QRect sous_panneau(QPoint(273, 150), ui->Panel_Level->size());
@@ -128,7 +131,7 @@ private slots:
 
         // The glouto one pixel on: its old and new squares are painted, and
         // the panel over them.
-        f.glouto.x = 261;
+        g.x = 261;
         f.dessiner_image();
         f.vider_ecran();
         peindre();
@@ -140,7 +143,7 @@ private slots:
         // Back where it was: that frame was shown before, but the screen now
         // shows the moved glouto, so it is painted again.
         zone.remettre();
-        f.glouto.x = 260;
+        g.x = 260;
         f.dessiner_image();
         f.vider_ecran();
         peindre();
@@ -160,7 +163,6 @@ private slots:
         zone.remettre();
 
         // A loop whose first tick is a minute away.
-        f.etat_partie = 0;
         f.delai_jeu = 60000;
         f.demarrer_boucle();
         const QRect a(52, 52, 26, 26);

@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(f.img_mem.size(), QSize(702, 442));
         QCOMPARE(f.img_cache_level.size(), QSize(702, 442));
         QCOMPARE(f.rect_source, QRect(0, 0, 702, 442));
-        QCOMPARE(int(f.glouto.pas), 1);
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.pas), 1);
         QCOMPARE(f.version, QString("1.1"));
         QCOMPARE(f.masque_glouto[12][2], int16_t(1));
         QCOMPARE(f.masque_glouto[12][1], int16_t(0));
@@ -168,7 +168,7 @@ private slots:
         f.nb_fantomes = 5;
         f.image_bouche = 0;
         f.sens_bouche = 1;
-        f.attente_depart = 1;  // banner: nothing moves, the frames still change
+        f.model_for_tests().setup_state().waiting_start = 1;  // banner: nothing moves, the frames still change
         f.etat_partie = 0;
         f.demarrer_boucle();
         QVERIFY(f.boucle_active && f.thread_bouche && f.thread_fantomes);
@@ -196,7 +196,7 @@ private slots:
         TForm1 f(nullptr, d.chemin());
         f.show();
         f.nb_fantomes = 4;
-        f.attente_depart = 1;
+        f.model_for_tests().setup_state().waiting_start = 1;
         f.etat_partie = 0;
         f.demarrer_boucle();
         QMutex verrou;

@@ -67,24 +67,24 @@ private slots:
         QTest::addColumn<int>("bombes");
         const QList<int> defaut{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
         const QList<int> lettres{81, 90, 68, 83, 80, 66, 1, 2};  // Q Z D S P B
-        QTest::newRow("gauche") << defaut << 0 << 4114 << int(GAUCHE) << 0 << 0;
-        QTest::newRow("haut") << defaut << 0 << 4115 << int(HAUT) << 0 << 0;
-        QTest::newRow("droite") << defaut << 0 << 4116 << int(DROITE) << 0 << 0;
-        QTest::newRow("bas") << defaut << 0 << 4117 << int(BAS) << 0 << 0;
-        QTest::newRow("pause") << defaut << 0 << 4100 << int(AUCUNE) << 1 << 0;
-        QTest::newRow("pause pendant le bandeau") << defaut << 1 << 4100 << int(AUCUNE) << 0 << 0;
-        QTest::newRow("bombe") << defaut << 0 << 32 << int(AUCUNE) << 0 << 1;
-        QTest::newRow("bombe pendant le bandeau") << defaut << 1 << 32 << int(AUCUNE) << 0 << 1;
-        QTest::newRow("touche libre") << defaut << 0 << 65 << int(AUCUNE) << 0 << 0;
-        QTest::newRow("Entree du pave") << defaut << 0 << 4101 << int(AUCUNE) << 0 << 0;
-        QTest::newRow("lettres: Z") << lettres << 0 << 90 << int(HAUT) << 0 << 0;
-        QTest::newRow("lettres: P") << lettres << 0 << 80 << int(AUCUNE) << 1 << 0;
-        QTest::newRow("lettres: fleche") << lettres << 0 << 4114 << int(AUCUNE) << 0 << 0;
+        QTest::newRow("gauche") << defaut << 0 << 4114 << int(LEFT) << 0 << 0;
+        QTest::newRow("haut") << defaut << 0 << 4115 << int(UP) << 0 << 0;
+        QTest::newRow("droite") << defaut << 0 << 4116 << int(RIGHT) << 0 << 0;
+        QTest::newRow("bas") << defaut << 0 << 4117 << int(DOWN) << 0 << 0;
+        QTest::newRow("pause") << defaut << 0 << 4100 << int(NO_DIRECTION) << 1 << 0;
+        QTest::newRow("pause pendant le bandeau") << defaut << 1 << 4100 << int(NO_DIRECTION) << 0 << 0;
+        QTest::newRow("bombe") << defaut << 0 << 32 << int(NO_DIRECTION) << 0 << 1;
+        QTest::newRow("bombe pendant le bandeau") << defaut << 1 << 32 << int(NO_DIRECTION) << 0 << 1;
+        QTest::newRow("touche libre") << defaut << 0 << 65 << int(NO_DIRECTION) << 0 << 0;
+        QTest::newRow("Entree du pave") << defaut << 0 << 4101 << int(NO_DIRECTION) << 0 << 0;
+        QTest::newRow("lettres: Z") << lettres << 0 << 90 << int(UP) << 0 << 0;
+        QTest::newRow("lettres: P") << lettres << 0 << 80 << int(NO_DIRECTION) << 1 << 0;
+        QTest::newRow("lettres: fleche") << lettres << 0 << 4114 << int(NO_DIRECTION) << 0 << 0;
         // The first binding that matches acts.
         QTest::newRow("espace a gauche et bombe")
-            << QList<int>{32, 4115, 4116, 4117, 4100, 32, 1, 2} << 0 << 32 << int(GAUCHE) << 0 << 0;
+            << QList<int>{32, 4115, 4116, 4117, 4100, 32, 1, 2} << 0 << 32 << int(LEFT) << 0 << 0;
         QTest::newRow("entree a la pause et bombe, bandeau")
-            << QList<int>{4114, 4115, 4116, 4117, 4100, 4100, 1, 2} << 1 << 4100 << int(AUCUNE) << 0
+            << QList<int>{4114, 4115, 4116, 4117, 4100, 4100, 1, 2} << 1 << 4100 << int(NO_DIRECTION) << 0
             << 1;
     }
     void liaisons() {
@@ -98,12 +98,12 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             f.touches[i] = static_cast<uint16_t>(touches[i]);
         }
-        f.attente_depart = static_cast<uint8_t>(attente);
-        f.glouto.direction_demandee = AUCUNE;
+        f.model_for_tests().setup_state().waiting_start = static_cast<uint8_t>(attente);
+        f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
         QSignalSpy pause(&f, &TForm1::pauseDemandee);
         QSignalSpy bombe(&f, &TForm1::bombeDemandee);
         f.FormKeyDown(touche);
-        QCOMPARE(int(f.glouto.direction_demandee), demandee);
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), demandee);
         QCOMPARE(pause.count(), pauses);
         QCOMPARE(bombe.count(), bombes);
     }
@@ -112,9 +112,9 @@ private slots:
     void une_direction_est_gardee_hors_du_jeu() {
         TForm1 f(nullptr, dossier.chemin());
         f.etat_partie = 1;
-        f.glouto.direction_demandee = AUCUNE;
+        f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
         f.FormKeyDown(4116);
-        QCOMPARE(int(f.glouto.direction_demandee), int(DROITE));
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(RIGHT));
     }
 
     // Holding a direction asks again for the same thing; holding the pause
@@ -135,12 +135,12 @@ private slots:
         envoyer(Qt::Key_Space, true);
         QCOMPARE(bombe.count(), 1);
 
-        f.glouto.direction_demandee = AUCUNE;
+        f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
         envoyer(Qt::Key_Up, false);
-        QCOMPARE(int(f.glouto.direction_demandee), int(HAUT));
-        f.glouto.direction_demandee = AUCUNE;  // taken by the glouto
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(UP));
+        f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;  // taken by the glouto
         envoyer(Qt::Key_Up, true);
-        QCOMPARE(int(f.glouto.direction_demandee), int(HAUT));
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(UP));
         envoyer(Qt::Key_Return, false);
         QCOMPARE(pause.count(), 2);
     }
@@ -155,10 +155,10 @@ private slots:
         QTRY_VERIFY(f.hasFocus());
         QSignalSpy pause(&f, &TForm1::pauseDemandee);
         for (const auto& [cle, direction] :
-             {std::pair{Qt::Key_Left, GAUCHE}, std::pair{Qt::Key_Down, BAS},
-              std::pair{Qt::Key_Right, DROITE}, std::pair{Qt::Key_Up, HAUT}}) {
+             {std::pair{Qt::Key_Left, LEFT}, std::pair{Qt::Key_Down, DOWN},
+              std::pair{Qt::Key_Right, RIGHT}, std::pair{Qt::Key_Up, UP}}) {
             QTest::keyClick(f.windowHandle(), cle);
-            QCOMPARE(int(f.glouto.direction_demandee), int(direction));
+            QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(direction));
         }
         QTest::keyClick(f.windowHandle(), Qt::Key_Return);
         QCOMPARE(pause.count(), 1);

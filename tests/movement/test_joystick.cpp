@@ -73,13 +73,11 @@ private slots:
     void sans_joystick_rien_n_est_lu() {
         TForm1 f(nullptr, dossier.chemin());
         QCOMPARE(int(f.joystick_present), 0);
-        f.glouto.direction_demandee = AUCUNE;
-        f.boucle_active = std::make_unique<BoucleJeu>();
+        f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
         QSignalSpy pause(&f, &TForm1::pauseDemandee);
-        f.pas_joystick();
+        QVERIFY(!f.pas_joystick());
         f.Timer_Joystick_PauseTimer();
-        QCOMPARE(int(f.glouto.direction_demandee), int(AUCUNE));
-        QVERIFY(f.boucle_active->resultat_joystick != 0);
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(NO_DIRECTION));
         QCOMPARE(pause.count(), 0);
     }
 
@@ -101,19 +99,19 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<int>("demandee");
-        QTest::newRow("centre") << 0 << 0 << int(AUCUNE);
-        QTest::newRow("gauche") << -32768 << 0 << int(GAUCHE);
-        QTest::newRow("droite") << 32767 << 0 << int(DROITE);
-        QTest::newRow("haut") << 0 << -32768 << int(HAUT);
-        QTest::newRow("bas") << 0 << 32767 << int(BAS);
-        QTest::newRow("diagonale bas gauche") << -32768 << 32767 << int(BAS);
-        QTest::newRow("diagonale haut droite") << 32767 << -32768 << int(HAUT);
-        QTest::newRow("au bord gauche de la zone morte") << 16383 - 32768 << 0 << int(AUCUNE);
-        QTest::newRow("juste a gauche") << 16382 - 32768 << 0 << int(GAUCHE);
-        QTest::newRow("au bord droit de la zone morte") << 49151 - 32768 << 0 << int(AUCUNE);
-        QTest::newRow("juste a droite") << 49152 - 32768 << 0 << int(DROITE);
-        QTest::newRow("juste en haut") << 0 << 16382 - 32768 << int(HAUT);
-        QTest::newRow("juste en bas") << 0 << 49152 - 32768 << int(BAS);
+        QTest::newRow("centre") << 0 << 0 << int(NO_DIRECTION);
+        QTest::newRow("gauche") << -32768 << 0 << int(LEFT);
+        QTest::newRow("droite") << 32767 << 0 << int(RIGHT);
+        QTest::newRow("haut") << 0 << -32768 << int(UP);
+        QTest::newRow("bas") << 0 << 32767 << int(DOWN);
+        QTest::newRow("diagonale bas gauche") << -32768 << 32767 << int(DOWN);
+        QTest::newRow("diagonale haut droite") << 32767 << -32768 << int(UP);
+        QTest::newRow("au bord gauche de la zone morte") << 16383 - 32768 << 0 << int(NO_DIRECTION);
+        QTest::newRow("juste a gauche") << 16382 - 32768 << 0 << int(LEFT);
+        QTest::newRow("au bord droit de la zone morte") << 49151 - 32768 << 0 << int(NO_DIRECTION);
+        QTest::newRow("juste a droite") << 49152 - 32768 << 0 << int(RIGHT);
+        QTest::newRow("juste en haut") << 0 << 16382 - 32768 << int(UP);
+        QTest::newRow("juste en bas") << 0 << 49152 - 32768 << int(DOWN);
     }
     void directions() {
         QFETCH(int, x);
@@ -121,12 +119,10 @@ private slots:
         QFETCH(int, demandee);
         ManetteVirtuelle m;
         TForm1 f(nullptr, dossier.chemin());
-        f.boucle_active = std::make_unique<BoucleJeu>();
-        f.glouto.direction_demandee = AUCUNE;
+        f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
         m.axes(x, y);
-        f.pas_joystick();
-        QCOMPARE(f.boucle_active->resultat_joystick, 0);
-        QCOMPARE(int(f.glouto.direction_demandee), demandee);
+        QVERIFY(f.pas_joystick());
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), demandee);
     }
 
     // Button numbers 1 to 32; any other binding acts on button 1.
@@ -193,11 +189,11 @@ private slots:
         ManetteVirtuelle m;
         TForm1 f(nullptr, dossier.chemin());
         QSignalSpy pause(&f, &TForm1::pauseDemandee);
-        f.attente_depart = 1;
+        f.model_for_tests().setup_state().waiting_start = 1;
         m.bouton(2, true);
         f.pas_joystick();
         QCOMPARE(f.dernier_bouton_pause, QString("2"));
-        f.attente_depart = 0;
+        f.model_for_tests().setup_state().waiting_start = 0;
         f.pas_joystick();
         QCOMPARE(pause.count(), 0);
     }
@@ -237,30 +233,27 @@ private slots:
     void branche_puis_debranche_en_cours_de_jeu() {
         TForm1 f(nullptr, dossier.chemin());
         QCOMPARE(int(f.joystick_present), 0);
-        f.glouto.direction_demandee = AUCUNE;
+        f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
         f.pas_joystick();
-        QCOMPARE(int(f.glouto.direction_demandee), int(AUCUNE));
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(NO_DIRECTION));
 
         auto m = std::make_unique<ManetteVirtuelle>();
         m->axes(32767, 0);
         f.pas_joystick();
         QCOMPARE(int(f.joystick_present), 1);
         QCOMPARE(f.joy_x_max, 49151);
-        QCOMPARE(int(f.glouto.direction_demandee), int(DROITE));
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(RIGHT));
 
         m.reset();
-        f.glouto.direction_demandee = AUCUNE;
-        f.boucle_active = std::make_unique<BoucleJeu>();
-        f.pas_joystick();
-        QVERIFY(f.boucle_active->resultat_joystick != 0);
-        QCOMPARE(int(f.glouto.direction_demandee), int(AUCUNE));
+        f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
+        QVERIFY(!f.pas_joystick());
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(NO_DIRECTION));
 
         // Plugged in again.
         ManetteVirtuelle autre;
         autre.axes(0, -32768);
-        f.pas_joystick();
-        QCOMPARE(f.boucle_active->resultat_joystick, 0);
-        QCOMPARE(int(f.glouto.direction_demandee), int(HAUT));
+        QVERIFY(f.pas_joystick());
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(UP));
     }
 
 private:

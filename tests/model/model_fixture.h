@@ -115,3 +115,74 @@ inline const char* direction_name(int direction) {
 }
 
 }  // namespace fixture
+
+// ---- Timed rules and report readers ------------------------------------
+#include <QPoint>
+#include <QStringList>
+
+namespace fixture {
+
+// Game time until `timer` fires next.
+inline int64_t until(const GameModel& model, const GameTimer& timer) {
+    return timer.deadline() - model.now();
+}
+
+// Ticks pushed out of reach: the tick already due runs, then only the timed
+// rules do; nothing moves or eats by itself.
+inline void hold_ticks(GameModel& model) {
+    const int pending = model.tick_ms();
+    model.set_tick_ms(1'000'000'000);
+    model.advance(pending);
+}
+
+// How many events of `kind` the report holds.
+inline int count(const Report& report, EventKind kind) {
+    int n = 0;
+    for (const GameEvent& event : report) {
+        n += event.kind == kind ? 1 : 0;
+    }
+    return n;
+}
+
+// The position of the first event of `kind` in the report, or -1.
+inline int first(const Report& report, EventKind kind) {
+    for (int i = 0; i < int(report.size()); ++i) {
+        if (report[i].kind == kind) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The cells the report says changed, as (column, row), in order.
+inline QList<QPoint> changed_cells(const Report& report) {
+    QList<QPoint> cells;
+    for (const GameEvent& event : report) {
+        if (event.kind == EventKind::CellChanged) {
+            cells << QPoint(event.column, event.row);
+        }
+    }
+    return cells;
+}
+
+// The report's sound events in order: "stop", "play <sound>" (starts unless
+// it plays) or "replay <sound>" (starts again from its beginning).
+inline QStringList sounds(const Report& report) {
+    static const char* const NAMES[] = {"Pellet",     "PowerPellet", "ItemEaten",
+                                        "Explosion",  "GameLost",    "LevelStart",
+                                        "GhostEaten", "ItemPlaced",  "GloutoCaught"};
+    QStringList list;
+    for (const GameEvent& event : report) {
+        const QString name = QString::fromLatin1(NAMES[int(event.sound)]);
+        if (event.kind == EventKind::StopSounds) {
+            list << QStringLiteral("stop");
+        } else if (event.kind == EventKind::PlaySound) {
+            list << QStringLiteral("play ") + name;
+        } else if (event.kind == EventKind::ReplaySound) {
+            list << QStringLiteral("replay ") + name;
+        }
+    }
+    return list;
+}
+
+}  // namespace fixture

@@ -14,35 +14,36 @@ namespace {
 TForm1* fenetre = nullptr;
 
 void preparer(TForm1& f) {
-    for (int l = 0; l < NB_LIGNES; ++l) {
-        for (int c = 0; c < NB_COLONNES; ++c) {
-            f.grille[l][c] = (l == 0 || c == 0 || l == 16 || c == 26) ? 4 : 0;
+    GameState& s = f.model_for_tests().setup_state();
+    for (int l = 0; l < MAZE_ROWS; ++l) {
+        for (int c = 0; c < MAZE_COLUMNS; ++c) {
+            s.grid[l][c] = (l == 0 || c == 0 || l == 16 || c == 26) ? 4 : 0;
         }
+    }
+    s.power_pellet_cells = {{1, 1}, {1, 25}, {15, 1}, {15, 25}};
+    for (const auto& [l, c] : s.power_pellet_cells) {
+        s.grid[l][c] = cell::POWER_PELLET;
     }
     f.dessiner_grille(f.img_cache_level);
     f.dessiner_grille(f.img_mem);
-    f.glouto.x = 26;
-    f.glouto.y = 26;
-    f.glouto.direction = DROITE;
-    f.nb_fantomes = 5;
+    s.glouto.x = 26;
+    s.glouto.y = 26;
+    s.glouto.direction = RIGHT;
+    s.ghost_count = 5;
     for (int i = 0; i < 5; ++i) {
-        f.fantomes[i].x = int16_t(26 * (5 + 3 * i));
-        f.fantomes[i].y = 26 * 8;
-        f.fantomes[i].couleur = uint16_t(i);
-        f.fantomes[i].direction = i % 2 ? GAUCHE : DROITE;
-    }
-    f.cols_grosses_pastilles = {1, 25, 1, 25};
-    f.lignes_grosses_pastilles = {1, 1, 15, 15};
-    for (int i = 0; i < 4; ++i) {
-        f.grille[f.lignes_grosses_pastilles[i]][f.cols_grosses_pastilles[i]] = 1;
+        s.ghosts[i].x = int16_t(26 * (5 + 3 * i));
+        s.ghosts[i].y = 26 * 8;
+        s.ghosts[i].colour = uint8_t(i);
+        s.ghosts[i].direction = i % 2 ? LEFT : RIGHT;
     }
 }
 
 void avancer(TForm1& f, int64_t tic) {
+    GameState& s = f.model_for_tests().setup_state();
     const int pas = (tic % 600) < 300 ? 1 : -1;
-    f.glouto.x = int16_t(f.glouto.x + pas);
+    s.glouto.x = int16_t(s.glouto.x + pas);
     for (int i = 0; i < 5; ++i) {
-        f.fantomes[i].x = int16_t(f.fantomes[i].x + (i % 2 ? -pas : pas));
+        s.ghosts[i].x = int16_t(s.ghosts[i].x + (i % 2 ? -pas : pas));
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include "main/main.h"
 #include "platform/application.h"
-#include "platform/timer.h"
 #include "platform/toolkit.h"
 #include "temps_cpu.h"
 
@@ -24,12 +23,12 @@ int main(int argc, char** argv) {
     f.new_gameClick();
     f.delai_jeu = static_cast<uint16_t>(14 - position);
     const bool jeu = argc > 3 && QByteArray(argv[3]) == "play";
-    if (jeu) {
-        f.TimerStartLevelTimer();  // the figures move at once
-    } else {
-        f.TimerStartLevel->setEnabled(
-            false);  // stay in the banner: nothing moves, frames still drawn
-    }
+    // Past the banner at once; the banner mode then holds the figures still
+    // as the banner does (frames still drawn and sent on every tick).
+    GameModel& m = f.model_for_tests();
+    m.advance(m.timers().banner.deadline() - m.now());
+    f.suivre_modele();
+    m.setup_state().waiting_start = !jeu;
     QElapsedTimer t;
     double c0 = 0;
     QTimer::singleShot(1000, [&] {

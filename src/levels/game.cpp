@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <utility>
 
-
 Game::Game(QPaintDevice* surface, uint16_t taille_case, uint16_t origine_x, uint16_t origine_y,
            uint16_t nb_lignes, uint16_t nb_colonnes, QByteArray separateurs)
     : surface_(surface),

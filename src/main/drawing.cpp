@@ -20,9 +20,9 @@
 // which the ticks read: a frame's rows then lie next to each other.
 #include <QFont>
 #include <QPainter>
-#include <algorithm>
 #include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "main/barre_etat.h"
 #include "main/copie_pixels.h"

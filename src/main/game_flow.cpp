@@ -103,6 +103,10 @@ void TForm1::nouvelle_partie() {
 
 void TForm1::jouer_partie(const GameSetup& setup) {
     model.start_game(setup);
+    suivre_modele();
+}
+
+void TForm1::suivre_modele() {
     handle_report(model.take_report());
     suivre_phase();
 }
@@ -226,7 +230,8 @@ void TForm1::handle_report(const Report& report) {
                 break;
             case EventKind::LevelUnreadable:
                 toolkit::message_standard(
-                    this, textes_langue.value(in_test_play() || !fichier_niveaux.isEmpty() ? 62 : 59),
+                    this,
+                    textes_langue.value(in_test_play() || !fichier_niveaux.isEmpty() ? 62 : 59),
                     textes_langue.value(29), toolkit::StyleMessage::Information);
                 arreter_boucle();
                 masquer_jeu(true);
@@ -251,14 +256,12 @@ void TForm1::proposer_meilleur_score() {
 
 void TForm1::basculer_pause() {
     model.toggle_pause();
-    handle_report(model.take_report());
-    suivre_phase();
+    suivre_modele();
 }
 
 void TForm1::utiliser_bombe() {
     model.use_bomb();
-    handle_report(model.take_report());
-    suivre_phase();
+    suivre_modele();
 }
 
 void TForm1::PauseClick() {

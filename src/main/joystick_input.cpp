@@ -99,8 +99,8 @@ bool TForm1::pas_joystick() {
         emit bombeDemandee();
         utiliser_bombe();
     });
-    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause,
-                    !model.state().waiting_start, [this] {
+    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause, !model.state().waiting_start,
+                    [this] {
                         emit pauseDemandee();
                         basculer_pause();
                     });
@@ -112,8 +112,8 @@ void TForm1::Timer_Joystick_PauseTimer() {
     if (!lire_etat(*this, etat) || capture_joystick != 0) {
         return;
     }
-    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause,
-                    !model.state().waiting_start, [this] {
+    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause, !model.state().waiting_start,
+                    [this] {
                         emit pauseDemandee();
                         basculer_pause();
                     });

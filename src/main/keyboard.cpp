@@ -49,8 +49,7 @@ void TForm1::FormKeyDown(int touche) {
     } else if (touche == touches[4] && !model.state().waiting_start) {
         emit pauseDemandee();
         model.player_pause();
-        handle_report(model.take_report());
-        suivre_phase();
+        suivre_modele();
     } else if (touche == touches[5]) {
         emit bombeDemandee();
         utiliser_bombe();

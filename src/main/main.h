@@ -143,6 +143,12 @@ public:
     void jouer_partie(const GameSetup& setup);
     // What the model reported: pictures, panels, sounds.
     void handle_report(const Report& report);
+    // After a command or a lapse of game time: the model's events shown,
+    // then suivre_phase().
+    void suivre_modele();
+    // The threads run while the game is played, and the tick timer while
+    // the model has something timed to do.
+    void suivre_phase();
     void proposer_meilleur_score();
     void PauseClick();
     // Pauses a running game, or resumes a paused one.
@@ -329,9 +335,6 @@ protected:
 private:
     void FormClose();
     void tic();
-    // After a command or a tick: the threads run while the game is played,
-    // and the tick timer while the model has something timed to do.
-    void suivre_phase();
     // Writes the game's replay where GLOUTO_RECORD_REPLAY says (tests).
     void enregistrer_replay() const;
 

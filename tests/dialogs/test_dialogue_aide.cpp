@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(navigateur.pages.size(), 1);
 
         // Not while the glouto is dying.
-        w.f->glouto.mort = 1;
+        w.f->model_for_tests().setup_state().glouto.dead = 1;
         w.f->form()->aide_glouto->trigger();
         QCOMPARE(navigateur.pages.size(), 1);
         w.f->arreter_boucle();

@@ -251,9 +251,9 @@ private slots:
         QCOMPARE(lire_donnee(d.chemin() + "data/clavier", CLE_CLAVIER), attendu);
         const std::array<uint16_t, 8> touches{32, 90, 4116, 4117, 52, 88, 1, 2};
         QCOMPARE(w.f->touches, touches);
-        w.f->glouto.direction_demandee = AUCUNE;
+        w.f->model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
         QTest::keyClick(w.f.get(), Qt::Key_Z);
-        QCOMPARE(int(w.f->glouto.direction_demandee), int(HAUT));
+        QCOMPARE(int(w.f->model_for_tests().setup_state().glouto.requested), int(UP));
 
         Form1 = nullptr;
         TForm1 relu(nullptr, d.chemin());

@@ -12,6 +12,7 @@
 #include "levels/game.h"
 #include "levels/niveaux_integres.h"
 #include "main/main.h"
+#include "partie_fenetre.h"
 #include "platform/toolkit.h"
 #include "store/cles.h"
 #include "store/decouper.h"
@@ -787,16 +788,15 @@ private slots:
         QVERIFY(refuse);
         QVERIFY(!e.isVisible());
         QVERIFY(b.f.in_test_play());
-        QVERIFY(b.f.boucle_active);
-        QCOMPARE(int(b.f.nb_niveaux), 1);
-        QCOMPARE(int(b.f.pastilles_restantes), 25 + 6 - 2);
+        QVERIFY(b.f.boucle_en_cours());
+        QCOMPARE(int(b.f.game().state().level_count), 1);
+        QCOMPARE(b.f.game().state().pellets_left, 25 + 6 - 2);
         QVERIFY(b.f.fichier_niveaux.isEmpty());
 
-        b.f.TimerStartLevelTimer();
-        b.f.pastilles_restantes = 0;
-        b.f.verifier_fin_niveau();
+        passer_le_bandeau(b.f);
+        gagner_la_partie(b.f);
         QCOMPARE(b.f.form()->Panel_Win->text(), b.texte(119));
-        b.f.Timer_Anim_Jeu_TermineTimer();  // no score table for a test game
+        avancer(b.f, 4000);  // no score table for a test game
         QVERIFY(!b.f.in_test_play());
         bool revenu = false;
         QTimer::singleShot(0, &e, [&] {  // runs once the editor is back

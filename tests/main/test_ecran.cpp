@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "dossier_appli.h"
-#include "partie_fenetre.h"
 #include "main/main.h"
+#include "partie_fenetre.h"
 #include "platform/toolkit.h"
 #include "ui_main.h"
 #include "widgets/panneau_texte.h"

@@ -60,22 +60,17 @@ private slots:
         QCOMPARE(f.windowTitle(), QString("Glouto 2005"));
         QCOMPARE(f.dossier_appli, d.chemin());
         QCOMPARE(f.etat_partie.load(), uint8_t(2));
-        QCOMPARE(int(f.largeur_labyrinthe), 702);
-        QCOMPARE(int(f.hauteur_labyrinthe), 442);
         QCOMPARE(f.form()->PaintBox_Game->size(), QSize(702, 442));
         QCOMPARE(f.img_mem.size(), QSize(702, 442));
         QCOMPARE(f.img_cache_level.size(), QSize(702, 442));
         QCOMPARE(f.rect_source, QRect(0, 0, 702, 442));
-        QCOMPARE(int(f.model_for_tests().setup_state().glouto.pas), 1);
+        QCOMPARE(int(f.game().state().glouto.step), 1);
+        QCOMPARE(f.game().state().phase, Phase::Stopped);
         QCOMPARE(f.version, QString("1.1"));
-        QCOMPARE(f.masque_glouto[12][2], int16_t(1));
-        QCOMPARE(f.masque_glouto[12][1], int16_t(0));
-        QCOMPARE(f.masque_fantome[1][11], int16_t(1));
         QVERIFY(f.entete_niveaux_persos.startsWith("Niveaux persos - Glouto 2005 - "));
         QCOMPARE(f.separateurs_lignes, QByteArray("\r\n"));
-        QVERIFY(f.TimerStartLevel->interval() == 4500 && !f.TimerStartLevel->enabled());
-        QVERIFY(f.Timer_glouto_died->interval() == 140);
-        QVERIFY(f.Timer_Joystick_Pause->interval() == 20);
+        QVERIFY(!f.boucle_en_cours());
+        QVERIFY(f.Timer_Joystick_Pause->interval() == 20 && !f.Timer_Joystick_Pause->enabled());
     }
 
     void menus_data() {
@@ -151,41 +146,36 @@ private slots:
         }
         QCOMPARE(images, (QList<int>{1, 2, 1, 0, 1, 2, 1, 0}));
 
-        f.nb_fantomes = 4;
-        f.fantomes[4].image = 0;
         f.basculer_images_fantomes();
-        for (int i = 0; i < 4; ++i) {
-            QCOMPARE(int(f.fantomes[i].image), 1);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(int(f.images_fantomes[i]), 1);
         }
-        QCOMPARE(int(f.fantomes[4].image), 0);  // not in play
         f.basculer_images_fantomes();
-        QCOMPARE(int(f.fantomes[0].image), 0);
+        QCOMPARE(int(f.images_fantomes[0]), 0);
     }
 
     void les_threads_animent_pendant_la_boucle() {
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());
-        f.nb_fantomes = 5;
-        f.image_bouche = 0;
-        f.sens_bouche = 1;
-        f.model_for_tests().setup_state().waiting_start = 1;  // banner: nothing moves, the frames still change
-        f.etat_partie = 0;
-        f.demarrer_boucle();
-        QVERIFY(f.boucle_active && f.thread_bouche && f.thread_fantomes);
+        // A new game: under the banner nothing moves, the frames still change.
+        f.new_gameClick();
+        QVERIFY(f.game().state().waiting_start);
+        QVERIFY(f.boucle_en_cours() && f.thread_bouche && f.thread_fantomes);
         QVERIFY(f.thread_bouche->isRunning());
-        // A second start while a loop runs does nothing.
+        // Following the same phase again starts nothing new.
         auto* premier = f.thread_bouche.get();
-        f.demarrer_boucle();
+        f.suivre_phase();
         QCOMPARE(f.thread_bouche.get(), premier);
 
         QSet<int> bouches, corps;
-        QTRY_VERIFY_WITH_TIMEOUT((bouches.insert(f.image_bouche), corps.insert(f.fantomes[2].image),
-                                  bouches.size() == 3 && corps.size() == 2),
-                                 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (bouches.insert(f.image_bouche), corps.insert(f.images_fantomes[2]),
+             bouches.size() == 3 && corps.size() == 2),
+            3000);
 
-        f.arreter_boucle();
+        f.abandonner_partie();
         QCOMPARE(f.etat_partie.load(), uint8_t(2));
-        QVERIFY(!f.boucle_active && !f.thread_bouche && !f.thread_fantomes);
+        QVERIFY(!f.boucle_en_cours() && !f.thread_bouche && !f.thread_fantomes);
         const int bouche = f.image_bouche;
         QTest::qWait(300);
         QCOMPARE(int(f.image_bouche), bouche);  // nothing animates once stopped
@@ -195,10 +185,8 @@ private slots:
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());
         f.show();
-        f.nb_fantomes = 4;
-        f.model_for_tests().setup_state().waiting_start = 1;
-        f.etat_partie = 0;
-        f.demarrer_boucle();
+        f.new_gameClick();
+        QVERIFY(f.thread_bouche && f.thread_fantomes);
         QMutex verrou;
         QStringList ordre;
         auto noter = [&](const QString& quoi) {
@@ -214,7 +202,7 @@ private slots:
         int fermetures = 0;
         connect(&f, &TForm1::sonsFermes, this, [&] {
             ++fermetures;
-            QVERIFY(!f.thread_bouche && !f.thread_fantomes && !f.boucle_active);
+            QVERIFY(!f.thread_bouche && !f.thread_fantomes && !f.boucle_en_cours());
             noter("sons");
         });
         QTest::qWait(150);
@@ -233,7 +221,9 @@ private slots:
         f.show();
         int fermetures = 0;
         connect(&f, &TForm1::sonsFermes, this, [&] { ++fermetures; });
-        f.etat_partie = 1;
+        f.new_gameClick();
+        f.basculer_pause();
+        QCOMPARE(f.etat_partie.load(), uint8_t(1));
         f.close();
         QCOMPARE(fermetures, 1);
         f.fermer_sons();

@@ -1,5 +1,7 @@
-// The life of a game: level cleared, won, lives, game over, pause, end of
-// game, placing the figures and the menu states along the way.
+// The window along a game: what it shows at the start, on a level cleared,
+// won, a life lost, game over, pause and end of game, and the menu states
+// along the way. The rules themselves are the game model's (tests/model);
+// here the model is driven through game time and the window's commands.
 #include <QPushButton>
 #include <QtTest>
 
@@ -7,6 +9,7 @@
 #include "dossier_appli.h"
 #include "main/main.h"
 #include "main/perdu.h"
+#include "partie_fenetre.h"
 #include "platform/application.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
@@ -35,10 +38,6 @@ QByteArray niveau_texte(int maisons) {
     return t;
 }
 
-struct Etat {
-    bool fin_du_jeu, pause;
-};
-
 }  // namespace
 
 class TestPartie : public QObject {
@@ -58,53 +57,55 @@ private slots:
         QVERIFY(!f.form()->Pause->isEnabled());
 
         f.new_gameClick();
+        const GameState& s = f.game().state();
         QCOMPARE(f.etat_partie.load(), uint8_t(0));
-        QVERIFY(f.boucle_active);
-        QCOMPARE(int(f.niveau), 1);
-        QCOMPARE(int(f.vies), 3);
-        QCOMPARE(f.score, 0);
-        QCOMPARE(int(f.nb_niveaux), 60);
-        QCOMPARE(int(f.pastilles_restantes), 224);
-        QCOMPARE(int(f.nb_fantomes), 4);  // difficulty "1"
-        QCOMPARE(int(f.portee_fantomes), 4);
-        QCOMPARE(f.attente_depart, uint8_t(1));
+        QVERIFY(f.boucle_en_cours());
+        QCOMPARE(int(s.level), 1);
+        QCOMPARE(int(s.lives), 3);
+        QCOMPARE(s.score, 0);
+        QCOMPARE(int(s.level_count), 60);
+        QCOMPARE(s.pellets_left, 224);
+        QCOMPARE(s.ghost_count, 4);  // difficulty "1"
+        QCOMPARE(s.ghost_range, 4);
+        QVERIFY(s.waiting_start);
         QVERIFY(!f.form()->Panel_Intro->isVisibleTo(&f));
         QVERIFY(f.form()->Panel_Level->isVisibleTo(&f));
         QVERIFY(f.form()->Panel_Level->text().endsWith(" 1"));
         QVERIFY(f.form()->fin_du_jeu->isEnabled());
         QVERIFY(!f.form()->Pause->isEnabled());
-        QVERIFY(f.TimerStartLevel->enabled());
         // Level 1: the glouto on row 1, column 1 going right; four power pellets.
-        QCOMPARE(int(f.glouto.x), 26);
-        QCOMPARE(int(f.glouto.y), 26);
-        QCOMPARE(int(f.glouto.direction), int(DROITE));
-        QCOMPARE(f.cols_grosses_pastilles.size(), 4);
+        QCOMPARE(int(s.glouto.x), 26);
+        QCOMPARE(int(s.glouto.y), 26);
+        QCOMPARE(int(s.glouto.direction), int(RIGHT));
+        QCOMPARE(s.power_pellet_cells.size(), size_t(4));
 
-        f.TimerStartLevelTimer();
-        QCOMPARE(f.attente_depart, uint8_t(0));
+        passer_le_bandeau(f);
+        QVERIFY(!s.waiting_start);
         QVERIFY(!f.form()->Panel_Level->isVisibleTo(&f));
         QVERIFY(f.form()->Pause->isEnabled());
-        f.arreter_boucle();
+        f.abandonner_partie();
     }
 
     void le_dernier_pellet_passe_au_niveau_suivant() {
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());
         f.new_gameClick();
-        f.TimerStartLevelTimer();
-        f.score = 500;
-        f.pastilles_restantes = 0;
-        f.verifier_fin_niveau();
-        QCOMPARE(int(f.niveau), 2);
-        QCOMPARE(f.score, 1500);
-        QCOMPARE(f.attente_depart, uint8_t(1));
+        passer_le_bandeau(f);
+        GameState& s = f.model_for_tests().setup_state();
+        s.score = 500;
+        s.pellets_left = 0;
+        f.model_for_tests().check_level_end();
+        f.suivre_modele();
+        QCOMPARE(int(s.level), 2);
+        QCOMPARE(s.score, 1500);
+        QVERIFY(s.waiting_start);
         QVERIFY(f.form()->Panel_Level->isVisibleTo(&f));
         QVERIFY(f.form()->Panel_Level->text().endsWith(" 2"));
-        QVERIFY(f.TimerStartLevel->enabled());
         QVERIFY(!f.form()->Pause->isEnabled());
-        QCOMPARE(f.etat_partie.load(), uint8_t(0));  // the loop goes on
-        QVERIFY(f.pastilles_restantes > 0);
-        f.arreter_boucle();
+        QCOMPARE(f.etat_partie.load(), uint8_t(0));  // the game goes on
+        QVERIFY(f.boucle_en_cours());
+        QVERIFY(s.pellets_left > 0);
+        f.abandonner_partie();
     }
 
     void apres_le_dernier_niveau_le_panneau_gagne() {
@@ -122,21 +123,23 @@ private slots:
 
         f.fichier_niveaux = chemin;
         f.nouvelle_partie();
-        QCOMPARE(int(f.nb_niveaux), 1);
-        QCOMPARE(int(f.pastilles_restantes), 2);
-        f.pastilles_restantes = 0;
-        f.verifier_fin_niveau();
+        GameState& s = f.model_for_tests().setup_state();
+        QCOMPARE(int(s.level_count), 1);
+        QCOMPARE(s.pellets_left, 2);
+        s.pellets_left = 0;
+        f.model_for_tests().check_level_end();
+        f.suivre_modele();
         QCOMPARE(f.etat_partie.load(), uint8_t(2));
-        QCOMPARE(f.score, 1000);
+        QCOMPARE(s.score, 1000);
         QVERIFY(f.form()->Panel_Win->isVisibleTo(&f));
         QCOMPARE(f.form()->Panel_Win->text(), f.textes_langue.value(119));
-        QVERIFY(f.Timer_Anim_Jeu_Termine->enabled());
-        QCOMPARE(f.Timer_Anim_Jeu_Termine->interval(), 4000);
         QVERIFY(!f.form()->fin_du_jeu->isEnabled());
-        f.Timer_Anim_Jeu_TermineTimer();
-        QVERIFY(!f.Timer_Anim_Jeu_Termine->enabled());
+        avancer(f, 3999);
+        QVERIFY(!f.form()->fin_du_jeu->isEnabled());
+        avancer(f, 1);
         QVERIFY(f.form()->fin_du_jeu->isEnabled());
         QVERIFY(f.form()->Panel_Win->isVisibleTo(&f));
+        QVERIFY(!f.boucle_en_cours());  // nothing left to time
     }
 
     // A level with nothing to eat, from a file made by hand, is cleared as
@@ -156,11 +159,11 @@ private slots:
 
         f.fichier_niveaux = chemin;
         f.nouvelle_partie();
-        QCOMPARE(int(f.pastilles_restantes), 0);
+        QCOMPARE(f.game().state().pellets_left, 0);
         QCOMPARE(f.etat_partie.load(), uint8_t(0));
-        f.TimerStartLevelTimer();
+        passer_le_bandeau(f);
         QCOMPARE(f.etat_partie.load(), uint8_t(2));
-        QCOMPARE(f.score, 1000);
+        QCOMPARE(f.game().state().score, 1000);
         QVERIFY(f.form()->Panel_Win->isVisibleTo(&f));
     }
 
@@ -185,7 +188,11 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.fichier_niveaux = perso ? d.chemin() + "data/un niveau.niv" : QString();
-        f.partie_gagnee();
+        // A one-level set with nothing to eat: won as its banner ends.
+        GameSetup partie;
+        partie.level_text = "-\n" + niveau_texte(4).replace("00", "02");
+        f.jouer_partie(partie);
+        passer_le_bandeau(f);
         QLabel* panneau = f.form()->Panel_Win;
         QCOMPARE(panneau->text(), f.textes_langue.value(perso ? 119 : 118));
         QVERIFY(panneau->isVisible());
@@ -220,7 +227,7 @@ private slots:
         f.nouvelle_partie();
         QCOMPARE(messages, QStringList{f.textes_langue.value(62)});
         QCOMPARE(f.etat_partie.load(), uint8_t(2));
-        QVERIFY(!f.boucle_active);
+        QVERIFY(!f.boucle_en_cours());
         QVERIFY(f.form()->Panel_Intro->isVisibleTo(&f));
     }
 
@@ -228,41 +235,42 @@ private slots:
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());
         f.new_gameClick();
-        f.TimerStartLevelTimer();
-        const Sprites depart = f.glouto;
-        const Sprites fantome0 = f.fantomes[0];
-        f.grille[1][2] = 2;  // eaten
-        f.glouto.x = 78;
-        f.fantomes[0].y = 26;
+        GameState& s = f.model_for_tests().setup_state();
+        const Glouto depart = s.glouto;
+        passer_le_bandeau(f);
+        QCOMPARE(int(s.grid[1][2]), int(cell::PELLET));
+        s.glouto.x = 52;  // eats the pellet of row 1, column 2
+        avancer(f, 10);
+        QCOMPARE(int(s.grid[1][2]), int(cell::CORRIDOR));
+        s.glouto.x = 78;
 
-        f.commencer_mort();
-        QCOMPARE(int(f.vies), 2);
+        attraper_le_glouto(f);
+        QCOMPARE(int(s.lives), 2);
         QCOMPARE(f.etat_partie.load(), uint8_t(2));
-        QVERIFY(!f.boucle_active);
-        QCOMPARE(f.glouto.mort, uint16_t(1));
-        QVERIFY(f.Timer_Perdu_touche_Fantome->enabled());
-        QVERIFY(f.Timer_glouto_died->enabled());
-        // Nothing else while dying.
+        QVERIFY(!f.thread_bouche && !f.thread_fantomes);
+        QVERIFY(s.glouto.dead);
+        // Nothing else while dying: no pause, nothing moves but the death.
         f.basculer_pause();
         QCOMPARE(f.etat_partie.load(), uint8_t(2));
-        f.Timer_glouto_diedTimer();
-        f.Timer_glouto_diedTimer();
-        QCOMPARE(int(f.image_mort), 2);
+        const int16_t x_fantome = s.ghosts[1].x;
+        avancer(f, 2 * 140);
+        QCOMPARE(s.death_frame, 2);
+        QCOMPARE(s.ghosts[1].x, x_fantome);
 
-        f.Timer_Perdu_touche_FantomeTimer();
+        avancer(f, 2700 - 2 * 140);
         QCOMPARE(f.etat_partie.load(), uint8_t(0));
-        QVERIFY(f.boucle_active);
-        QCOMPARE(f.glouto.mort, uint16_t(0));
-        QCOMPARE(f.glouto.x, depart.x);
-        QCOMPARE(f.glouto.y, depart.y);
-        QCOMPARE(f.fantomes[0].y, fantome0.y);
-        QCOMPARE(int(f.grille[1][2]), 2);  // the eaten pellet stays eaten
-        QCOMPARE(int(f.niveau), 1);
-        QCOMPARE(f.attente_depart, uint8_t(1));
+        QVERIFY(f.boucle_en_cours() && f.thread_bouche);
+        QVERIFY(!s.glouto.dead);
+        QCOMPARE(s.glouto.x, depart.x);
+        QCOMPARE(s.glouto.y, depart.y);
+        QCOMPARE(int(s.grid[1][2]), int(cell::CORRIDOR));  // the eaten pellet stays eaten
+        QCOMPARE(int(s.level), 1);
+        QVERIFY(s.waiting_start);
         QVERIFY(f.form()->Panel_Level->isVisibleTo(&f));
         QVERIFY(!f.form()->Pause->isEnabled());
-        QVERIFY(!f.Timer_Perdu_touche_Fantome->enabled());
-        f.arreter_boucle();
+        // The frame starts again from the maze as eaten.
+        QCOMPARE(f.img_mem.pixelColor(2 * 26 + 13, 26 + 13), QColor(Qt::black));
+        f.abandonner_partie();
     }
 
     void la_derniere_vie_mene_au_panneau_perdu() {
@@ -270,125 +278,62 @@ private slots:
         TForm1 f(nullptr, d.chemin());
         f.show();
         f.new_gameClick();
-        f.TimerStartLevelTimer();
-        f.vies = 1;
-        f.commencer_mort();
-        QCOMPARE(int(f.vies), 0);
-        QCOMPARE(f.Timer_Perdu_touche_Fantome->interval(), 2700);
-        QCOMPARE(f.Timer_glouto_died->interval(), 140);
+        passer_le_bandeau(f);
+        f.model_for_tests().setup_state().lives = 1;
+        attraper_le_glouto(f);
+        QCOMPARE(int(f.game().state().lives), 0);
 
-        f.Timer_Perdu_touche_FantomeTimer();
+        avancer(f, 2700);
         QVERIFY(f.perdu);
-        QVERIFY(f.Timer_anim_End_Game->enabled());
-        QCOMPARE(f.Timer_anim_End_Game->interval(), 3000);
         QTRY_VERIFY_WITH_TIMEOUT(f.perdu->termine(), 5000);
         // The closing circle leaves the middle black around the dead glouto.
         QCOMPARE(f.img_mem.pixelColor(5, 221), QColor(Qt::black));
         QCOMPARE(f.img_mem.pixelColor(700, 5), QColor(Qt::black));
+        QVERIFY(!f.form()->Panel_Lost->isVisible());
 
-        f.Timer_anim_End_GameTimer();
+        avancer(f, 3000);
         QVERIFY(!f.perdu);
         QVERIFY(f.form()->Panel_Lost->isVisible());
         QVERIFY(!f.form()->PaintBox_Game->isVisible());
         QVERIFY(f.form()->fin_du_jeu->isEnabled());
         QVERIFY(!f.form()->Pause->isEnabled());
         QCOMPARE(f.etat_partie.load(), uint8_t(2));
+        QVERIFY(!f.boucle_en_cours());
     }
 
-    void placement_des_fantomes_data() {
-        QTest::addColumn<int>("maisons");
-        QTest::addColumn<int>("voulus");
-        QTest::addColumn<QList<int>>("colonnes");
-        QTest::newRow("two cells, four ghosts") << 2 << 4 << QList<int>{1, 2, 1, 2};
-        QTest::newRow("one cell, five ghosts") << 1 << 5 << QList<int>{1, 1, 1, 1, 1};
-        QTest::newRow("six cells, four ghosts") << 6 << 4 << QList<int>{1, 2, 3, 4};
-        QTest::newRow("three cells, five ghosts") << 3 << 5 << QList<int>{1, 2, 3, 1, 2};
-        QTest::newRow("no ghost house") << 0 << 4 << QList<int>{};
-    }
-    void placement_des_fantomes() {
-        QFETCH(int, maisons);
-        QFETCH(int, voulus);
-        QFETCH(QList<int>, colonnes);
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
-        const QByteArray texte = niveau_texte(maisons);
-        for (int l = 0; l < 17; ++l) {
-            for (int c = 0; c < 27; ++c) {
-                f.grille[l][c] = int16_t(texte.mid(l * 55 + 2 * c, 2).toInt());
-            }
-        }
-        f.nb_fantomes_partie = int16_t(voulus);
-        f.aleatoire.semer(7);
-        f.placer_figures();
-        QCOMPARE(int(f.nb_fantomes), colonnes.size());
-        QSet<int> couleurs;
-        for (int i = 0; i < colonnes.size(); ++i) {
-            QCOMPARE(int(f.fantomes[i].x), 26 * colonnes[i]);
-            QCOMPARE(int(f.fantomes[i].y), 26 * 3);
-            QCOMPARE(int(f.fantomes[i].ralenti), 1);
-            QVERIFY(f.fantomes[i].direction <= 3);
-            couleurs.insert(f.fantomes[i].couleur);
-        }
-        QCOMPARE(couleurs.size(), colonnes.size());
-        QCOMPARE(int(f.glouto.x), 26);
-        QCOMPARE(int(f.glouto.y), 26);
-        QCOMPARE(int(f.glouto.direction), int(DROITE));
-        QCOMPARE(int(f.glouto.direction_demandee), int(AUCUNE));
-    }
-
+    // The difficulty of the options file reaches the game.
     void difficile_place_cinq_fantomes() {
         DossierAppli d;
         Save_Fichier options(71);
         options.chemin = d.chemin() + "data/inf002";
         QVERIFY(ecrire_fichier(options, "FR\r\n2\r\n4\r\n1", 0, false));
         TForm1 f(nullptr, d.chemin());
-        for (quint32 graine : {1u, 2u, 3u, 99u}) {
-            f.new_gameClick();
-            f.aleatoire.semer(graine);
-            f.placer_figures();
-            QCOMPARE(int(f.nb_fantomes), 5);
-            QCOMPARE(int(f.portee_fantomes), 5);
-            QSet<int> couleurs;
-            for (int i = 0; i < 5; ++i) {
-                couleurs.insert(f.fantomes[i].couleur);
-            }
-            QCOMPARE(couleurs.size(), 5);
-        }
-        f.arreter_boucle();
-    }
-
-    void depart_en_derniere_colonne() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
-        for (auto& ligne : f.grille) {
-            ligne.fill(4);
-        }
-        f.grille[16][26] = 2;  // the only corridor cell: last row and column
-        f.grille[5][5] = 3;
-        f.nb_fantomes_partie = 4;
-        f.placer_figures();
-        QCOMPARE(int(f.glouto.x), 676);
-        QCOMPARE(int(f.glouto.y), 416);
-        QCOMPARE(int(f.glouto.direction), int(HAUT));
+        f.new_gameClick();
+        QCOMPARE(f.game().state().ghost_count, 5);
+        QCOMPARE(f.game().state().ghost_range, 5);
+        QCOMPARE(f.game().setup().difficulty, 2);
+        f.abandonner_partie();
     }
 
     void pause_et_reprise() {
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());
         f.new_gameClick();
-        f.TimerStartLevelTimer();
+        passer_le_bandeau(f);
         f.PauseClick();
         QCOMPARE(f.etat_partie.load(), uint8_t(1));
-        QVERIFY(!f.boucle_active && !f.thread_bouche);
+        QVERIFY(!f.boucle_en_cours() && !f.thread_bouche);
         QVERIFY(f.form()->Panel_Pause->isVisibleTo(&f));
         QCOMPARE(f.form()->Pause->text(), f.textes_langue.value(56));
         QVERIFY(f.Timer_Joystick_Pause->enabled());
+        QVERIFY(!f.game_clock->running());
         f.PauseClick();
         QCOMPARE(f.etat_partie.load(), uint8_t(0));
-        QVERIFY(f.boucle_active && f.thread_bouche);
+        QVERIFY(f.boucle_en_cours() && f.thread_bouche);
         QVERIFY(!f.form()->Panel_Pause->isVisibleTo(&f));
         QCOMPARE(f.form()->Pause->text(), f.textes_langue.value(54));
-        f.arreter_boucle();
+        QVERIFY(f.game_clock->running());
+        f.abandonner_partie();
     }
 
     void fin_du_jeu_demande_et_reprend_data() {
@@ -408,7 +353,7 @@ private slots:
         MsgBox = &box;
         f.show();
         f.new_gameClick();
-        f.TimerStartLevelTimer();
+        passer_le_bandeau(f);
         uint8_t etat_pendant = 255;
         QTimer::singleShot(100, &box, [&] {
             etat_pendant = f.etat_partie;
@@ -422,14 +367,15 @@ private slots:
         QCOMPARE(etat_pendant, uint8_t(1));  // paused while asking
         if (fini) {
             QCOMPARE(f.etat_partie.load(), uint8_t(2));
+            QCOMPARE(f.game().state().phase, Phase::Stopped);
             QVERIFY(f.form()->Panel_Intro->isVisible());
             QVERIFY(!f.form()->fin_du_jeu->isEnabled());
         } else {
             QCOMPARE(f.etat_partie.load(), uint8_t(0));
-            QVERIFY(f.boucle_active);
+            QVERIFY(f.boucle_en_cours());
             QVERIFY(!f.form()->Panel_Pause->isVisible());
         }
-        f.arreter_boucle();
+        f.abandonner_partie();
         MsgBox = nullptr;
         Form1 = nullptr;
     }
@@ -445,25 +391,26 @@ private slots:
         QCOMPARE(etat(), P(false, false));  // intro
         f.new_gameClick();
         QCOMPARE(etat(), P(true, false));  // banner
-        f.TimerStartLevelTimer();
+        passer_le_bandeau(f);
         QCOMPARE(etat(), P(true, true));  // playing
         f.PauseClick();
         QCOMPARE(etat(), P(true, true));  // paused
         f.PauseClick();
-        f.pastilles_restantes = 0;
-        f.verifier_fin_niveau();
+        f.model_for_tests().setup_state().pellets_left = 0;
+        f.model_for_tests().check_level_end();
+        f.suivre_modele();
         QCOMPARE(etat(), P(true, false));  // next banner
-        f.TimerStartLevelTimer();
-        f.vies = 1;
-        f.commencer_mort();
-        f.Timer_Perdu_touche_FantomeTimer();
+        passer_le_bandeau(f);
+        f.model_for_tests().setup_state().lives = 1;
+        attraper_le_glouto(f);
+        avancer(f, 2700);
         // Enabled until the lost panel hides the game, but pausing does
         // nothing once the game is stopped.
         QCOMPARE(etat(), P(true, true));  // game over
         f.PauseClick();
         QCOMPARE(f.etat_partie.load(), uint8_t(2));
         QTRY_VERIFY_WITH_TIMEOUT(f.perdu && f.perdu->termine(), 5000);
-        f.Timer_anim_End_GameTimer();
+        avancer(f, 3000);
         QCOMPARE(etat(), P(true, false));  // lost panel
         f.fin_du_jeuClick();
         QCOMPARE(etat(), P(false, false));  // back to the intro

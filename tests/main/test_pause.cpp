@@ -1,7 +1,8 @@
 // A game that stands still: the pause, a dialog opened from the menu and an
-// open menu of the main window all stop the figures and the rule timers.
-// Each timer keeps its remaining time and goes on from there afterwards, so
-// an edible period or a power is not used up behind a panel or a menu.
+// open menu of the main window all stop the game time the window gives the
+// model, so the figures and the timed rules stand still. Each timed rule
+// keeps its remaining time and goes on from there afterwards, so an edible
+// period or a power is not used up behind a panel or a menu.
 #include <QDialog>
 #include <QMenuBar>
 #include <QtTest>
@@ -9,6 +10,7 @@
 
 #include "dossier_appli.h"
 #include "main/main.h"
+#include "partie_fenetre.h"
 #include "platform/application.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
@@ -16,19 +18,21 @@
 
 namespace {
 
-// The edible period's steady part and the mask's main period are shortened
-// so that a hold longer than them stays short.
-constexpr int SHORT_PERIOD_MS = 400;
-constexpr int HOLD_MS = SHORT_PERIOD_MS + 300;
-constexpr int MASK_ITEM = 5;
+constexpr int HOLD_MS = 700;
 
 // The places of the glouto and the ghosts.
 QList<QPoint> figures(const TForm1& f) {
-    QList<QPoint> places{QPoint(f.glouto.x, f.glouto.y)};
-    for (int i = 0; i < f.nb_fantomes; ++i) {
-        places << QPoint(f.fantomes[i].x, f.fantomes[i].y);
+    const GameState& s = f.game().state();
+    QList<QPoint> places{QPoint(s.glouto.x, s.glouto.y)};
+    for (int i = 0; i < s.ghost_count; ++i) {
+        places << QPoint(s.ghosts[i].x, s.ghosts[i].y);
     }
     return places;
+}
+
+// Game time left on a timed rule.
+int64_t left(const TForm1& f, const GameTimer& timer) {
+    return timer.deadline() - f.game().now();
 }
 
 }  // namespace
@@ -46,31 +50,32 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         f->new_gameClick();
-        f->TimerStartLevelTimer();
+        passer_le_bandeau(*f);
         // An edible period and the mask power, both in their first part.
-        f->activer_grosse_pastille();
-        f->Timer_fant_mangeables1->setInterval(SHORT_PERIOD_MS);
-        // The mask item, lying under the glouto, is taken.
-        const uint16_t column = uint16_t(f->glouto.x / f->taille_case);
-        const uint16_t row = uint16_t(f->glouto.y / f->taille_case);
-        f->option_col = column;
-        f->option_lig = row;
-        f->option_dessous = uint16_t(f->grille[row][column]);
-        f->option_presente = 1;
-        f->grille[row][column] = int16_t(f->code_premiere_option + MASK_ITEM);
-        f->prendre_option(MASK_ITEM);
-        QCOMPARE(int(f->etat_masque), 1);
-        f->Timer_Glouto_Masque->setInterval(SHORT_PERIOD_MS);
+        GameModel& m = f->model_for_tests();
+        m.power_pellet_eaten();
+        GameState& s = m.setup_state();
+        const int row = s.glouto.y / CELL_SIZE, column = s.glouto.x / CELL_SIZE;
+        s.item.present = true;
+        s.item.row = int16_t(row);
+        s.item.column = int16_t(column);
+        s.item.under = s.grid[row][column];
+        s.grid[row][column] = int16_t(cell::FIRST_ITEM + MASK);
+        m.take_item(MASK);
+        f->suivre_modele();
+        QCOMPARE(int(s.glouto.mask), int(POWER_ON));
+        QVERIFY(m.timers().edible.armed() && m.timers().mask.armed());
         QTest::qWait(100);
         QCOMPARE(int(f->etat_partie.load()), 0);
     }
     void cleanup() {
-        f->arreter_boucle();
+        f->abandonner_partie();
         f.reset();
     }
 
     // Held by the pause key, by a dialog opened from the menu, or by an open
-    // menu: nothing moves and no rule timer runs out, however long the hold.
+    // menu: the window gives the model no time, so nothing moves and no
+    // timed rule runs out, however long the hold.
     void hold_keeps_the_remaining_time_data() {
         QTest::addColumn<QString>("hold");
         QTest::addColumn<bool>("paused_after");
@@ -81,24 +86,22 @@ private slots:
     void hold_keeps_the_remaining_time() {
         QFETCH(QString, hold);
         QFETCH(bool, paused_after);
-
-        const int edible_left = f->Timer_fant_mangeables1->remainingTime();
-        const int mask_left = f->Timer_Glouto_Masque->remainingTime();
-        QVERIFY(edible_left > 0 && mask_left > 0);
+        const GameModel::Timers& timers = f->game().timers();
         bool checked = false;
-        int edible_held = -1, mask_held = -1;
+        int64_t edible_held = -1, mask_held = -1;
         const auto during_hold = [&] {
             const QList<QPoint> before = figures(*f);
-            edible_held = f->Timer_fant_mangeables1->remainingTime();
-            mask_held = f->Timer_Glouto_Masque->remainingTime();
+            const int64_t time = f->game().now();
+            edible_held = left(*f, timers.edible);
+            mask_held = left(*f, timers.mask);
+            QVERIFY(edible_held > 0 && mask_held > 0);
             QTest::qWait(HOLD_MS);
             QCOMPARE(figures(*f), before);
-            QCOMPARE(f->Timer_fant_mangeables1->remainingTime(), edible_held);
-            QCOMPARE(f->Timer_Glouto_Masque->remainingTime(), mask_held);
-            QVERIFY(f->Timer_fant_mangeables1->enabled());
-            QVERIFY(!f->Timer_fant_mangeables2->enabled());
-            QCOMPARE(int(f->etat_masque), 1);
-            QCOMPARE(int(f->glouto.masque), 1);
+            QCOMPARE(f->game().now(), time);
+            QCOMPARE(left(*f, timers.edible), edible_held);
+            QCOMPARE(left(*f, timers.mask), mask_held);
+            QVERIFY(!timers.edible_warning.armed());
+            QCOMPARE(int(f->game().state().glouto.mask), int(POWER_ON));
             checked = true;
         };
 
@@ -129,21 +132,12 @@ private slots:
         if (paused_after) {
             f->PauseClick();
         }
-        // On resume each timer goes on from where it stood: the time left is
-        // what it was when the hold began (the few ms between the first
-        // reading and the hold aside).
-        QVERIFY(edible_held <= edible_left && edible_left - edible_held < 50);
-        QVERIFY(f->Timer_fant_mangeables1->remainingTime() <= edible_held &&
-                edible_held - f->Timer_fant_mangeables1->remainingTime() < 50);
-        QVERIFY(mask_held <= mask_left && mask_left - mask_held < 50);
-        QVERIFY(f->Timer_Glouto_Masque->remainingTime() <= mask_held &&
-                mask_held - f->Timer_Glouto_Masque->remainingTime() < 50);
-
-        // The game goes on: the figures move and both periods end.
+        // The game goes on from where it stood: the figures move and the
+        // timed rules count down again.
         const QList<QPoint> before = figures(*f);
         QTRY_VERIFY(figures(*f) != before);
-        QTRY_VERIFY_WITH_TIMEOUT(f->Timer_fant_mangeables2->enabled(), 2 * SHORT_PERIOD_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(f->etat_masque == 2, 2 * SHORT_PERIOD_MS);
+        QVERIFY(left(*f, timers.edible) < edible_held);
+        QVERIFY(left(*f, timers.mask) < mask_held);
     }
 
     // A command chosen from the open menu acts as it always has: Pause
@@ -158,10 +152,12 @@ private slots:
                           menu->actionGeometry(f->form()->Pause).center());
         QTRY_VERIFY(!menu->isVisible());
         QCOMPARE(int(f->etat_partie.load()), 1);
+        QCOMPARE(f->game().state().phase, Phase::Paused);
         QVERIFY(f->form()->Panel_Pause->isVisible());
+        const int64_t time = f->game().now();
         QTest::qWait(HOLD_MS);
-        QVERIFY(!f->Timer_fant_mangeables2->enabled());
-        QCOMPARE(int(f->etat_masque), 1);
+        QCOMPARE(f->game().now(), time);
+        QCOMPARE(int(f->game().state().glouto.mask), int(POWER_ON));
     }
 
 private:

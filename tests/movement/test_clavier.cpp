@@ -72,9 +72,11 @@ private slots:
         QTest::newRow("droite") << defaut << 0 << 4116 << int(RIGHT) << 0 << 0;
         QTest::newRow("bas") << defaut << 0 << 4117 << int(DOWN) << 0 << 0;
         QTest::newRow("pause") << defaut << 0 << 4100 << int(NO_DIRECTION) << 1 << 0;
-        QTest::newRow("pause pendant le bandeau") << defaut << 1 << 4100 << int(NO_DIRECTION) << 0 << 0;
+        QTest::newRow("pause pendant le bandeau")
+            << defaut << 1 << 4100 << int(NO_DIRECTION) << 0 << 0;
         QTest::newRow("bombe") << defaut << 0 << 32 << int(NO_DIRECTION) << 0 << 1;
-        QTest::newRow("bombe pendant le bandeau") << defaut << 1 << 32 << int(NO_DIRECTION) << 0 << 1;
+        QTest::newRow("bombe pendant le bandeau")
+            << defaut << 1 << 32 << int(NO_DIRECTION) << 0 << 1;
         QTest::newRow("touche libre") << defaut << 0 << 65 << int(NO_DIRECTION) << 0 << 0;
         QTest::newRow("Entree du pave") << defaut << 0 << 4101 << int(NO_DIRECTION) << 0 << 0;
         QTest::newRow("lettres: Z") << lettres << 0 << 90 << int(UP) << 0 << 0;
@@ -84,8 +86,8 @@ private slots:
         QTest::newRow("espace a gauche et bombe")
             << QList<int>{32, 4115, 4116, 4117, 4100, 32, 1, 2} << 0 << 32 << int(LEFT) << 0 << 0;
         QTest::newRow("entree a la pause et bombe, bandeau")
-            << QList<int>{4114, 4115, 4116, 4117, 4100, 4100, 1, 2} << 1 << 4100 << int(NO_DIRECTION) << 0
-            << 1;
+            << QList<int>{4114, 4115, 4116, 4117, 4100, 4100, 1, 2} << 1 << 4100
+            << int(NO_DIRECTION) << 0 << 1;
     }
     void liaisons() {
         QFETCH(QList<int>, touches);

@@ -213,8 +213,8 @@ private slots:
         QVERIFY(!c.isVisible());
         QCOMPARE(w.form.fichier_niveaux, deux);
         QCOMPARE(int(w.form.etat_partie), 0);
-        QCOMPARE(int(w.form.niveau), 1);
-        QCOMPARE(int(w.form.nb_niveaux), 3);
+        QCOMPARE(int(w.form.game().state().level), 1);
+        QCOMPARE(int(w.form.game().state().level_count), 3);
         QVERIFY(w.form.form()->PaintBox_Game->isVisibleTo(&w.form));
         QCOMPARE(recents(w), QStringList({deux, un}));
         QVERIFY(messages.isEmpty());
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(demande.filtre, w.form.textes_langue.value(23) + " (*.niv)");
         QCOMPARE(demande.dossier_initial, w.chemin("data/personals levels"));
         QCOMPARE(w.form.fichier_niveaux, autre);
-        QCOMPARE(int(w.form.nb_niveaux), 4);
+        QCOMPARE(int(w.form.game().state().level_count), 4);
         QCOMPARE(int(w.form.etat_partie), 0);
         QCOMPARE(recents(w), QStringList({autre}));
         w.form.arreter_boucle();

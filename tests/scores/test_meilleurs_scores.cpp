@@ -337,7 +337,7 @@ private slots:
         // A score below the table's: nothing opens.
         w.ecrire("data/inf003", CLE_SCORES, table(QList<int>(10, 900)), true);
         w.relire();
-        w.form.score = 10;
+        w.form.model_for_tests().setup_state().score = 10;
         w.form.proposer_meilleur_score();
         QVERIFY(messages.isEmpty());
         QVERIFY(w.scores->form()->New_best_score->isHidden());
@@ -346,7 +346,7 @@ private slots:
         w.ecrire("data/inf003", CLE_SCORES, table({900, 700}), true);
         w.relire();
         TForm_meilleurs_scores& s = *w.scores;
-        w.form.score = 800;
+        w.form.model_for_tests().setup_state().score = 800;
         bool ouvert = false;
         QTimer::singleShot(0, &s, [&] {
             ouvert = s.isVisible();

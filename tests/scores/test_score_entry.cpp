@@ -85,7 +85,7 @@ private slots:
 
         w.form.fichier_niveaux = personal;
         w.form.difficulte = "1";
-        w.form.score = 10;
+        w.form.model_for_tests().setup_state().score = 10;
         w.form.proposer_meilleur_score();
         TForm_meilleurs_scores& s = *w.scores;
         QVERIFY(!s.isVisible());

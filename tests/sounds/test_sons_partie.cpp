@@ -6,6 +6,7 @@
 #include "disk_output.h"
 #include "dossier_appli.h"
 #include "main/main.h"
+#include "partie_fenetre.h"
 #include "platform/application.h"
 #include "platform/midi_player.h"
 #include "platform/sound_bank.h"
@@ -72,7 +73,7 @@ private slots:
         f.choix_sons = 0;
         f.fichier_niveaux.clear();
         f.nouvelle_partie();
-        f.partie_gagnee();
+        gagner_la_partie(f);
         QCOMPARE(f.midi->playingAlias().toLower(), QString("soundwin"));
 
         f.choix_sons = 1;
@@ -91,7 +92,7 @@ private slots:
         QVERIFY(!f.sons->isPlaying(SoundBank::Explosion));
         QVERIFY(!f.sons->isPlaying(SoundBank::LevelStart));
         QVERIFY2(son.peak() < 50, qPrintable(QString("peak %1").arg(son.peak())));
-        f.arreter_boucle();
+        f.abandonner_partie();
     }
 
     void la_defaite_joue_lost_puis_la_musique() {
@@ -101,16 +102,16 @@ private slots:
         f.choix_sons = 0;
         f.nouvelle_partie();
         f.choix_sons = 0;  // a new game reads the options file: none here
-        f.TimerStartLevelTimer();
-        f.vies = 1;
-        f.commencer_mort();
+        passer_le_bandeau(f);
+        f.model_for_tests().setup_state().lives = 1;
+        attraper_le_glouto(f);
         QVERIFY(f.sons->isPlaying(SoundBank::GloutoCaught));
-        f.Timer_Perdu_touche_FantomeTimer();
+        avancer(f, 2700);
         QVERIFY(f.sons->isPlaying(SoundBank::GameLost));
         QVERIFY(!f.midi->isOpen("soundLost2"));
-        QVERIFY(f.Timer_anim_End_Game->enabled());
-        QCOMPARE(f.Timer_anim_End_Game->interval(), 3000);
-        f.Timer_anim_End_GameTimer();
+        avancer(f, 2999);
+        QVERIFY(!f.midi->isOpen("soundLost2"));
+        avancer(f, 1);
         QCOMPARE(f.midi->playingAlias().toLower(), QString("soundlost2"));
         const auto son = sortie->capture([] {}, 1500);
         QVERIFY2(son.peak() > 500, qPrintable(QString("peak %1").arg(son.peak())));
@@ -121,12 +122,12 @@ private slots:
         TForm1 f(nullptr, d.chemin());
         f.choix_sons = 0;
         f.nouvelle_partie();
-        f.partie_gagnee();
+        gagner_la_partie(f);
         QVERIFY(f.midi->isOpen("soundWin"));
         f.new_gameClick();
         QVERIFY(!f.midi->isOpen("soundWin"));
         QVERIFY(f.midi->playingAlias().isEmpty());
-        f.arreter_boucle();
+        f.abandonner_partie();
     }
 
     void quitter_deux_fois_ferme_une_fois() {
@@ -151,7 +152,7 @@ private slots:
         f.nouvelle_partie();
         QVERIFY(f.sons->isPlaying(SoundBank::LevelStart));
         QCOMPARE(f.etat_partie.load(), uint8_t(0));
-        f.arreter_boucle();
+        f.abandonner_partie();
     }
 
 public:

@@ -207,10 +207,10 @@ void TestSettings::fichier_d_options() {
     QCOMPARE(f->code_langue, code);
     QCOMPARE(f->difficulte, difficulte);
     QCOMPARE(int(f->delai_jeu), delai);
-    QCOMPARE(int(f->glouto.delai), delai);
-    for (const Sprites& fantome : f->fantomes) {
-        QCOMPARE(int(fantome.delai), delai);
-    }
+    // The speed reaches the game model's ticks.
+    f->new_gameClick();
+    QCOMPARE(f->game().tick_ms(), delai);
+    f->abandonner_partie();
     QCOMPARE(int(f->choix_sons), sons);
     QCOMPARE(f->textes_langue.value(29), QStringLiteral("Glouto 2005"));
     QVERIFY(messages.isEmpty());

@@ -403,8 +403,7 @@ private slots:
         QFETCH(bool, fini);
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());
-        Form1 = &f;
-        TMsgBox box;
+        TMsgBox box(dialog_context(f));
         MsgBox = &box;
         f.show();
         f.new_gameClick();
@@ -431,7 +430,6 @@ private slots:
         }
         f.arreter_boucle();
         MsgBox = nullptr;
-        Form1 = nullptr;
     }
 
     void menus_au_fil_d_une_partie() {

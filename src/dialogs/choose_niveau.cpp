@@ -1,3 +1,5 @@
+// The level chooser. It receives the texts and folder, the main window's focus
+// and the start of a game (ChooserContext); its modes are in choose_niveau.h.
 #include "dialogs/choose_niveau.h"
 
 #include <QCoreApplication>
@@ -8,7 +10,6 @@
 #include <QScreen>
 
 #include "dialogs/formmeilleursscores.h"
-#include "main/main.h"
 #include "store/cles.h"
 #include "store/decouper.h"
 #include "store/player_files.h"
@@ -34,8 +35,11 @@ void colorer_texte(QWidget* w, const QColor& couleur) {
 
 }  // namespace
 
-TForm_choose_niveau::TForm_choose_niveau(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm_choose_niveau>()) {
+TForm_choose_niveau::TForm_choose_niveau(const ChooserContext& contexte, QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TForm_choose_niveau>()),
+      contexte(contexte),
+      dossier(contexte.folder()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -79,7 +83,6 @@ TForm_choose_niveau::TForm_choose_niveau(QWidget* parent)
             &TForm_choose_niveau::Btn_LoadLevelClick);
     connect(ui->BitBtn_Glouto2005, &QPushButton::clicked, this,
             &TForm_choose_niveau::BitBtn_Glouto2005Click);
-    proprietaire = Form1;
     appliquer_textes();
 }
 
@@ -101,14 +104,14 @@ QLabel* TForm_choose_niveau::panneau(int n) const {
 }
 
 QString TForm_choose_niveau::dossier_application() const {
-    return dossier_des_fenetres();
+    return dossier;
 }
 
 void TForm_choose_niveau::appliquer_textes() {
-    if (Form1 == nullptr) {
+    if (!contexte.texts) {
         return;
     }
-    const QStringList& t = Form1->textes_langue;
+    const QStringList t = contexte.texts();
     setWindowTitle(t.value(82));
     if (nb_lignes == 0) {
         ui->Btn_LoadLevel->setText(t.value(63));
@@ -279,9 +282,9 @@ void TForm_choose_niveau::Panel_nivClick(int n) {
 
 void TForm_choose_niveau::Btn_LoadLevelClick() {
     toolkit::DialogueFichier d;
-    if (Form1 != nullptr) {
-        d.titre = Form1->textes_langue.value(10);
-        d.filtre = Form1->textes_langue.value(23) + QStringLiteral(" (*.niv)");
+    if (contexte.texts) {
+        d.titre = contexte.text(10);
+        d.filtre = contexte.text(23) + QStringLiteral(" (*.niv)");
     } else {
         d.filtre = QStringLiteral("(*.niv)");
     }
@@ -314,21 +317,22 @@ void TForm_choose_niveau::choisir(const QString& chemin) {
         return;
     }
     done(Accepted);
-    if (Form1 != nullptr) {
-        Form1->activateWindow();
-        Form1->setFocus();
-        Form1->fichier_niveaux = chemin;
-        Form1->nouvelle_partie();
+    if (contexte.start_game) {
+        if (contexte.focus_main_window) {
+            contexte.focus_main_window();
+        }
+        contexte.start_game(chemin);
     }
 }
 
 void TForm_choose_niveau::done(int resultat) {
     QDialog::done(resultat);
-    QWidget* retour = proprietaire ? proprietaire.data() : static_cast<QWidget*>(Form1);
-    if (retour != nullptr) {
-        retour->activateWindow();
-        retour->setFocus();
+    if (proprietaire) {
+        proprietaire->activateWindow();
+        proprietaire->setFocus();
+    } else if (contexte.focus_main_window) {
+        contexte.focus_main_window();
     }
     mode_choix = QStringLiteral("PLAY");
-    proprietaire = Form1;
+    proprietaire = nullptr;
 }

@@ -12,7 +12,10 @@
 // exist. The window's height follows the number of rows at each show.
 //
 // The caller sets mode_choix and proprietaire before showing the window;
-// both go back to "PLAY" and the main window when it closes.
+// both go back to "PLAY" and none (the main window) when it closes.
+//
+// It receives the language texts, the application folder, the focus of the
+// main window and the start of a game (ChooserContext).
 #include <QDialog>
 #include <QPixmap>
 #include <QPointer>
@@ -22,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/dialog_context.h"
 #include "platform/toolkit.h"
 
 class QLabel;
@@ -38,7 +42,7 @@ public:
     static constexpr int16_t HAUTEUR_IMAGE = 26;
     static constexpr int16_t ECART_LIGNES = 5;
 
-    explicit TForm_choose_niveau(QWidget* parent = nullptr);
+    explicit TForm_choose_niveau(const ChooserContext& contexte = {}, QWidget* parent = nullptr);
     ~TForm_choose_niveau() override;
 
     void appliquer_textes();
@@ -62,6 +66,8 @@ public:
     QString dossier_application() const;
 
     QString mode_choix = QStringLiteral("PLAY");
+    // Gets the keyboard focus back when the window closes; none: the main
+    // window.
     QPointer<QWidget> proprietaire;
     std::array<QString, NB_RECENTS> derniers_fichiers;
     int16_t ligne_survolee = 0;
@@ -84,6 +90,8 @@ private:
     void PaintBox1Paint(QPainter& p);
 
     std::unique_ptr<Ui::TForm_choose_niveau> ui;
+    ChooserContext contexte;
+    QString dossier;
     QPixmap image_normale, image_survolee;
 };
 

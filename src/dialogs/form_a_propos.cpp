@@ -1,6 +1,7 @@
+// The about box. It receives the version, the language texts and the
+// application folder (AboutContext); the rest is in form_a_propos.h.
 #include "dialogs/form_a_propos.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -12,16 +13,16 @@
 
 TFormAPropos* FormAPropos = nullptr;
 
-TFormAPropos::TFormAPropos(QWidget* parent, const QString& dossier_application)
-    : QDialog(parent), ui(std::make_unique<Ui::TFormAPropos>()) {
+TFormAPropos::TFormAPropos(const AboutContext& contexte, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFormAPropos>()), contexte(contexte) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dossier = dossier_des_fenetres(dossier_application);
+    dossier = contexte.folder();
 
     ui->Image_Logo->setPixmap(toolkit::charger_image(QStringLiteral("Img_Logo")));
-    if (Form1 != nullptr) {
-        ui->Label_version->setText(QStringLiteral("Glouto 2005 - version ") + Form1->version);
+    if (!contexte.version.isEmpty()) {
+        ui->Label_version->setText(QStringLiteral("Glouto 2005 - version ") + contexte.version);
     }
     hote_serveur = TForm1::lire_serveur(dossier);
     ui->Label_url->setText(QStringLiteral("http://") + hote_serveur + QLatin1Char('/'));
@@ -33,12 +34,11 @@ TFormAPropos::TFormAPropos(QWidget* parent, const QString& dossier_application)
 TFormAPropos::~TFormAPropos() = default;
 
 void TFormAPropos::appliquer_textes() {
-    if (Form1 == nullptr) {
+    if (!contexte.texts) {
         return;
     }
-    setWindowTitle(Form1->textes_langue.value(116));
-    ui->Label_copyright->setText(QStringLiteral("Glouto 2005 © 2005. ") +
-                                 Form1->textes_langue.value(115));
+    setWindowTitle(contexte.text(116));
+    ui->Label_copyright->setText(QStringLiteral("Glouto 2005 © 2005. ") + contexte.text(115));
 }
 
 void TFormAPropos::Label_urlClick() {

@@ -2,9 +2,14 @@
 // The about box: the game's version, its copyright line and a link to its
 // web site, "http://" + host + "/", the host being read from data/synGame
 // when the box is built.
+//
+// It receives the game's version, the language texts and the application
+// folder (AboutContext).
 #include <QDialog>
 #include <QString>
 #include <memory>
+
+#include "dialogs/dialog_context.h"
 
 namespace Ui {
 class TFormAPropos;
@@ -14,10 +19,7 @@ class TFormAPropos : public QDialog {
     Q_OBJECT
 
 public:
-    // The application folder is the main window's, or the executable's
-    // when there is no main window, unless one is given.
-    explicit TFormAPropos(QWidget* parent = nullptr,
-                          const QString& dossier_application = QString());
+    explicit TFormAPropos(const AboutContext& contexte = {}, QWidget* parent = nullptr);
     ~TFormAPropos() override;
 
     void appliquer_textes();
@@ -34,6 +36,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TFormAPropos> ui;
+    AboutContext contexte;
     QString dossier;
     QString hote_serveur;
 };

@@ -1,3 +1,6 @@
+// The key and joystick dialog. It receives the bindings, the joystick and the
+// main window's menu commands with the texts and folder (KeysContext); the
+// rules are in form_clavier.h.
 #include "dialogs/form_clavier.h"
 
 #include <QAction>
@@ -31,12 +34,12 @@ constexpr int INDEX_PAUSE_JOYSTICK = 7;
 
 }  // namespace
 
-TFormClavier::TFormClavier(QWidget* parent, const QString& dossier_application)
-    : QDialog(parent), ui(std::make_unique<Ui::TFormClavier>()) {
+TFormClavier::TFormClavier(const KeysContext& contexte, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFormClavier>()), contexte(contexte) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dossier = dossier_des_fenetres(dossier_application);
+    dossier = contexte.folder();
 
     champs_touches = {ui->Label_DGauche, ui->Label_DHaut,   ui->Label_DDroite,
                       ui->Label_DBas,    ui->Label_DPause1, ui->Label_DExplosion1};
@@ -68,11 +71,15 @@ TFormClavier::TFormClavier(QWidget* parent, const QString& dossier_application)
 TFormClavier::~TFormClavier() = default;
 
 QStringList TFormClavier::textes() const {
-    return Form1 != nullptr ? Form1->textes_langue : QStringList();
+    return contexte.texts ? contexte.texts() : QStringList();
+}
+
+std::array<uint16_t, 8> TFormClavier::touches() const {
+    return contexte.bindings ? contexte.bindings() : TForm1::TOUCHES_DEFAUT;
 }
 
 void TFormClavier::appliquer_textes() {
-    if (Form1 == nullptr) {
+    if (!contexte.texts) {
         return;
     }
     const QStringList t = textes();
@@ -150,13 +157,12 @@ QString TFormClavier::nom_bouton(uint16_t bouton) const {
 }
 
 void TFormClavier::remplir_champs() {
-    const std::array<uint16_t, 8>& touches =
-        Form1 != nullptr ? Form1->touches : TForm1::TOUCHES_DEFAUT;
+    const std::array<uint16_t, 8> en_vigueur = touches();
     for (size_t i = 0; i < champs_touches.size(); ++i) {
-        champs_touches[i]->setText(nom_touche(touches[i]));
+        champs_touches[i]->setText(nom_touche(en_vigueur[i]));
     }
-    ui->Label_DExplosion2->setText(nom_bouton(touches[INDEX_EXPLOSION_JOYSTICK]));
-    ui->Label_DPause2->setText(nom_bouton(touches[INDEX_PAUSE_JOYSTICK]));
+    ui->Label_DExplosion2->setText(nom_bouton(en_vigueur[INDEX_EXPLOSION_JOYSTICK]));
+    ui->Label_DPause2->setText(nom_bouton(en_vigueur[INDEX_PAUSE_JOYSTICK]));
 }
 
 int TFormClavier::index_champ_touche(const QObject* objet) const {
@@ -227,9 +233,7 @@ bool TFormClavier::eventFilter(QObject* objet, QEvent* event) {
 }
 
 uint16_t TFormClavier::liaison(size_t index) const {
-    const std::array<uint16_t, 8>& touches =
-        Form1 != nullptr ? Form1->touches : TForm1::TOUCHES_DEFAUT;
-    return en_attente[index] != 0 ? en_attente[index] : touches[index];
+    return en_attente[index] != 0 ? en_attente[index] : touches()[index];
 }
 
 QString TFormClavier::detenteur_touche(int index, uint16_t code) const {
@@ -240,11 +244,11 @@ QString TFormClavier::detenteur_touche(int index, uint16_t code) const {
             return actions[i]->text();
         }
     }
-    if (Form1 == nullptr) {
+    if (!contexte.menu_actions) {
         return QString();
     }
     // A menu shortcut of a single key would take the key before the game.
-    for (const QAction* action : Form1->findChildren<QAction*>()) {
+    for (const QAction* action : contexte.menu_actions()) {
         for (const QKeySequence& raccourci : action->shortcuts()) {
             if (raccourci.count() == 1 && raccourci[0].keyboardModifiers() == Qt::NoModifier &&
                 keys::stored_code(raccourci[0].key()) == code) {
@@ -272,11 +276,12 @@ void TFormClavier::assigner_touche(int index, uint16_t code) {
 }
 
 void TFormClavier::Timer_capture_joystickTimer() {
-    if (Form1 == nullptr || !Form1->lire_joystick() || cible_capture == 0) {
+    if (!contexte.read_joystick) {
         return;
     }
+    // Read at every tick, so a joystick plugged in meanwhile is found.
     JoystickState etat;
-    if (!Form1->joystick->read(etat)) {
+    if (!contexte.read_joystick(etat) || cible_capture == 0) {
         return;
     }
     // With several buttons held, the highest one stays.
@@ -309,20 +314,19 @@ void TFormClavier::assigner_bouton(uint16_t bouton) {
 }
 
 void TFormClavier::BitBtn_enregistrerClick() {
-    const std::array<uint16_t, 8>& touches =
-        Form1 != nullptr ? Form1->touches : TForm1::TOUCHES_DEFAUT;
+    const std::array<uint16_t, 8> en_vigueur = touches();
     QByteArray texte;
     for (size_t i = 0; i < en_attente.size(); ++i) {
         if (en_attente[i] == 0) {
-            en_attente[i] = touches[i];
+            en_attente[i] = en_vigueur[i];
         }
         texte += QByteArray::number(en_attente[i]) + '\n';
     }
     Save_Fichier fichier(CLE_CLAVIER);
     fichier.chemin = player_files::path(dossier, QStringLiteral("clavier"));
     ecrire_fichier(fichier, texte, 0, false);
-    if (Form1 != nullptr) {
-        Form1->lire_clavier();
+    if (contexte.reload_bindings) {
+        contexte.reload_bindings();
     }
     accept();
 }
@@ -332,8 +336,8 @@ void TFormClavier::BitBtn_closeClick() {
 }
 
 void TFormClavier::showEvent(QShowEvent* event) {
-    if (Form1 != nullptr) {
-        Form1->capture_joystick = 1;
+    if (contexte.capture_joystick) {
+        contexte.capture_joystick(true);
     }
     remplir_champs();
     Timer_capture_joystick->setEnabled(true);
@@ -341,8 +345,8 @@ void TFormClavier::showEvent(QShowEvent* event) {
 }
 
 void TFormClavier::hideEvent(QHideEvent* event) {
-    if (Form1 != nullptr) {
-        Form1->capture_joystick = 0;
+    if (contexte.capture_joystick) {
+        contexte.capture_joystick(false);
     }
     Timer_capture_joystick->setEnabled(false);
     en_attente = {};

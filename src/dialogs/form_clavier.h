@@ -3,14 +3,13 @@
 // ghost explosion to keys, and the explosion and the pause to joystick
 // buttons.
 //
-// The bindings are the main window's `touches`, in this order: left, up,
-// right, down, pause, explosion (stored key codes, see platform/keys.h),
-// then the joystick's explosion and pause buttons (numbered from 1). A key
-// pressed in one of the six key fields, or a button held while one of the
-// two joystick fields has the focus, becomes that field's pending choice;
-// saving writes all eight to data/clavier, one decimal value and LF each,
-// and the main window reads them back at once. Closing without saving drops
-// the pending choices.
+// The bindings are the game's, in this order: left, up, right, down, pause,
+// explosion (stored key codes, see platform/keys.h), then the joystick's
+// explosion and pause buttons (numbered from 1). A key pressed in one of the
+// six key fields, or a button held while one of the two joystick fields has
+// the focus, becomes that field's pending choice; saving writes all eight to
+// data/clavier, one decimal value and LF each, and the game reads them back
+// at once. Closing without saving drops the pending choices.
 //
 // A key already held by another action, or by a menu item's shortcut (F1 to
 // F5, F10), is refused, and so is a joystick button held by the other
@@ -18,12 +17,18 @@
 // holder. Tab moves the focus as in any dialog and is never bound; a
 // modifier key (Shift, Ctrl, Alt) is bound when released with no other key
 // pressed meanwhile.
+//
+// It receives the language texts, the application folder, the bindings in
+// force and their reload, the joystick and its capture, and the main
+// window's menu commands (KeysContext).
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
+
+#include "dialogs/dialog_context.h"
 
 class QLineEdit;
 class Timer;
@@ -36,10 +41,7 @@ class TFormClavier : public QDialog {
     Q_OBJECT
 
 public:
-    // The application folder is the main window's, or the executable's
-    // when there is no main window, unless one is given.
-    explicit TFormClavier(QWidget* parent = nullptr,
-                          const QString& dossier_application = QString());
+    explicit TFormClavier(const KeysContext& contexte = {}, QWidget* parent = nullptr);
     ~TFormClavier() override;
 
     void appliquer_textes();
@@ -75,6 +77,8 @@ protected:
 
 private:
     QStringList textes() const;
+    // The bindings in force; the defaults without a game.
+    std::array<uint16_t, 8> touches() const;
     // Binding `index` as it stands in the dialog: the pending choice, else
     // the one in force.
     uint16_t liaison(size_t index) const;
@@ -83,6 +87,7 @@ private:
     int index_champ_touche(const QObject* objet) const;
 
     std::unique_ptr<Ui::TFormClavier> ui;
+    KeysContext contexte;
     std::array<QLineEdit*, 6> champs_touches{};
     QString dossier;
     // 0: no choice made for that binding.

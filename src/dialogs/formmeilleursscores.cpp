@@ -1,3 +1,6 @@
+// The score dialog. It receives the texts and language, the folder, the
+// personal level header and the main window's focus (DialogContext); its
+// rules are in formmeilleursscores.h.
 #include "dialogs/formmeilleursscores.h"
 
 #include <QCoreApplication>
@@ -12,10 +15,10 @@
 #include "dialogs/formmsgbox.h"
 #include "dialogs/score_submission.h"
 #include "levels/fichier_niveaux.h"
-#include "main/main.h"
 #include "platform/score_client.h"
 #include "platform/toolkit.h"
 #include "store/cles.h"
+#include "store/decouper.h"
 #include "store/player_files.h"
 #include "store/reglages.h"
 #include "store/save_fichier.h"
@@ -61,15 +64,16 @@ QString shown_score(const QByteArray& stored) {
 
 }  // namespace
 
-TForm_meilleurs_scores::TForm_meilleurs_scores(QWidget* parent)
+TForm_meilleurs_scores::TForm_meilleurs_scores(const DialogContext& contexte, QWidget* parent)
     : QDialog(parent),
       ui(std::make_unique<Ui::TForm_meilleurs_scores>()),
-      client(std::make_unique<ScoreClient>()) {
+      client(std::make_unique<ScoreClient>()),
+      contexte(contexte) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    dossier_application = dossier_des_fenetres();
+    dossier_application = contexte.folder();
 
     QPalette noir = palette();
     noir.setColor(QPalette::Window, Qt::black);
@@ -125,7 +129,7 @@ TForm_meilleurs_scores::TForm_meilleurs_scores(QWidget* parent)
 TForm_meilleurs_scores::~TForm_meilleurs_scores() = default;
 
 QString TForm_meilleurs_scores::texte(int n) const {
-    return Form1 != nullptr ? Form1->textes_langue.value(n) : QString();
+    return contexte.text(n);
 }
 
 void TForm_meilleurs_scores::message(int n) const {
@@ -146,7 +150,7 @@ QLineEdit* TForm_meilleurs_scores::score(int place) const {
 }
 
 void TForm_meilleurs_scores::appliquer_textes() {
-    if (Form1 == nullptr) {
+    if (!contexte.texts) {
         return;
     }
     setWindowTitle(texte(85));
@@ -164,7 +168,7 @@ void TForm_meilleurs_scores::appliquer_textes() {
 }
 
 QByteArray TForm_meilleurs_scores::entete_personnel() const {
-    return Form1 != nullptr ? Form1->entete_niveaux_persos : QByteArray();
+    return contexte.personal_header;
 }
 
 QByteArray TForm_meilleurs_scores::charger_scores(QByteArray& reste, bool forcer) {
@@ -207,8 +211,9 @@ QString TForm_meilleurs_scores::nom_niveau_affiche() const {
     if (niveau_affiche.isEmpty()) {
         return QStringLiteral("Glouto 2005");
     }
-    return Form1 != nullptr ? Form1->extraire_chemin(niveau_affiche, "fichier")
-                            : niveau_affiche.section(QLatin1Char('/'), -1);
+    // The last non-empty piece of the path.
+    const QStringList morceaux = decouper(niveau_affiche, QStringLiteral("/"));
+    return morceaux.isEmpty() ? QString() : morceaux.last();
 }
 
 void TForm_meilleurs_scores::afficher_scores() {
@@ -296,7 +301,7 @@ void TForm_meilleurs_scores::decaler_affichage() {
 
 QString TForm_meilleurs_scores::texte_felicitations() const {
     QString rang;
-    if (Form1 != nullptr && Form1->code_langue == QLatin1String("FR")) {
+    if (code_langue() == QLatin1String("FR")) {
         rang = rang_nouveau == 1 ? texte(90) : QString::number(rang_nouveau) + texte(91);
     } else {
         rang = QString::number(rang_nouveau);
@@ -306,7 +311,7 @@ QString TForm_meilleurs_scores::texte_felicitations() const {
 }
 
 QString TForm_meilleurs_scores::code_langue() const {
-    return Form1 != nullptr ? Form1->code_langue : QString();
+    return contexte.language();
 }
 
 void TForm_meilleurs_scores::showEvent(QShowEvent* event) {
@@ -383,9 +388,8 @@ void TForm_meilleurs_scores::BitBtn_EnregistrerClick() {
 }
 
 void TForm_meilleurs_scores::BitBtn_FermerClick() {
-    if (Form1 != nullptr) {
-        Form1->activateWindow();
-        Form1->setFocus();
+    if (contexte.focus_main_window) {
+        contexte.focus_main_window();
     }
     reject();
 }
@@ -466,13 +470,12 @@ void TForm_meilleurs_scores::done(int resultat) {
     QDialog::done(resultat);
     niveau_affiche.clear();
     afficher_scores();
-    if (Form1 != nullptr) {
-        Form1->activateWindow();
-        Form1->setFocus();
+    if (contexte.focus_main_window) {
+        contexte.focus_main_window();
     }
 }
 
 void TForm_meilleurs_scores::BitBtn_WebClick() {
     submit_scores(this, *client, dossier_application, ui->ComboBox_Niveau->currentIndex(),
-                  Form1 != nullptr ? Form1->textes_langue : QStringList());
+                  contexte.texts ? contexte.texts() : QStringList());
 }

@@ -14,11 +14,16 @@
 // Latin-1 score files can hold. Closing the dialog, or a finished game that
 // earns no place, brings the built-in set back. The online submission is in
 // score_submission.h.
+//
+// It receives the language texts and code, the application folder, the
+// personal level header and the focus of the main window (DialogContext).
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
 #include <cstdint>
 #include <memory>
+
+#include "dialogs/dialog_context.h"
 
 class QLineEdit;
 class ScoreClient;
@@ -31,7 +36,7 @@ class TForm_meilleurs_scores : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm_meilleurs_scores(QWidget* parent = nullptr);
+    explicit TForm_meilleurs_scores(const DialogContext& contexte = {}, QWidget* parent = nullptr);
     ~TForm_meilleurs_scores() override;
 
     void appliquer_textes();
@@ -95,6 +100,7 @@ private:
 
     std::unique_ptr<Ui::TForm_meilleurs_scores> ui;
     std::unique_ptr<ScoreClient> client;
+    DialogContext contexte;
 };
 
 extern TForm_meilleurs_scores* Form_meilleurs_scores;

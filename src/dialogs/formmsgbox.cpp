@@ -1,10 +1,11 @@
+// The question box. It receives the language texts of its buttons
+// (DialogContext); the rest is in formmsgbox.h.
 #include "dialogs/formmsgbox.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 
-#include "main/main.h"
 #include "platform/toolkit.h"
 #include "ui_formmsgbox.h"
 
@@ -15,7 +16,8 @@ constexpr int PANNEAU_HAUT = 64;
 constexpr int PANNEAU_HAUTEUR = 31;
 }  // namespace
 
-TMsgBox::TMsgBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TMsgBox>()) {
+TMsgBox::TMsgBox(const DialogContext& contexte, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TMsgBox>()), contexte(contexte) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -47,8 +49,8 @@ void TMsgBox::mode_question() {
 }
 
 void TMsgBox::appliquer_textes() {
-    if (Form1 != nullptr) {
-        appliquer_textes(Form1->textes_langue);
+    if (contexte.texts) {
+        appliquer_textes(contexte.texts());
     }
 }
 

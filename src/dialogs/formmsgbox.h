@@ -6,12 +6,16 @@
 // `reponse`: "oui", "non" or "annuler". Closing the box without a button
 // answers "annuler". poser_question() does all of it in one call.
 //
+// It receives the language texts (DialogContext) for its button captions.
+//
 // The two pictures are the resources Image_Warning and Image_Question (36 x 36).
 #include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+#include "dialogs/dialog_context.h"
 
 namespace Ui {
 class TMsgBox;
@@ -21,7 +25,7 @@ class TMsgBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TMsgBox(QWidget* parent = nullptr);
+    explicit TMsgBox(const DialogContext& contexte = {}, QWidget* parent = nullptr);
     ~TMsgBox() override;
 
     // Three buttons and the warning picture.
@@ -29,8 +33,8 @@ public:
     // Yes and no only, and the question picture.
     void mode_question();
 
-    // The button captions: language texts 34, 35 and 36 of the main window,
-    // or of the given list.
+    // The button captions: language texts 34, 35 and 36 of the current
+    // language, or of the given list.
     void appliquer_textes();
     void appliquer_textes(const QStringList& textes);
 
@@ -54,6 +58,7 @@ private:
     void repondre(const QString& choix);
 
     std::unique_ptr<Ui::TMsgBox> ui;
+    DialogContext contexte;
 };
 
 extern TMsgBox* MsgBox;

@@ -1,3 +1,6 @@
+// The options dialog. It receives the texts, language and folder, and what
+// applies a saved choice to the game (OptionsContext); the file it writes is
+// described in options.h.
 #include "dialogs/options.h"
 
 #include <QAbstractButton>
@@ -8,14 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "dialogs/choose_niveau.h"
-#include "dialogs/form_a_propos.h"
-#include "dialogs/form_clavier.h"
-#include "dialogs/formmeilleursscores.h"
-#include "dialogs/formmsgbox.h"
 #include "dialogs/score_server_field.h"
-#include "editor/editeur_niveaux.h"
-#include "main/main.h"
 #include "platform/toolkit.h"
 #include "store/cles.h"
 #include "store/decouper.h"
@@ -35,25 +31,10 @@ constexpr const char* CODES_LANGUES[] = {"FR", "EN", "DE"};
 
 }  // namespace
 
-void appliquer_textes_partout() {
-    const auto appliquer = [](auto* fenetre) {
-        if (fenetre != nullptr) {
-            fenetre->appliquer_textes();
-        }
-    };
-    appliquer(Form1);
-    appliquer(form_editeur_niveaux);
-    appliquer(Form_choose_niveau);
-    appliquer(MsgBox);
-    appliquer(FormAPropos);
-    appliquer(Form_options);
-    appliquer(Form_meilleurs_scores);
-    appliquer(FormClavier);
-}
-
-TForm_options::TForm_options(QWidget* parent, const QString& dossier_application)
+TForm_options::TForm_options(const OptionsContext& contexte, QWidget* parent)
     : QDialog(parent),
       ui(std::make_unique<Ui::TForm_options>()),
+      contexte(contexte),
       groupe_difficulte(new QButtonGroup(this)),
       groupe_sons(new QButtonGroup(this)) {
     ui->setupUi(this);
@@ -61,7 +42,7 @@ TForm_options::TForm_options(QWidget* parent, const QString& dossier_application
     ui->disposition->insertWidget(ui->disposition->indexOf(ui->Panel1), champ_serveur);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dossier = dossier_des_fenetres(dossier_application);
+    dossier = contexte.folder();
 
     groupe_difficulte->addButton(ui->RadioGroup_difficult_0, 0);
     groupe_difficulte->addButton(ui->RadioGroup_difficult_1, 1);
@@ -91,10 +72,11 @@ TForm_options::TForm_options(QWidget* parent, const QString& dossier_application
 TForm_options::~TForm_options() = default;
 
 void TForm_options::appliquer_textes() {
-    if (Form1 == nullptr) {
+    if (!contexte.texts) {
         return;
     }
-    const auto texte = [](int n) { return Form1->textes_langue.value(n); };
+    const QStringList textes = contexte.texts();
+    const auto texte = [&textes](int n) { return textes.value(n); };
     setWindowTitle(texte(3));
     ui->GroupBox_langage->setTitle(texte(69));
     ui->RadioGroup_difficult->setTitle(texte(70));
@@ -181,8 +163,8 @@ void TForm_options::FormShow() {
         }
         TrackBar1Change();
         choisir_sons(nombre(3, 1));
-    } else if (Form1 != nullptr) {
-        const int langue = index_de_code(Form1->code_langue);
+    } else if (contexte.language_code) {
+        const int langue = index_de_code(contexte.language_code());
         if (langue >= 0) {
             ui->ComboBox_langue->setCurrentIndex(langue);
         }
@@ -207,20 +189,20 @@ void TForm_options::BitBtn_enregistrerClick() {
     ecrire_fichier(fichier, texte, 0, false);
     champ_serveur->save(dossier);
 
-    if (Form1 != nullptr) {
-        if (ui->ComboBox_langue->currentIndex() != langue_affichee) {
-            Form1->code_langue = code;
-            Form1->charger_langue();
-            appliquer_textes_partout();
-        }
-        // The game loop reads the delay on every tick.
-        Form1->delai_jeu = delai_de_vitesse(position);
-        if (Form1->etat_partie == 1 && index_difficulte() != difficulte_affichee) {
-            toolkit::message_standard(this, Form1->textes_langue.value(68),
-                                      Form1->textes_langue.value(29),
-                                      toolkit::StyleMessage::Information);
-        }
-        Form1->choix_sons = static_cast<uint16_t>(index_sons());
+    if (contexte.change_language && ui->ComboBox_langue->currentIndex() != langue_affichee) {
+        contexte.change_language(code);
+    }
+    // The game loop reads the delay on every tick.
+    if (contexte.set_game_delay) {
+        contexte.set_game_delay(delai_de_vitesse(position));
+    }
+    if (contexte.game_paused && contexte.game_paused() &&
+        index_difficulte() != difficulte_affichee) {
+        toolkit::message_standard(this, contexte.text(68), contexte.text(29),
+                                  toolkit::StyleMessage::Information);
+    }
+    if (contexte.set_sounds) {
+        contexte.set_sounds(static_cast<uint16_t>(index_sons()));
     }
     accept();
 }

@@ -8,10 +8,16 @@
 // every window at once, the speed to the game loop at once (the delay is
 // 14 - position ms) and the sounds at once; the difficulty reaches the game
 // at the next new game, which reads the file again.
+//
+// It receives the language texts and code, the application folder, and what
+// applies a saved choice to the game: the language, the speed, the sounds,
+// and whether a game is paused (OptionsContext).
 #include <QDialog>
 #include <QString>
 #include <cstdint>
 #include <memory>
+
+#include "dialogs/dialog_context.h"
 
 class QButtonGroup;
 class ScoreServerField;
@@ -24,10 +30,7 @@ class TForm_options : public QDialog {
     Q_OBJECT
 
 public:
-    // The application folder is the main window's, or the executable's
-    // when there is no main window, unless one is given.
-    explicit TForm_options(QWidget* parent = nullptr,
-                           const QString& dossier_application = QString());
+    explicit TForm_options(const OptionsContext& contexte = {}, QWidget* parent = nullptr);
     ~TForm_options() override;
 
     void appliquer_textes();
@@ -56,6 +59,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TForm_options> ui;
+    OptionsContext contexte;
     QButtonGroup* groupe_difficulte;
     QButtonGroup* groupe_sons;
     ScoreServerField* champ_serveur;
@@ -63,10 +67,5 @@ private:
     int16_t langue_affichee = 0;
     int16_t difficulte_affichee = 1;
 };
-
-// Every window's appliquer_textes, in the order the game applies a new
-// language: main window, level editor, level chooser, message box, about
-// box, options, scores, keys.
-void appliquer_textes_partout();
 
 extern TForm_options* Form_options;

@@ -1,3 +1,6 @@
+// The level editor's window, files and levels. It receives the texts and
+// language, the folder, the personal level header, the command-line file and
+// the way to show itself (EditorContext); see editeur_niveaux.h.
 #include "editor/editeur_niveaux.h"
 
 #include <QCoreApplication>
@@ -12,7 +15,6 @@
 #include "dialogs/formmsgbox.h"
 #include "editor/etat_editeur.h"
 #include "levels/fichier_niveaux.h"
-#include "main/main.h"
 #include "platform/file_association.h"
 #include "platform/toolkit.h"
 #include "store/cles.h"
@@ -33,16 +35,13 @@ const char* const NOMS_TUILES[12] = {"BMP_PASTILLE",      "BMP_GROSSE_PASTILLE",
                                      "BMP_MUR_GRIS",      "BMP_MUR_MAUVE",       "BMP_MUR_ROUGE",
                                      "BMP_MUR_TURQUOISE", "BMP_MUR_VERT",        "BMP_MUR_ORANGE"};
 
-QByteArray entete() {
-    return Form1 ? Form1->entete_niveaux_persos : QByteArray("Niveaux persos - Glouto 2005 - ");
-}
-
 }  // namespace
 
-Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
+Tform_editeur_niveaux::Tform_editeur_niveaux(const EditorContext& contexte, QWidget* parent)
     : QDialog(parent),
       jeu(nullptr, TAILLE_CASE, ORIGINE_X, ORIGINE_Y, NB_LIGNES, NB_COLONNES, "\r\n"),
-      ui(std::make_unique<Ui::Tform_editeur_niveaux>()) {
+      ui(std::make_unique<Ui::Tform_editeur_niveaux>()),
+      contexte(contexte) {
     ui->setupUi(this);
     setFixedSize(740, 570);
     setPalette(QPalette(Qt::white));
@@ -124,24 +123,31 @@ Tform_editeur_niveaux::Tform_editeur_niveaux(QWidget* parent)
 
     // A level file named on the command line opens at once; the editor
     // then shows itself once the main window is up.
-    if (Form1 && Form1->ouvert_avec_fichier) {
-        if (QFileInfo::exists(Form1->fichier_ligne_commande)) {
+    if (!contexte.command_line_file.isEmpty()) {
+        if (QFileInfo::exists(contexte.command_line_file)) {
             demande_ouverture(QStringLiteral("open file"),
-                              {Form1->fichier_ligne_commande, QStringLiteral("1"),
-                               QStringLiteral("1"), QStringLiteral("1")});
+                              {contexte.command_line_file, QStringLiteral("1"), QStringLiteral("1"),
+                               QStringLiteral("1")});
         }
-        QTimer::singleShot(0, Form1, [] { Form1->open_level_editor(); });
+        if (contexte.open_editor) {
+            QTimer::singleShot(0, this, contexte.open_editor);
+        }
     }
 }
 
 Tform_editeur_niveaux::~Tform_editeur_niveaux() = default;
 
 QString Tform_editeur_niveaux::texte(int n) const {
-    return Form1 ? Form1->textes_langue.value(n) : QString();
+    return contexte.text(n);
 }
 
 QString Tform_editeur_niveaux::dossier_appli() const {
-    return dossier_des_fenetres();
+    return contexte.folder();
+}
+
+QByteArray Tform_editeur_niveaux::entete() const {
+    return !contexte.personal_header.isEmpty() ? contexte.personal_header
+                                               : QByteArray("Niveaux persos - Glouto 2005 - ");
 }
 
 void Tform_editeur_niveaux::message(int n) const {
@@ -158,8 +164,9 @@ void Tform_editeur_niveaux::enregistrer_type_niv() {
     // itself: an installed game comes with its own desktop entry and type,
     // and a window built over another application folder (a test's) leaves
     // the desktop alone.
-    if (!Form1 || QDir(Form1->dossier_appli) != QDir(QCoreApplication::applicationDirPath()) ||
-        !player_files::in_app_folder(Form1->dossier_appli)) {
+    if (contexte.app_folder.isEmpty() ||
+        QDir(contexte.app_folder) != QDir(QCoreApplication::applicationDirPath()) ||
+        !player_files::in_app_folder(contexte.app_folder)) {
         return;
     }
     file_association::registerLevelType(file_association::dataHome(),
@@ -167,7 +174,7 @@ void Tform_editeur_niveaux::enregistrer_type_niv() {
 }
 
 void Tform_editeur_niveaux::appliquer_textes() {
-    if (!Form1 || Form1->textes_langue.isEmpty()) {
+    if (!contexte.texts || contexte.texts().isEmpty()) {
         return;
     }
     Ui::Tform_editeur_niveaux& f = *ui;
@@ -434,7 +441,7 @@ void Tform_editeur_niveaux::supprimer_niveau() {
     }
     const QString question =
         end_sentence(texte(32) + QLatin1Char(' ') + QString::number(niveau_courant),
-                     QLatin1Char('?'), Form1 != nullptr ? Form1->code_langue : QString());
+                     QLatin1Char('?'), contexte.language());
     if (poser_question(question, texte(25)) != QStringLiteral("oui")) {
         return;
     }
@@ -545,9 +552,9 @@ void Tform_editeur_niveaux::sauver_etat_editeur() {
 // ---- Window -------------------------------------------------------------
 
 void Tform_editeur_niveaux::showEvent(QShowEvent* event) {
-    const bool avec_fichier = Form1 && Form1->ouvert_avec_fichier;
     if (!deja_montre) {
-        if (!avec_fichier) {
+        // The file named on the command line is open already.
+        if (contexte.command_line_file.isEmpty()) {
             demande_ouverture(QStringLiteral("chargement éditeur"));
         }
         deja_montre = true;
@@ -557,9 +564,6 @@ void Tform_editeur_niveaux::showEvent(QShowEvent* event) {
         if (!relu.isEmpty()) {
             texte_fichier = relu;
         }
-    }
-    if (avec_fichier) {
-        Form1->ouvert_avec_fichier = 0;
     }
     QDialog::showEvent(event);
 }

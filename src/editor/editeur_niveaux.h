@@ -13,6 +13,10 @@
 // window with the result TEST_PLAY and the level on the grid in
 // level_for_test_play(); the window keeps its grid, file and history as
 // they are, for the main window shows it again when the test game ends.
+//
+// It receives the language texts and code, the application folder, the
+// personal level header, the level file named on the command line and the
+// way to show itself from the main window (EditorContext).
 #include <QDialog>
 #include <QImage>
 #include <QPixmap>
@@ -23,6 +27,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/dialog_context.h"
 #include "editor/grille_editeur.h"
 #include "levels/game.h"
 
@@ -43,7 +48,7 @@ public:
     static constexpr int TEXT_REDO = 144;
     static constexpr int TEXT_TEST_PLAY = 145;
 
-    explicit Tform_editeur_niveaux(QWidget* parent = nullptr);
+    explicit Tform_editeur_niveaux(const EditorContext& contexte = {}, QWidget* parent = nullptr);
     ~Tform_editeur_niveaux() override;
 
     void appliquer_textes();
@@ -109,6 +114,8 @@ private:
     static bool dans_grille(int x, int y);
     QString texte(int n) const;
     QString dossier_appli() const;
+    // Line 0 of the personal level files written and read.
+    QByteArray entete() const;
     void message(int n) const;
     void message(const QString& texte_message) const;
     void rafraichir_nom_fichier();
@@ -131,6 +138,7 @@ private:
     bool read_level(int numero, QList<int16_t>& codes) const;
 
     std::unique_ptr<Ui::Tform_editeur_niveaux> ui;
+    EditorContext contexte;
     std::array<QPixmap, 12> tuiles;
     bool deja_montre = false;
     bool test_play_requested = false;

@@ -1,8 +1,8 @@
 // The editor's undo and redo, the frames of the cells at fault, and test
-// play (the main window runs the game; the editor only hands it the level).
+// play (the main window runs the game; the editor only hands it the level,
+// under the personal level header the editor receives).
 #include "editor/editeur_niveaux.h"
 #include "levels/fichier_niveaux.h"
-#include "main/main.h"
 #include "ui_editeur_niveaux.h"
 
 void Tform_editeur_niveaux::undo() {
@@ -39,9 +39,7 @@ void Tform_editeur_niveaux::flag_cells(const QList<QPoint>& cells) {
 }
 
 QByteArray Tform_editeur_niveaux::level_for_test_play() const {
-    const QByteArray header =
-        Form1 ? Form1->entete_niveaux_persos : QByteArray("Niveaux persos - Glouto 2005 - ");
-    return texte_nouveau_fichier(header, bloc_niveau(grille.cases));
+    return texte_nouveau_fichier(entete(), bloc_niveau(grille.cases));
 }
 
 // A level that breaks the rules cannot be tried either: the same message

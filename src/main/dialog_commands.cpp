@@ -1,5 +1,7 @@
 // Menu commands that open the options, key and about dialogs, the help page
-// and the web site.
+// and the web site; and what the main window hands those dialogs and the
+// message box: texts, language, folder, header, version, the key bindings
+// and the joystick, and the options' effects on the game.
 //
 // Pages go to the desktop's browser through openInBrowser(); their
 // addresses are built as URLs, never as command lines. The web site's host
@@ -8,12 +10,17 @@
 #include <QUrl>
 #include <QVersionNumber>
 
+#include "dialogs/choose_niveau.h"
+#include "dialogs/dialog_context.h"
 #include "dialogs/form_a_propos.h"
 #include "dialogs/form_clavier.h"
+#include "dialogs/formmeilleursscores.h"
 #include "dialogs/formmsgbox.h"
 #include "dialogs/options.h"
+#include "editor/editeur_niveaux.h"
 #include "main/main.h"
 #include "platform/browser.h"
+#include "platform/joystick.h"
 #include "platform/score_client.h"
 #include "platform/toolkit.h"
 #include "platform/version_check.h"
@@ -136,4 +143,70 @@ QString TForm1::adresse_site(const QString& hote) {
         return QString();
     }
     return url.toString(QUrl::FullyEncoded);
+}
+
+DialogContext dialog_context(TForm1& fenetre) {
+    DialogContext contexte;
+    contexte.app_folder = fenetre.dossier_appli;
+    contexte.texts = [&fenetre] { return fenetre.textes_langue; };
+    contexte.language_code = [&fenetre] { return fenetre.code_langue; };
+    contexte.personal_header = fenetre.entete_niveaux_persos;
+    contexte.focus_main_window = [&fenetre] {
+        fenetre.activateWindow();
+        fenetre.setFocus();
+    };
+    return contexte;
+}
+
+AboutContext about_context(TForm1& fenetre) {
+    AboutContext contexte{dialog_context(fenetre)};
+    contexte.version = fenetre.version;
+    return contexte;
+}
+
+KeysContext keys_context(TForm1& fenetre) {
+    KeysContext contexte{dialog_context(fenetre)};
+    contexte.bindings = [&fenetre] { return fenetre.touches; };
+    contexte.reload_bindings = [&fenetre] { fenetre.lire_clavier(); };
+    contexte.read_joystick = [&fenetre](JoystickState& etat) {
+        return fenetre.lire_joystick() && fenetre.joystick->read(etat);
+    };
+    contexte.capture_joystick = [&fenetre](bool capture) {
+        fenetre.capture_joystick = capture ? 1 : 0;
+    };
+    contexte.menu_actions = [&fenetre] { return fenetre.findChildren<QAction*>(); };
+    return contexte;
+}
+
+namespace {
+
+// The language of `code` in every window, in this order: main window, level
+// editor, level chooser, message box, about box, options, scores, keys.
+void changer_langue(TForm1& fenetre, const QString& code) {
+    fenetre.code_langue = code;
+    fenetre.charger_langue();
+    fenetre.appliquer_textes();
+    const auto appliquer = [](auto* autre) {
+        if (autre != nullptr) {
+            autre->appliquer_textes();
+        }
+    };
+    appliquer(form_editeur_niveaux);
+    appliquer(Form_choose_niveau);
+    appliquer(MsgBox);
+    appliquer(FormAPropos);
+    appliquer(Form_options);
+    appliquer(Form_meilleurs_scores);
+    appliquer(FormClavier);
+}
+
+}  // namespace
+
+OptionsContext options_context(TForm1& fenetre) {
+    OptionsContext contexte{dialog_context(fenetre)};
+    contexte.change_language = [&fenetre](const QString& code) { changer_langue(fenetre, code); };
+    contexte.set_game_delay = [&fenetre](uint16_t delai) { fenetre.delai_jeu = delai; };
+    contexte.set_sounds = [&fenetre](uint16_t choix) { fenetre.choix_sons = choix; };
+    contexte.game_paused = [&fenetre] { return fenetre.etat_partie == 1; };
+    return contexte;
 }

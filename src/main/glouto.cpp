@@ -1,8 +1,12 @@
 // The process entry: the application object, then every window once, in
-// order, each assigned to its global; then the run loop.
+// order: the main window, then each other window with what it receives from
+// the main window (main.h's *_context functions), each assigned to its
+// global; then the run loop. Only this file holds the main window, through
+// a local pointer.
 #include <exception>
 
 #include "dialogs/choose_niveau.h"
+#include "dialogs/dialog_context.h"
 #include "dialogs/form_a_propos.h"
 #include "dialogs/form_clavier.h"
 #include "dialogs/formmeilleursscores.h"
@@ -14,19 +18,21 @@
 
 namespace {
 
-void creer_fenetres() {
-    Form1 = new TForm1();
-    MsgBox = new TMsgBox();
+TForm1* creer_fenetres() {
+    auto* fenetre = new TForm1();
+    MsgBox = new TMsgBox(dialog_context(*fenetre));
     // The editor belongs to the main window, so window managers keep it above.
-    form_editeur_niveaux = new Tform_editeur_niveaux(Form1);
-    Form_choose_niveau = new TForm_choose_niveau();
-    Form_options = new TForm_options();
-    Form_meilleurs_scores = new TForm_meilleurs_scores();
-    FormAPropos = new TFormAPropos();
-    FormClavier = new TFormClavier();
+    form_editeur_niveaux = new Tform_editeur_niveaux(editor_context(*fenetre), fenetre);
+    Form_choose_niveau = new TForm_choose_niveau(chooser_context(*fenetre));
+    Form_options = new TForm_options(options_context(*fenetre));
+    Form_meilleurs_scores = new TForm_meilleurs_scores(dialog_context(*fenetre));
+    FormAPropos = new TFormAPropos(about_context(*fenetre));
+    FormClavier = new TFormClavier(keys_context(*fenetre));
+    return fenetre;
 }
 
-void detruire_fenetres() {
+// The main window last: the others hold callbacks into it.
+void detruire_fenetres(TForm1* fenetre) {
     delete FormClavier;
     delete FormAPropos;
     delete Form_meilleurs_scores;
@@ -34,7 +40,7 @@ void detruire_fenetres() {
     delete Form_choose_niveau;
     delete form_editeur_niveaux;
     delete MsgBox;
-    delete Form1;
+    delete fenetre;
 }
 
 }  // namespace
@@ -42,13 +48,14 @@ void detruire_fenetres() {
 int main(int argc, char** argv) {
     Application app(argc, argv);
     int code = 0;
+    TForm1* fenetre = nullptr;
     try {
-        creer_fenetres();
+        fenetre = creer_fenetres();
         if (Application::terminaison_demandee()) {
-            detruire_fenetres();
+            detruire_fenetres(fenetre);
             return 1;
         }
-        Form1->show();
+        fenetre->show();
         code = app.exec();
     } catch (const std::exception& e) {
         Application::afficher_exception(QString::fromLocal8Bit(e.what()));
@@ -57,6 +64,6 @@ int main(int argc, char** argv) {
         Application::afficher_exception(QString());
         return 1;
     }
-    detruire_fenetres();
+    detruire_fenetres(fenetre);
     return code;
 }

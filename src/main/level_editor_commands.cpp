@@ -1,7 +1,9 @@
-// The main window's command that opens the level editor, and the test
-// games the editor asks for.
+// The main window's command that opens the level editor, the test games the
+// editor asks for, and what the editor receives: the level file named on the
+// command line and the way to show itself.
 #include <QTimer>
 
+#include "dialogs/dialog_context.h"
 #include "editor/editeur_niveaux.h"
 #include "main/main.h"
 #include "ui_main.h"
@@ -38,4 +40,15 @@ void TForm1::end_test_play() {
     update();
     // Once the handler that ended the game has returned.
     QTimer::singleShot(0, this, &TForm1::open_level_editor);
+}
+
+EditorContext editor_context(TForm1& fenetre) {
+    EditorContext contexte{dialog_context(fenetre)};
+    // Handed over once: the main window forgets it.
+    if (fenetre.ouvert_avec_fichier) {
+        contexte.command_line_file = fenetre.fichier_ligne_commande;
+        fenetre.ouvert_avec_fichier = 0;
+    }
+    contexte.open_editor = [&fenetre] { fenetre.open_level_editor(); };
+    return contexte;
 }

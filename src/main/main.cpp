@@ -14,20 +14,6 @@
 #include "threads/thread_chgmt_glouto.h"
 #include "ui_main.h"
 
-TForm1* Form1 = nullptr;
-
-QString dossier_des_fenetres(const QString& demande) {
-    QString dossier =
-        !demande.isEmpty() ? demande
-        : Form1 != nullptr
-            ? Form1->dossier_appli
-            : player_files::application_folder(QCoreApplication::applicationDirPath());
-    if (!dossier.endsWith(QLatin1Char('/'))) {
-        dossier += QLatin1Char('/');
-    }
-    return dossier;
-}
-
 namespace {
 // Line 0 of every personal level file; files are accepted only when they
 // begin with it.

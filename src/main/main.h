@@ -9,6 +9,8 @@
 // surfaces, the animation frames the two animation threads step, the last
 // places figures were drawn), the settings and texts in memory, and the
 // platform handles (sound, MIDI, joystick).
+// The other windows receive what they need from it (the *_context
+// functions at the end); no global points at it.
 //
 // The operations are spread over one source file per concern:
 //   main.cpp                  construction, command line and shutdown
@@ -345,8 +347,26 @@ private:
     bool destruction_faite = false;
 };
 
-extern TForm1* Form1;
-
-// The application folder the other windows work in, ending in '/': the one
-// asked for when not empty, else the main window's, else the executable's.
-QString dossier_des_fenetres(const QString& demande = QString());
+// ---- What the other windows receive from the main window ------------------
+// Each function fills in the context of one kind of window
+// (dialogs/dialog_context.h) from `fenetre`, which must outlive the windows
+// built with it.
+struct DialogContext;
+struct AboutContext;
+struct KeysContext;
+struct OptionsContext;
+struct ChooserContext;
+struct EditorContext;
+// dialog_commands.cpp. The plain context serves the message box and the
+// score dialog.
+DialogContext dialog_context(TForm1& fenetre);
+AboutContext about_context(TForm1& fenetre);
+KeysContext keys_context(TForm1& fenetre);
+// A language saved in the options reaches every window at once.
+OptionsContext options_context(TForm1& fenetre);
+// scores.cpp
+ChooserContext chooser_context(TForm1& fenetre);
+// level_editor_commands.cpp. The level file named on the command line is
+// handed over once: the main window then forgets it.
+EditorContext editor_context(TForm1& fenetre);
+// ---- End of what the other windows receive -------------------------------

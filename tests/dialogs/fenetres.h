@@ -1,8 +1,8 @@
 #pragma once
 // The windows of the dialog tests: a main window over an application folder
-// of its own and every other window, made in the game's order and each set
-// in its global as the game does; and a recorder of the pages handed to the
-// browser.
+// of its own and every other window, made in the game's order with what the
+// game hands each of them, and each set in its global as the game does; and
+// a recorder of the pages handed to the browser.
 #include <QDesktopServices>
 #include <QList>
 #include <QObject>
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "dialogs/choose_niveau.h"
+#include "dialogs/dialog_context.h"
 #include "dialogs/form_a_propos.h"
 #include "dialogs/form_clavier.h"
 #include "dialogs/formmeilleursscores.h"
@@ -25,20 +26,19 @@ class Fenetres {
 public:
     explicit Fenetres(const QString& chemin) {
         f = std::make_unique<TForm1>(nullptr, chemin);
-        Form1 = f.get();
-        msgbox = std::make_unique<TMsgBox>();
+        msgbox = std::make_unique<TMsgBox>(dialog_context(*f));
         MsgBox = msgbox.get();
-        editeur = std::make_unique<Tform_editeur_niveaux>();
+        editeur = std::make_unique<Tform_editeur_niveaux>(editor_context(*f));
         form_editeur_niveaux = editeur.get();
-        choix_niveau = std::make_unique<TForm_choose_niveau>();
+        choix_niveau = std::make_unique<TForm_choose_niveau>(chooser_context(*f));
         Form_choose_niveau = choix_niveau.get();
-        options = std::make_unique<TForm_options>();
+        options = std::make_unique<TForm_options>(options_context(*f));
         Form_options = options.get();
-        scores = std::make_unique<TForm_meilleurs_scores>();
+        scores = std::make_unique<TForm_meilleurs_scores>(dialog_context(*f));
         Form_meilleurs_scores = scores.get();
-        a_propos = std::make_unique<TFormAPropos>();
+        a_propos = std::make_unique<TFormAPropos>(about_context(*f));
         FormAPropos = a_propos.get();
-        clavier = std::make_unique<TFormClavier>();
+        clavier = std::make_unique<TFormClavier>(keys_context(*f));
         FormClavier = clavier.get();
     }
     ~Fenetres() {
@@ -49,7 +49,6 @@ public:
         Form_choose_niveau = nullptr;
         form_editeur_niveaux = nullptr;
         MsgBox = nullptr;
-        Form1 = nullptr;
     }
 
     std::unique_ptr<TForm1> f;

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(w.f->choix_sons, uint16_t(sons));
 
         // A dialog opened afterwards shows what the file holds.
-        TForm_options autre;
+        TForm_options autre(options_context(*w.f));
         autre.form()->ComboBox_langue->setCurrentIndex(langue == 0 ? 1 : 0);
         autre.choisir_difficulte(difficulte == 1 ? 0 : 1);
         autre.FormShow();

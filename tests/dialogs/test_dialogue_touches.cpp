@@ -255,10 +255,8 @@ private slots:
         QTest::keyClick(w.f.get(), Qt::Key_Z);
         QCOMPARE(int(w.f->model_for_tests().setup_state().glouto.requested), int(UP));
 
-        Form1 = nullptr;
         TForm1 relu(nullptr, d.chemin());
         QCOMPARE(relu.touches, touches);
-        Form1 = w.f.get();
     }
 
     void fichier_abime_data() {

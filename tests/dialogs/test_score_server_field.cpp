@@ -55,7 +55,9 @@ private slots:
         QCOMPARE(QFile::exists(file), !after.isEmpty());
         QCOMPARE(TForm1::lire_serveur(d.chemin()), QString::fromLatin1(after));
 
-        TForm_options again(nullptr, d.chemin());
+        OptionsContext folder_only;
+        folder_only.app_folder = d.chemin();
+        TForm_options again(folder_only);
         again.FormShow();
         QCOMPARE(again.findChild<ScoreServerField*>()->edit()->text(), QString::fromLatin1(after));
     }

@@ -63,7 +63,8 @@ QList<int16_t> codes_de(const Grille& g) {
 }
 
 // Everything a test of the window needs: its own application folder, the
-// main window (Form1), the messages shown, and answers to the questions.
+// main window and what it hands the editor, the messages shown, and answers
+// to the questions.
 struct Banc {
     DossierAppli d;
     TForm1 f{nullptr, d.chemin()};
@@ -73,13 +74,11 @@ struct Banc {
     QString reponse = QStringLiteral("non");
 
     Banc() {
-        Form1 = &f;
         toolkit::intercepter_messages([this](const toolkit::Message& m) { messages << m.texte; });
     }
-    ~Banc() {
-        toolkit::intercepter_messages(nullptr);
-        Form1 = nullptr;
-    }
+    ~Banc() { toolkit::intercepter_messages(nullptr); }
+    // What the game hands its editor.
+    EditorContext contexte() { return editor_context(f); }
     QString texte(int n) const { return f.textes_langue.value(n); }
 
     void preparer(Tform_editeur_niveaux& e, const QString& chemin_enregistrement = QString()) {
@@ -139,7 +138,7 @@ class TestEditeur : public QObject {
 private slots:
     void peinture_a_la_souris() {
         Banc b;
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.show();
         QWidget* zone = e.form()->PaintBox1;
@@ -177,7 +176,7 @@ private slots:
 
     void enregistrer_un_fichier_sans_nom() {
         Banc b;
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         const QString chemin = b.fichiers.filePath(QStringLiteral("nouveau.niv"));
         b.preparer(e, chemin);
         e.show();
@@ -205,7 +204,7 @@ private slots:
 
     void echec_d_enregistrement() {
         Banc b;
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e, b.fichiers.filePath(QStringLiteral("absent/x.niv")));
         e.show();
         e.grille.cases = niveau_jouable(4);
@@ -222,7 +221,7 @@ private slots:
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
         const QByteArray avant = b.lire(chemin);
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         ouvrir(e, chemin);
         QCOMPARE(e.nb_niveaux_editeur, uint16_t(2));
@@ -255,7 +254,7 @@ private slots:
     void nouveau_niveau_enregistre_a_la_fin() {
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         ouvrir(e, chemin);
         e.nouveau_niveau();
@@ -279,7 +278,7 @@ private slots:
     void question_oui_enregistre_sans_message() {
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         ouvrir(e, chemin);
         e.dessiner_case(centre(3, 3).x(), centre(3, 3).y(), 9);
@@ -310,7 +309,7 @@ private slots:
         QFETCH(QList<int>, restants);
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("trois.niv"), {4, 6, 8});
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.demande_ouverture(
             QStringLiteral("open file"),
@@ -342,7 +341,7 @@ private slots:
 
     void supprimer_sans_fichier() {
         Banc b;
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.show();
         e.supprimer_niveau();
@@ -354,7 +353,7 @@ private slots:
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("bon.niv"), {4, 6});
         const QString mauvais = b.ecrire(QStringLiteral("mauvais.niv"), "autre chose\n");
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         ouvrir(e, chemin);
         e.form()->liste_niveaux->setCurrentIndex(1);
@@ -374,7 +373,7 @@ private slots:
         texte += bloc_niveau(niveau_jouable(6));
         texte.replace("\n", "\r\n");
         const QString chemin = b.ecrire(QStringLiteral("crlf.niv"), texte);
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.demande_ouverture(
             QStringLiteral("open file"),
@@ -390,7 +389,7 @@ private slots:
     void nouveau_fichier() {
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         ouvrir(e, chemin);
         e.nouveau_fichier();
@@ -422,7 +421,7 @@ private slots:
         QFETCH(QString, affiche);
         Banc b;
         const QString chemin = b.fichier(nom, {4});
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         ouvrir(e, chemin);
         QCOMPARE(e.form()->label_nom_fichier->text(), affiche);
@@ -432,7 +431,7 @@ private slots:
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("trois.niv"), {4, 6, 8});
         {
-            Tform_editeur_niveaux e;
+            Tform_editeur_niveaux e(b.contexte());
             b.preparer(e);
             e.show();
             ouvrir(e, chemin);
@@ -445,7 +444,7 @@ private slots:
             QVERIFY(!e.isVisible());
         }
         QCOMPARE(b.conf(), chemin.toUtf8() + "\n3\n0\n1\n100%\n0\n");
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.show();
         QCOMPARE(e.fichier_courant, chemin);
@@ -460,7 +459,7 @@ private slots:
     void etat_sans_fichier() {
         Banc b;
         {
-            Tform_editeur_niveaux e;
+            Tform_editeur_niveaux e(b.contexte());
             b.preparer(e);
             e.show();
             e.close();
@@ -468,7 +467,7 @@ private slots:
         // The untitled set leaves a line that opens nothing, so the main
         // window still finds its two lines at 4 and 5.
         QCOMPARE(b.conf(), QByteArray("-\n1\n1\n1\n100%\n0\n"));
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.show();
         QVERIFY(e.fichier_courant.isEmpty());
@@ -479,7 +478,7 @@ private slots:
     void fermer_avec_des_changements() {
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("un.niv"), {4});
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.show();
         ouvrir(e, chemin);
@@ -517,7 +516,7 @@ private slots:
         QDir::setCurrent(ici);
         QCOMPARE(b.f.ouvert_avec_fichier, uint8_t(1));
         QCOMPARE(b.f.fichier_ligne_commande, chemin);
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         form_editeur_niveaux = &e;
         QCOMPARE(e.fichier_courant, existe ? chemin : QString());
@@ -545,7 +544,7 @@ private slots:
 
     void menu_ouvre_l_editeur() {
         Banc b;
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         form_editeur_niveaux = &e;
         bool vu = false;
@@ -561,7 +560,7 @@ private slots:
 
     void palette() {
         Banc b;
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.show();
         TChooseImg* p = e.form()->ChooseImg1;
@@ -605,7 +604,7 @@ private slots:
         const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
         const QString autre = b.fichier(QStringLiteral("autre.niv"), {8});
         const QByteArray avant = b.lire(chemin);
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);  // the save dialog gets cancelled
         e.choisir_fichier_ouvrir = [autre] { return autre; };
         e.show();
@@ -650,7 +649,7 @@ private slots:
     void cellules_refusees_encadrees() {
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("un.niv"), {4});
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.show();
         ouvrir(e, chemin);
@@ -679,7 +678,7 @@ private slots:
     void annuler_et_refaire() {
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));
@@ -729,7 +728,7 @@ private slots:
         abime.replace(5 * 55 + 10, 4, "x?;-");
         texte += abime;
         const QString chemin = b.ecrire(QStringLiteral("abime.niv"), texte);
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.show();
         ouvrir(e, chemin);
@@ -749,7 +748,7 @@ private slots:
         Banc b;
         const QString ancien = b.fichier(QStringLiteral("ancien.niv"), {4});
         recent_files::add(b.d.chemin(), ancien);
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         const QString chemin = b.fichiers.filePath(QStringLiteral("neuf.niv"));
         b.preparer(e, chemin);
         e.show();
@@ -768,7 +767,7 @@ private slots:
     void essai_du_niveau() {
         Banc b;
         const QString chemin = b.fichier(QStringLiteral("un.niv"), {4});
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         form_editeur_niveaux = &e;
         e.show();
@@ -814,7 +813,7 @@ private slots:
     // texts on black must not leak into it nor into its message boxes.
     void textes_sombres_sous_la_fenetre_principale() {
         Banc b;
-        Tform_editeur_niveaux e(&b.f);
+        Tform_editeur_niveaux e(b.contexte(), &b.f);
         b.preparer(e);
         b.f.show();
         e.show();
@@ -839,7 +838,7 @@ private slots:
             texte += bloc_niveau(niveau_jouable(4));
         }
         const QString chemin = b.ecrire(QStringLiteral("vue.niv"), texte);
-        Tform_editeur_niveaux e;
+        Tform_editeur_niveaux e(b.contexte());
         b.preparer(e);
         e.show();
         ouvrir(e, chemin);

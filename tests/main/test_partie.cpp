@@ -348,8 +348,7 @@ private slots:
         QFETCH(bool, fini);
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());
-        Form1 = &f;
-        TMsgBox box;
+        TMsgBox box(dialog_context(f));
         MsgBox = &box;
         f.show();
         f.new_gameClick();
@@ -377,7 +376,6 @@ private slots:
         }
         f.abandonner_partie();
         MsgBox = nullptr;
-        Form1 = nullptr;
     }
 
     void menus_au_fil_d_une_partie() {

@@ -1,13 +1,15 @@
 #pragma once
 // The windows the score tests need, over an application folder of their
-// own: the main window (as Form1), the message box, the level chooser and
-// the score dialog, each assigned to its global.
+// own: the main window, then the message box, the level chooser and the
+// score dialog with what the game hands each of them, each assigned to its
+// global.
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <memory>
 
 #include "dialogs/choose_niveau.h"
+#include "dialogs/dialog_context.h"
 #include "dialogs/formmeilleursscores.h"
 #include "dialogs/formmsgbox.h"
 #include "dossier_appli.h"
@@ -24,25 +26,22 @@ inline void souris_sur(QWidget* w, QPoint pos) {
 
 struct FenetresScores {
     FenetresScores() {
-        Form1 = &form;
         MsgBox = &msgbox;
-        msgbox.appliquer_textes();
-        choix = std::make_unique<TForm_choose_niveau>();
+        choix = std::make_unique<TForm_choose_niveau>(chooser_context(form));
         Form_choose_niveau = choix.get();
-        scores = std::make_unique<TForm_meilleurs_scores>();
+        scores = std::make_unique<TForm_meilleurs_scores>(dialog_context(form));
         Form_meilleurs_scores = scores.get();
     }
     ~FenetresScores() {
         Form_meilleurs_scores = nullptr;
         Form_choose_niveau = nullptr;
         MsgBox = nullptr;
-        Form1 = nullptr;
     }
 
     // A score dialog made anew, as at start-up: it reads the files in place
     // now (the dialog itself caches the table it has read).
     void relire() {
-        scores = std::make_unique<TForm_meilleurs_scores>();
+        scores = std::make_unique<TForm_meilleurs_scores>(dialog_context(form));
         Form_meilleurs_scores = scores.get();
     }
 
@@ -99,7 +98,7 @@ struct FenetresScores {
 
     DossierAppli dossier;
     TForm1 form{nullptr, dossier.chemin()};
-    TMsgBox msgbox;
+    TMsgBox msgbox{dialog_context(form)};
     std::unique_ptr<TForm_choose_niveau> choix;
     std::unique_ptr<TForm_meilleurs_scores> scores;
 };

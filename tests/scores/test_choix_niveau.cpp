@@ -1,6 +1,6 @@
 // The level chooser: the recent-files list, the window laid out for its
 // rows and its mode, hover and click, the file dialog, and what a choice
-// does in each mode.
+// does in each mode, and which window gets the keyboard back.
 #include <QtTest>
 
 #include "fenetres_scores.h"
@@ -275,6 +275,34 @@ private slots:
         QCOMPARE(s.form()->Label_Niveau->text(), QString("Glouto 2005"));
         QCOMPARE(s.form()->Name1->text(), QString("-"));
         QCOMPARE(recents(w), QStringList({perso}));
+    }
+
+    // Closing the chooser gives the keyboard back to the window that opened
+    // it: the score dialog, then, once that is over, the main window (while
+    // another window is active).
+    void focus_rendu_a_qui_l_a_ouvert() {
+        FenetresScores w;
+        TForm_choose_niveau& c = *w.choix;
+        TForm_meilleurs_scores& s = *w.scores;
+        QWidget ailleurs;
+        ailleurs.setFocusPolicy(Qt::StrongFocus);
+        w.form.show();
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QTimer::singleShot(0, &c, [&] { c.close(); });
+        s.BitBtn_ChargerClick();
+        QTRY_VERIFY(s.isActiveWindow());
+        QCOMPARE(c.mode_choix, QStringLiteral("PLAY"));
+
+        s.hide();
+        ailleurs.show();
+        ailleurs.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ailleurs));
+        c.show();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        c.close();
+        QTRY_VERIFY(w.form.isActiveWindow());
+        QVERIFY(w.form.hasFocus());
     }
 
 private:

@@ -2,11 +2,14 @@
 # Plays the real game as a player would: start screen, F2, the banner, the
 # glouto moving and eating, Return to pause and resume, F10 asking whether
 # to end, Ctrl+Q quitting and the window size written to data/conf.inf.
-#   e2e_partie.sh <application folder> <glouto-data tool>
+# The game played is recorded and replayed without a window: the headless
+# game must pass through the same states to the same score.
+#   e2e_partie.sh <application folder> <glouto-data tool> <glouto-headless tool>
 set -euo pipefail
 
 app_source=$1
 glouto_data=$2
+glouto_headless=$3
 for tool in Xvfb xdotool import compare xwininfo xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)"; exit 1; }
 done
@@ -32,7 +35,7 @@ export DISPLAY=$display
 
 export XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/xdg-data SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-(cd / && exec "$work/app/glouto") >"$work/game.log" 2>&1 &
+(cd / && GLOUTO_RECORD_REPLAY=$work/game.replay exec "$work/app/glouto") >"$work/game.log" 2>&1 &
 game_pid=$!
 
 fail() { echo "FAIL: $*"; cat "$work/game.log"; exit 1; }
@@ -130,3 +133,10 @@ conf=$("$glouto_data" decode --key 58 <"$work/app/data/conf.inf" | tr '\r' '\n' 
 echo "conf.inf: $(echo "$conf" | tr '\n' ' ')"
 [[ $(echo "$conf" | wc -l) -eq 2 ]] || fail "conf.inf does not hold two lines"
 [[ $(echo "$conf" | sed -n 1p) =~ ^([0-9]+|100%)$ && $(echo "$conf" | sed -n 2p) =~ ^[0-9]+$ ]] || fail "conf.inf is not a window size"
+
+step "the recorded game replays without a window to the same states and score"
+[[ -s "$work/game.replay" ]] || fail "no replay was recorded"
+inputs=$(grep -c '^input ' "$work/game.replay" || true)
+(( inputs >= 4 )) || fail "the replay holds $inputs commands (Down, Return twice and more expected)"
+tail -1 "$work/game.replay"
+"$glouto_headless" --replay "$work/game.replay" || fail "the replay did not reach the recorded game"

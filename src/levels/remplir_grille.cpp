@@ -1,36 +1,20 @@
 #include "levels/remplir_grille.h"
 
-#include <QList>
+#include "model/level_text.h"
 
-#include "levels/game.h"
-
-ResultatNiveau remplir_grille(Game& plateau, const QByteArray& texte, int lignes_entete, int niveau,
+ResultatNiveau remplir_grille(Game&, const QByteArray& texte, int lignes_entete, int niveau,
                               Grille& grille, int16_t& pastilles_restantes, uint16_t& nb_niveaux) {
-    if (texte.isEmpty()) {
-        return ResultatNiveau::TexteVide;
-    }
-    QList<int16_t> codes_niveau;
-    if (!plateau.lire_niveau(codes_niveau, texte, lignes_entete, niveau)) {
-        return ResultatNiveau::NiveauInvalide;
-    }
-
-    int16_t pastilles = 0;
-    int ligne = 0;
-    int colonne = 0;
-    for (const int16_t code : codes_niveau) {
-        if (ligne >= NB_LIGNES) {
+    int pastilles = 0;
+    uint16_t niveaux = nb_niveaux;
+    switch (level_text::fill_grid(texte, lignes_entete, niveau, grille, pastilles, niveaux)) {
+        case level_text::Result::EmptyText:
+            return ResultatNiveau::TexteVide;
+        case level_text::Result::InvalidLevel:
+            return ResultatNiveau::NiveauInvalide;
+        case level_text::Result::Ok:
             break;
-        }
-        grille[ligne][colonne] = code;
-        if (code == 0 || code == 1) {
-            ++pastilles;
-        }
-        if (++colonne == NB_COLONNES) {
-            colonne = 0;
-            ++ligne;
-        }
     }
-    pastilles_restantes = pastilles;
-    nb_niveaux = plateau.nb_niveaux();
+    pastilles_restantes = static_cast<int16_t>(pastilles);
+    nb_niveaux = niveaux;
     return ResultatNiveau::Ok;
 }

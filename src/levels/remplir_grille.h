@@ -14,7 +14,8 @@ enum class ResultatNiveau {
 };
 
 // Reads level `niveau` of `texte` (with `lignes_entete` header lines after
-// line 0) through `plateau` and copies its codes row by row into `grille`
+// line 0) with the game model's level reader (`plateau`'s geometry is the
+// game's) and copies its codes row by row into `grille`
 // from row 0, column 0; cells that receive no code keep their value.
 // On Ok, `pastilles_restantes` is the number of codes 0 and 1 copied and
 // `nb_niveaux` the text's level count. On any other result nothing changes.

@@ -144,8 +144,9 @@ private slots:
         QVERIFY(!Replay::from_text(text).has_value());
     }
 
-    // The random player on every built-in level at every difficulty: no
-    // invariant breaks. (The headless tool runs the same for longer.)
+    // The random and greedy players on every built-in level at every
+    // difficulty: no invariant breaks. (The headless tool runs the same for
+    // longer.)
     void random_player_keeps_every_invariant() {
         const QByteArray levels = builtin_levels();
         GameModel model;
@@ -156,7 +157,9 @@ private slots:
                 setup.first_level = level;
                 setup.difficulty = difficulty;
                 setup.seed = uint32_t(level * 10 + difficulty);
-                const AutoplayResult result = autoplay(model, setup, setup.seed + 1, 60 * 1000);
+                const PlayerStyle style = level % 2 ? PlayerStyle::Greedy : PlayerStyle::Random;
+                const AutoplayResult result =
+                    autoplay(model, setup, setup.seed + 1, 60 * 1000, style);
                 QVERIFY2(result.broken.isEmpty(),
                          qPrintable(QStringLiteral("level %1 difficulty %2 seed %3: %4")
                                         .arg(level)

@@ -1,12 +1,13 @@
 // glouto-headless: the game without a window.
 //
 //   glouto-headless [--seed N] [--difficulty D] [--minutes M] [--level L]
-//                   [--levels FILE --header H] [--record FILE]
-//       plays one game with a random player and prints its score, the game
-//       time and how much faster than real time it ran;
+//                   [--levels FILE --header H] [--greedy] [--record FILE]
+//       plays one game with a random (or greedy) player and prints its
+//       score, the game time and how much faster than real time it ran;
 //   glouto-headless --fuzz [--minutes M] [--seed N]
 //       plays every built-in level at every difficulty for M game minutes
-//       each, checking the rules' invariants after every tick; a broken
+//       each, greedy and random players in turn, checking the rules'
+//       invariants after every tick; a broken
 //       invariant prints the seeds and writes the replay that reproduces it;
 //   glouto-headless --replay FILE
 //       replays a recorded game and checks it reaches the same states and
@@ -72,6 +73,7 @@ int fuzz(const QByteArray& levels, int minutes, uint32_t seed) {
     const int64_t per_case_ms = int64_t(minutes) * 60 * 1000;
     int64_t total_game_ms = 0;
     int64_t total_ticks = 0;
+    AutoplayResult seen;
     QElapsedTimer wall;
     wall.start();
     GameModel model;
@@ -85,11 +87,19 @@ int fuzz(const QByteArray& levels, int minutes, uint32_t seed) {
                 setup.difficulty = difficulty;
                 setup.seed = seed + uint32_t(level) * 1000u + uint32_t(difficulty) * 100u + round;
                 const uint32_t player_seed = setup.seed ^ 0x5eed5u;
+                // Every other round a greedy player, which goes further.
+                const PlayerStyle style = round % 2 ? PlayerStyle::Random : PlayerStyle::Greedy;
                 const AutoplayResult result =
-                    autoplay(model, setup, player_seed, per_case_ms - played);
+                    autoplay(model, setup, player_seed, per_case_ms - played, style);
                 played += std::max<int64_t>(result.game_ms, 1);
                 total_game_ms += result.game_ms;
                 total_ticks += result.ticks;
+                seen.pellets += result.pellets;
+                seen.items += result.items;
+                seen.bombs += result.bombs;
+                seen.ghosts_eaten += result.ghosts_eaten;
+                seen.deaths += result.deaths;
+                seen.levels += result.levels;
                 if (!result.broken.isEmpty()) {
                     const QString path = QStringLiteral("broken-l%1-d%2-s%3.replay")
                                              .arg(level)
@@ -97,9 +107,10 @@ int fuzz(const QByteArray& levels, int minutes, uint32_t seed) {
                                              .arg(setup.seed);
                     write_file(path, Replay::of(model).to_text());
                     std::printf(
-                        "BROKEN level %d difficulty %d game seed %u player seed %u at %lld ms: "
-                        "%s\n  replay with its inputs written to %s\n",
-                        level, difficulty, setup.seed, player_seed,
+                        "BROKEN level %d difficulty %d game seed %u %s player seed %u at %lld "
+                        "ms: %s\n  replay with its inputs written to %s\n",
+                        level, difficulty, setup.seed,
+                        style == PlayerStyle::Greedy ? "greedy" : "random", player_seed,
                         static_cast<long long>(result.game_ms), qPrintable(result.broken),
                         qPrintable(path));
                     return 1;
@@ -114,6 +125,10 @@ int fuzz(const QByteArray& levels, int minutes, uint32_t seed) {
         "broken; %.1f s of real time, %.0f times faster than the game\n",
         static_cast<long long>(total_game_ms / 60000), static_cast<long long>(total_ticks), seconds,
         seconds > 0 ? total_game_ms / 1000.0 / seconds : 0.0);
+    std::printf(
+        "played: %d pellets, %d bonus items, %d bombs, %d ghosts eaten, %d deaths, %d "
+        "levels started\n",
+        seen.pellets, seen.items, seen.bombs, seen.ghosts_eaten, seen.deaths, seen.levels);
     return 0;
 }
 
@@ -146,10 +161,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption replay_option(QStringLiteral("replay"),
                                            QStringLiteral("Check a recorded replay."),
                                            QStringLiteral("file"));
+    const QCommandLineOption greedy_option(
+        QStringLiteral("greedy"), QStringLiteral("A player that runs for food (default: random)."));
     const QCommandLineOption fuzz_option(
         QStringLiteral("fuzz"), QStringLiteral("Every built-in level at every difficulty."));
     parser.addOptions({seed_option, difficulty_option, minutes_option, level_option, levels_option,
-                       header_option, record_option, replay_option, fuzz_option});
+                       header_option, record_option, replay_option, greedy_option, fuzz_option});
     parser.process(app);
 
     if (parser.isSet(replay_option)) {
@@ -173,7 +190,9 @@ int main(int argc, char** argv) {
     GameModel model;
     QElapsedTimer wall;
     wall.start();
-    const AutoplayResult result = autoplay(model, setup, seed ^ 0x5eed5u, int64_t(minutes) * 60000);
+    const AutoplayResult result =
+        autoplay(model, setup, seed ^ 0x5eed5u, int64_t(minutes) * 60000,
+                 parser.isSet(greedy_option) ? PlayerStyle::Greedy : PlayerStyle::Random);
     const double seconds = wall.nsecsElapsed() / 1e9;
     std::printf(
         "game over after %.1f game seconds (%d ticks): %s on level %d, score %d; "

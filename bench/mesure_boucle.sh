@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the game loop of the real game under Xvfb: the game process's CPU
-# use and the tick period, over 20 seconds of play on level 1, at the speed
+# use, the tick period and the memory it holds, over 20 seconds of play on
+# level 1, at the speed
 # positions given (default 4 and 8), RUNS times each (default 3; the median
 # CPU use is reported, as a shared machine's figures vary from run to run).
 #   bench/mesure_boucle.sh <application folder> <glouto-data tool> [seconds] [positions...]
@@ -52,6 +53,8 @@ for p in "${positions[@]}"; do
   delai=$((14 - p))
   : >"$work/cpu.txt"
   : >"$work/reference.txt"
+  : >"$work/rss.txt"
+  : >"$work/prive.txt"
   for ((run = 1; run <= runs; run++)); do
     rm -rf "$work/app"
     cp -r "$app_source" "$work/app"
@@ -88,6 +91,8 @@ for p in "${positions[@]}"; do
     c1=$(cpu_ticks "$game_pid")
     x1=$(cpu_ticks "$xvfb_pid")
     t1=$(date +%s%N)
+    rss_pic_vivant=$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status")
+    prive_vivant=$(awk '/^Private_(Clean|Dirty)/ { s += $2 } END { printf "%.1f", s / 1024 }' "/proc/$game_pid/smaps_rollup")
     xdotool key ctrl+q
     wait "$game_pid" || true
     game_pid=""
@@ -98,23 +103,32 @@ for p in "${positions[@]}"; do
     fi
     cpu=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
     cpu_x=$(awk -v c="$((x1 - x0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
-    # Tick periods inside the measured window (the trace's clock is the
-    # monotonic one; keep the ticks after the banner by dropping the first 3 s).
-    # A gap of more than 100 ms is the loop standing still (the glouto caught,
-    # the game over), not a tick period: such gaps are counted apart.
-    awk '{ t[NR] = $1 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) printf "%.3f\n", (t[i] - t[i-1]) / 1000.0 }' \
+    # Wakes inside the measured window (the trace's clock is the monotonic
+    # one; keep those after the banner by dropping the first 3 s). Each wake
+    # runs a few ticks (its last column); its period is the time since the
+    # previous wake, its lateness that period less the ticks the previous
+    # wake ran times the tick period. A gap of more than 100 ms is the loop
+    # standing still (the glouto caught, the game over): counted apart.
+    awk -v d="$delai" '{ t[NR] = $1; k[NR] = ($4 == "" ? 1 : $4) }
+      END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6)
+              printf "%.3f %d\n", (t[i] - t[i-1]) / 1000.0, k[i-1] }' \
       "$trace" >"$work/tous.txt"
     arrets=$(awk '$1 > 100' "$work/tous.txt" | wc -l)
     awk '$1 <= 100' "$work/tous.txt" >"$work/periodes.txt"
-    n=$(wc -l <"$work/periodes.txt")
-    ((n >= 10)) || { echo "too few ticks ($n)"; exit 1; }
-    moyenne=$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/periodes.txt")
-    retard99=$(sort -n "$work/periodes.txt" | awk -v n="$n" -v d="$delai" 'NR == int(0.99 * n) { printf "%.2f", $1 - d }')
+    n=$(awk '{ s += $2 } END { print s + 0 }' "$work/periodes.txt")
+    reveils=$(wc -l <"$work/periodes.txt")
+    ((reveils >= 10)) || { echo "too few wakes ($reveils)"; exit 1; }
+    # Mean tick period: the time the wakes took over the ticks they ran.
+    moyenne=$(awk '{ s += $1; k += $2 } END { printf "%.3f", s / k }' "$work/periodes.txt")
+    retard99=$(awk -v d="$delai" '{ printf "%.3f\n", $1 - $2 * d }' "$work/periodes.txt" | sort -n |
+      awk -v n="$reveils" 'NR == int(0.99 * n) { printf "%.2f", $1 }')
     ecart=$(awk -v m="$moyenne" -v d="$delai" 'BEGIN { printf "%.2f", 100 * (m - d) / d }')
     # Frames sent to the screen per second of play (third column of the trace).
     images=$(awk '{ t[NR] = $1; e[NR] = $3 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) { if (!d) d = t[i]; f = t[i]; n += e[i]; if (t[i] - t[i-1] > 1e5) d += t[i] - t[i-1] } if (f > d) printf "%.1f", n / ((f - d) / 1e6) }' "$trace")
     echo "$cpu" >>"$work/cpu.txt"
-    echo "  run $run, speed position $p (delai_jeu $delai ms): $n ticks, mean period $moyenne ms ($ecart% off), 99th percentile late by $retard99 ms, CPU $cpu% of one core (X server $cpu_x%), $images frames sent a second ($arrets loop stops left out)"
+    echo "$rss_pic_vivant" >>"$work/rss.txt"
+    echo "$prive_vivant" >>"$work/prive.txt"
+    echo "  run $run, speed position $p (delai_jeu $delai ms): $n ticks in $reveils wakes, mean tick period $moyenne ms ($ecart% off), 99th percentile of wakes late by $retard99 ms, CPU $cpu% of one core (X server $cpu_x%), $images frames sent a second, peak resident $rss_pic_vivant MB, private $prive_vivant MB ($arrets loop stops left out)"
   done
-  echo "speed position $p: median CPU $(median <"$work/cpu.txt")% of one core over $runs runs; an empty timer every $delai ms: median $(median <"$work/reference.txt")%"
+  echo "speed position $p: median CPU $(median <"$work/cpu.txt")% of one core over $runs runs; an empty timer every $delai ms: median $(median <"$work/reference.txt")%; peak resident $(median <"$work/rss.txt") MB, private $(median <"$work/prive.txt") MB"
 done

@@ -3,13 +3,13 @@
 // Three pixel surfaces, all 702 x 442: img_cache_level holds the tiles of the
 // level as eaten so far; img_mem (the frame) holds the maze plus the figures;
 // PaintBox_Game is the screen. Everything drawn comes from the game model's
-// state; the tiles change on its events. Each tick wipes the figures from
-// the frame by copying the maze back over the squares they were last drawn
-// on, draws them at their new places and sends only small rectangles to the
-// screen: envoyer_ecran
-// gathers them, and about once per display frame vider_ecran asks the play
-// area to repaint, from the frame, those whose pixels the screen does not
-// already show (img_ecran, a copy of what each paint painted).
+// state; the tiles change on its events. Each frame wipes the figures that
+// changed (moved, or show another picture) by copying the maze back over the
+// squares they were last drawn on, draws them at their new places and sends
+// only their small rectangles to the screen: envoyer_ecran gathers them, and
+// once per display frame vider_ecran asks the play area to repaint them from
+// the frame. A figure that did not change is neither drawn nor sent, so a
+// frame where nothing changed costs no repaint.
 //
 // Sprite strips are rows of 26 x 26 frames. The glouto strips hold
 // 3 x facing + mouth frame (facings down, up, left, right); the ghost strips
@@ -44,14 +44,6 @@ const char* const NOMS_OPTIONS[7] = {"OPT_COUPE", "OPT_COEUR",  "OPT_ETOILE",   
 
 // The death strip has 12 frames; later frames show the glouto gone.
 constexpr int IMAGES_MORT = 12;
-
-// Rectangles larger than this are sent without comparing their pixels: they
-// are whole frames (a new level, the closing circle), which always change.
-constexpr int AIRE_COMPAREE_MAX = 64 * 64;
-
-bool memes_formats(const QImage& a, const QImage& b) {
-    return a.format() == b.format() && a.size() == b.size() && a.depth() == 32;
-}
 
 QImage image_ressource(const QString& nom) {
     return QImage(toolkit::chemin_image(nom)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -194,6 +186,7 @@ void TForm1::dessiner_case(int ligne, int colonne) {
             p.drawPixmap(zone.topLeft(), bitmaps_cases[code]);
         }
     }
+    cases_retouchees << zone;
     envoyer_ecran(zone);
 }
 
@@ -209,6 +202,8 @@ void TForm1::dessiner_grosses_pastilles() {
             const QPoint coin(colonne * CELL_SIZE, ligne * CELL_SIZE);
             memoire.drawImage(coin, img_anim_pastille, image);
             labyrinthe.drawImage(coin, img_anim_pastille, image);
+            cases_retouchees << QRect(coin, QSize(CELL_SIZE, CELL_SIZE));
+            envoyer_ecran(QRect(coin, QSize(CELL_SIZE, CELL_SIZE)));
         }
     }
 }
@@ -218,6 +213,10 @@ QRect TForm1::place_popup(const Popup& popup) const {
     const int hauteur = img_points.height();
     return QRect(popup.x + (CELL_SIZE - largeur) / 2,
                  popup.y + (CELL_SIZE - hauteur) / 2 + 3 - popup.age, largeur, hauteur);
+}
+
+void TForm1::oublier_figures() {
+    figures_dessinees.clear();
 }
 
 void TForm1::dessiner_image() {
@@ -233,116 +232,134 @@ void TForm1::dessiner_image() {
             p.drawImage(zone.topLeft(), img_cache_level, zone);
         }
     };
-    auto poser = [&](int x, int y, const QImage& planche, const QRect& zone) {
-        const QImage* source = &planche;
-        QRect cadre = zone;
+    auto poser = [&](const FigureDessinee& figure) {
+        const QImage* source = figure.planche;
+        QRect cadre = figure.source;
         for (const auto& [bande, colonne] : colonnes_planches) {
-            if (bande == &planche) {
-                if (colonne.cadre(planche, zone, cadre)) {
+            if (bande == figure.planche) {
+                if (colonne.cadre(*figure.planche, figure.source, cadre)) {
                     source = &colonne.image();
                 }
                 break;
             }
         }
-        if (!pixels::superposer(*source, cadre, img_mem, QPoint(x, y))) {
-            QPainter(&img_mem).drawImage(QPoint(x, y), *source, cadre);
-        }
-    };
-    // A figure's square one pixel wider on every side, and its old square
-    // when the figure jumped (a tunnel) or was placed anew.
-    auto envoyer_figure = [&](QPoint avant, int x, int y) {
-        const QRect nouveau(x - 1, y - 1, T + 2, T + 2);
-        const QRect ancien(avant, QSize(T, T));
-        envoyer_ecran(nouveau);
-        if (!nouveau.contains(ancien)) {
-            envoyer_ecran(ancien);
+        if (!pixels::superposer(*source, cadre, img_mem, figure.place)) {
+            QPainter(&img_mem).drawImage(figure.place, *source, cadre);
         }
     };
 
-    // 1. Wipe the figures and pop-ups where they were drawn.
+    // 1. What each figure shows now: the glouto, then the ghosts.
+    std::vector<FigureDessinee> figures;
+    const Glouto& g = s.glouto;
+    const uint8_t face = g.direction == NO_DIRECTION ? g.last_direction : g.direction;
+    const int image_glouto = T * (3 * rang_direction(face) + image_bouche);
+    FigureDessinee glouto{QPoint(g.x, g.y), nullptr, QRect()};
+    if (g.dead) {
+        if (s.death_frame >= 0 && s.death_frame < IMAGES_MORT) {
+            glouto.planche = &Img_Glouto_Mort;
+            glouto.source = QRect(T * s.death_frame, 0, T, T);
+        }
+    } else {
+        glouto.planche = g.mask == POWER_ON        ? &Img_Glouto_Masque
+                         : g.invisible == POWER_ON ? &Img_Glouto_Invisible
+                                                   : &Img_Glouto;
+        glouto.source = QRect(image_glouto, 0, T, T);
+    }
+    figures.push_back(glouto);
     const int nb_fantomes = std::min(s.ghost_count, NB_FANTOMES_MAX);
-    copier_labyrinthe(QRect(glouto_dessine, QSize(T, T)));
-    for (int i = 0; i < nb_fantomes_dessines; ++i) {
-        copier_labyrinthe(QRect(fantomes_dessines[i], QSize(T, T)));
+    for (int i = 0; i < nb_fantomes; ++i) {
+        const Ghost& f = s.ghosts[i];
+        const int image = images_fantomes[i];
+        const uint8_t face_f = s.waiting_start ? uint8_t(DOWN) : f.direction;
+        FigureDessinee fantome{QPoint(f.x, f.y), nullptr, QRect()};
+        int sx = 2 * T * rang_direction(face_f) + T * image + 1;
+        if (f.edible == EDIBLE) {
+            fantome.planche = &Img_Fantome_died[0];
+        } else if (f.edible == EDIBLE_BLINK) {
+            fantome.planche = &Img_Fantome_died[1];
+        } else if (f.eyes) {
+            fantome.planche = &Img_Fantome_died[2];
+        } else if (f.exploding) {
+            fantome.planche = &Img_Fantome_died[3];
+        } else if (f.colour <= 4) {
+            fantome.planche = &Img_fantome[f.colour];
+        }
+        if (g.dead) {
+            // Plain ghosts show their frame 8; the other strips have none, so
+            // edible ghosts and eyes hold their frame facing down.
+            sx = fantome.planche == &Img_fantome[f.colour % 5] ? 8 * T + 1 : T * image + 1;
+        } else if (f.exploding && fantome.planche == &Img_Fantome_died[3]) {
+            sx = T * s.explosion_frame;
+        }
+        fantome.source = QRect(sx, 0, T, T);
+        figures.push_back(fantome);
+    }
+
+    // 2. Wipe what changed: the old squares of figures that moved or show
+    // another frame (or are gone), the pop-ups, and the cells redrawn since
+    // the last frame, which may have covered a figure.
+    QList<QRect> effacees = cases_retouchees;
+    cases_retouchees.clear();
+    const auto change = [&](size_t k) {
+        return k >= figures_dessinees.size() || !(figures[k] == figures_dessinees[k]);
+    };
+    for (size_t k = 0; k < figures_dessinees.size(); ++k) {
+        if (k >= figures.size() || change(k)) {
+            const QRect ancien(figures_dessinees[k].place, QSize(T, T));
+            copier_labyrinthe(ancien);
+            effacees << ancien;
+            if (k >= figures.size()) {
+                envoyer_ecran(ancien);  // a figure gone: nothing else sends its place
+            }
+        }
     }
     for (const QRect& zone : popups_dessines) {
         const QRect dedans = zone.intersected(img_mem.rect());
         copier_labyrinthe(dedans);
         envoyer_ecran(dedans);
+        effacees << dedans;
     }
     popups_dessines.clear();
 
-    // 2. The glouto.
-    const Glouto& g = s.glouto;
-    const uint8_t face = g.direction == NO_DIRECTION ? g.last_direction : g.direction;
-    const int image_glouto = T * (3 * rang_direction(face) + image_bouche);
-    if (g.dead) {
-        if (s.death_frame >= 0 && s.death_frame < IMAGES_MORT) {
-            poser(g.x, g.y, Img_Glouto_Mort, QRect(T * s.death_frame, 0, T, T));
+    // 3. Draw, in order, every figure that changed, lies on a wiped place or
+    // under a figure drawn before it; send the squares of those that changed
+    // (one pixel wider) and their old squares when they jumped.
+    QList<QRect> posees;
+    for (size_t k = 0; k < figures.size(); ++k) {
+        const FigureDessinee& figure = figures[k];
+        const QRect carre(figure.place, QSize(T, T));
+        const auto touche = [&carre](const QList<QRect>& zones) {
+            for (const QRect& z : zones) {
+                if (z.intersects(carre)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const bool changee = change(k);
+        if (figure.planche != nullptr && (changee || touche(effacees) || touche(posees))) {
+            poser(figure);
+            posees << carre;
         }
-    } else if (g.mask == POWER_ON) {
-        poser(g.x, g.y, Img_Glouto_Masque, QRect(image_glouto, 0, T, T));
-    } else if (g.invisible == POWER_ON) {
-        poser(g.x, g.y, Img_Glouto_Invisible, QRect(image_glouto, 0, T, T));
-    } else {
-        poser(g.x, g.y, Img_Glouto, QRect(image_glouto, 0, T, T));
+        if (changee) {
+            const QRect nouveau = carre.adjusted(-1, -1, 1, 1);
+            envoyer_ecran(nouveau);
+            if (k < figures_dessinees.size()) {
+                const QRect ancien(figures_dessinees[k].place, QSize(T, T));
+                if (!nouveau.contains(ancien)) {
+                    envoyer_ecran(ancien);
+                }
+            }
+        }
     }
-    envoyer_figure(glouto_dessine, g.x, g.y);
-    glouto_dessine = QPoint(g.x, g.y);
+    figures_dessinees = figures;
 
-    // 3. The ghosts.
-    for (int i = 0; i < nb_fantomes; ++i) {
-        const Ghost& f = s.ghosts[i];
-        const int image = images_fantomes[i];
-        const uint8_t face_f = s.waiting_start ? uint8_t(DOWN) : f.direction;
-        const int normale = 2 * T * rang_direction(face_f) + T * image + 1;
-        const QImage* planche = nullptr;
-        int sx = normale;
-        if (f.edible == EDIBLE) {
-            planche = &Img_Fantome_died[0];
-        } else if (f.edible == EDIBLE_BLINK) {
-            planche = &Img_Fantome_died[1];
-        } else if (f.eyes) {
-            planche = &Img_Fantome_died[2];
-        } else if (f.exploding) {
-            planche = &Img_Fantome_died[3];
-        } else if (f.colour <= 4) {
-            planche = &Img_fantome[f.colour];
-        }
-        if (g.dead) {
-            // Plain ghosts show their frame 8; the other strips have none, so
-            // edible ghosts and eyes hold their frame facing down.
-            sx = planche == &Img_fantome[f.colour % 5] ? 8 * T + 1 : T * image + 1;
-        } else if (f.exploding && planche == &Img_Fantome_died[3]) {
-            sx = T * s.explosion_frame;
-        }
-        if (planche) {
-            poser(f.x, f.y, *planche, QRect(sx, 0, T, T));
-        }
-        const QPoint avant = i < nb_fantomes_dessines ? fantomes_dessines[i] : QPoint(f.x, f.y);
-        envoyer_figure(avant, f.x, f.y);
-        fantomes_dessines[i] = QPoint(f.x, f.y);
-    }
-    nb_fantomes_dessines = nb_fantomes;
-
-    // 4. Score pop-ups.
+    // 4. Score pop-ups, over everything.
     for (int i = 0; i < s.popup_count && i < GameState::MAX_POPUPS; ++i) {
         const QRect zone = place_popup(s.popups[i]);
-        poser(zone.x(), zone.y(), img_points, img_points.rect());
+        poser(FigureDessinee{zone.topLeft(), &img_points, img_points.rect()});
         envoyer_ecran(zone);
         popups_dessines << zone;
-    }
-
-    // 5. Power pellets still on the board.
-    for (const auto& [ligne, colonne] : s.power_pellet_cells) {
-        if (s.grid[ligne][colonne] == cell::POWER_PELLET) {
-            envoyer_ecran(QRect(colonne * T, ligne * T, T, T));
-        }
-    }
-
-    // 6. The bonus item's cell.
-    if (s.item.present) {
-        envoyer_ecran(QRect(s.item.column * T, s.item.row * T, T, T));
     }
 }
 
@@ -357,8 +374,7 @@ void TForm1::planifier_envoi() {
     // fastest speeds a tick comes every 6 ms, faster than any screen shows,
     // and each repaint costs the X server a round trip. Rectangles of the
     // frames in between are gathered, so nothing is lost. While the tick
-    // timer runs, its ticks send them (envoyer_ecran_si_du); otherwise a
-    // timer does.
+    // timer runs, each of its wakes sends them; otherwise a timer does.
     if (boucle_en_cours() || a_envoyer.isEmpty() || destruction_faite) {
         return;
     }
@@ -379,35 +395,17 @@ void TForm1::planifier_envoi() {
     }
 }
 
-bool TForm1::envoyer_ecran_si_du() {
-    // The tick nearest the end of the display frame sends: at 10 ms a tick,
-    // every second tick (50 frames a second, each showing the same motion);
-    // at 6 ms every third; at 11 ms and slower every tick.
-    if (!a_envoyer.isEmpty() && 2 * ms_depuis_envoi() >= 2 * PERIODE_ECRAN_MS - delai_jeu) {
-        vider_ecran();
-        return true;
-    }
-    return false;
-}
-
 qint64 TForm1::ms_depuis_envoi() const {
     return dernier_envoi.isValid() ? dernier_envoi.elapsed() : PERIODE_ECRAN_MS;
 }
 
 void TForm1::vider_ecran() {
     if (!a_envoyer.isEmpty()) {
-        const bool comparable = memes_formats(img_mem, img_ecran);
-        QRegion changee;
+        QRegion zones;
         for (const QRect& zone : a_envoyer) {
-            const QRect dedans = zone.intersected(img_mem.rect());
-            if (!comparable || dedans.width() * dedans.height() > AIRE_COMPAREE_MAX ||
-                !pixels::egaux(img_mem, img_ecran, dedans)) {
-                changee += zone;
-            }
+            zones += zone;
         }
-        if (!changee.isEmpty()) {
-            ui->PaintBox_Game->update(changee);
-        }
+        ui->PaintBox_Game->update(zones);
         a_envoyer.clear();
     }
     if (horloge_ecran) {
@@ -420,15 +418,6 @@ void TForm1::PaintBox_GamePaint(QPainter& ecran, const QRect& zone) {
     const QRect source = zone.intersected(rect_source);
     ecran.setCompositionMode(QPainter::CompositionMode_Source);
     ecran.drawImage(zone.topLeft(), img_mem, source);
-    if (memes_formats(img_mem, img_ecran)) {
-        pixels::copier(img_mem, source, img_ecran, source.topLeft());
-    }
-}
-
-void TForm1::FormPaint() {
-    if (ui->PaintBox_Game->isVisible()) {
-        dessiner_image();
-    }
 }
 
 void TForm1::ecrire_nombre_lcd(QPainter& zone, int32_t valeur, int chiffres) {

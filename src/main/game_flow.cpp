@@ -80,6 +80,7 @@ void TForm1::nouvelle_partie() {
     game_clock->release(GameClock::Hold::Pause);
 
     lire_options();
+    ouvrir_sons();
     charger_graphismes();
 
     const bool perso = in_test_play() || !fichier_niveaux.isEmpty();
@@ -136,6 +137,8 @@ void TForm1::handle_report(const Report& report) {
                 dessiner_grille(img_cache_level);
                 dessiner_grille(img_mem);
                 popups_dessines.clear();
+                cases_retouchees.clear();
+                oublier_figures();
                 break;
             case EventKind::PowerPellets:
                 dessiner_grosses_pastilles();
@@ -156,9 +159,6 @@ void TForm1::handle_report(const Report& report) {
                 image_bouche = 0;
                 sens_bouche = 1;
                 ui->Pause->setEnabled(false);
-                // The figures start afresh: nothing of theirs to wipe.
-                glouto_dessine = QPoint(s.glouto.x, s.glouto.y);
-                nb_fantomes_dessines = 0;
                 dessiner_image();
                 envoyer_ecran(rect_source);
                 update();
@@ -191,6 +191,8 @@ void TForm1::handle_report(const Report& report) {
                 // The frame starts again from the maze as eaten so far.
                 img_mem = img_cache_level.copy();
                 popups_dessines.clear();
+                cases_retouchees.clear();
+                oublier_figures();
                 break;
             case EventKind::GameLost:
                 perdu = std::make_unique<Perdu>(*this);

@@ -1,16 +1,24 @@
-// The tick timer: one tick every delai_jeu milliseconds, driven by a precise
-// repeating timer of the event loop, so window events, menus, keys and
-// paints all run between two ticks and never inside one. Each tick advances
-// the game model by one tick period of game time, hands its events to the
-// window and draws the frame. Qt schedules a precise timer's next timeout
-// one period after the one due, or one period after the start of a late
-// tick: so a tick that comes late is followed at once by the next, lost
-// time is not made up, and on-time ticks keep the exact period. The loop
-// never spins: between ticks the process sleeps in the event loop.
+// The tick timer. The game ticks every delai_jeu milliseconds of game time;
+// the window wakes once per display frame and runs the ticks of that frame
+// in one go, then draws and sends the frame once: at 10 ms a tick, two ticks
+// every 20 ms; at 6 ms, three every 18 ms; at 11 ms and slower, one tick
+// per wake. While nothing moves (the level banner, a death, the end
+// sequences) it wakes every 40 ms, which is as often as the pictures then
+// change (the ghosts' body frames). Each wake advances the game model by
+// the ticks it runs, so the game's timing is that of the ticks whatever
+// their grouping.
+//
+// The wake timer is a precise repeating timer of the event loop, so window
+// events, menus, keys and paints all run between two wakes and never inside
+// one. Qt schedules a precise timer's next timeout one period after the one
+// due, or one period after the start of a late wake: so a wake that comes
+// late is followed at once by the next, lost time is not made up, and
+// on-time wakes keep the exact period. The loop never spins: between wakes
+// the process sleeps in the event loop.
 //
 // The timer runs while the model has something timed to do (a game played,
 // a death or an end sequence); it stops while the game is paused and once
-// the game is over. An open menu holds the game clock: ticks then skip.
+// the game is over. An open menu holds the game clock: wakes then skip.
 #include <QFile>
 #include <QTimer>
 #include <chrono>
@@ -41,11 +49,11 @@ public:
         return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
     }
     bool active() const { return fichier_.isOpen(); }
-    // One line per tick: its start, the period in force, and 1 when the tick
-    // sent the frame to the screen.
-    void noter(int64_t debut_us, int delai, bool envoi) {
+    // One line per wake: its start, the tick period in force, 1 when the
+    // wake sent the frame to the screen, and the ticks it ran.
+    void noter(int64_t debut_us, int delai, bool envoi, int tics) {
         fichier_.write(QByteArray::number(qint64(debut_us)) + ' ' + QByteArray::number(delai) +
-                       (envoi ? " 1\n" : " 0\n"));
+                       (envoi ? " 1 " : " 0 ") + QByteArray::number(tics) + '\n');
         if (++lignes_ % 200 == 0) {
             fichier_.flush();
         }
@@ -73,14 +81,22 @@ int64_t TForm1::maintenant_ms() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+int TForm1::tics_par_reveil() const {
+    const GameState& s = model.state();
+    const bool bouge = s.phase == Phase::Playing && !s.waiting_start;
+    const int periode = bouge ? PERIODE_IMAGE_MS : PERIODE_CALME_MS;
+    return std::max(1, periode / std::max<int>(1, delai_jeu));
+}
+
 void TForm1::demarrer_boucle() {
     if (!horloge_tics) {
         horloge_tics = new QTimer(this);
         horloge_tics->setTimerType(Qt::PreciseTimer);
         connect(horloge_tics, &QTimer::timeout, this, &TForm1::tic);
     }
-    if (!horloge_tics->isActive()) {
-        horloge_tics->start(delai_jeu);
+    const int periode = tics_par_reveil() * delai_jeu;
+    if (!horloge_tics->isActive() || horloge_tics->interval() != periode) {
+        horloge_tics->start(periode);
     }
 }
 
@@ -123,30 +139,33 @@ void TForm1::tic() {
     if (!game_clock->running()) {
         return;
     }
-    if (horloge_tics->interval() != delai_jeu) {
-        horloge_tics->start(delai_jeu);  // the speed was changed during the game
-    }
-    model.set_tick_ms(delai_jeu);
     const int64_t debut_us = trace_tics().active() ? TraceTics::maintenant_us() : 0;
+    // The speed may have changed during the game: the ticks from now on
+    // follow it.
+    model.set_tick_ms(delai_jeu);
+    // As many ticks as the timer's period holds (it follows the phase from
+    // the next wake on).
+    const int tics = std::max(1, horloge_tics->interval() / std::max<int>(1, delai_jeu));
 
-    const bool joue = model.state().phase == Phase::Playing;
     // Without a joystick, look for one now and then: one plugged in during
     // the game is picked up.
-    if (joue && (joystick_present || (++tics_sans_joystick & 63) == 0)) {
+    if (model.state().phase == Phase::Playing &&
+        (joystick_present || (++tics_sans_joystick & 31) == 0)) {
         pas_joystick();
     }
-    model.advance(model.tick_ms());
+    model.advance(int64_t(tics) * model.tick_ms());
     handle_report(model.take_report());
-    // The frame is drawn on every tick of a level being played, also when
-    // this tick ended the game; the closing circle and the end panels own
+    // The frame is drawn on every wake of a level being played, also when
+    // this wake ended the game; the closing circle and the end panels own
     // the play area.
     const Phase phase = model.state().phase;
     if (phase == Phase::Playing || phase == Phase::Dying) {
         dessiner_image();
     }
-    const bool envoi = envoyer_ecran_si_du();
+    const bool envoi = !a_envoyer.isEmpty();
+    vider_ecran();
     if (trace_tics().active()) {
-        trace_tics().noter(debut_us, delai_jeu, envoi);
+        trace_tics().noter(debut_us, delai_jeu, envoi, tics);
     }
     suivre_phase();
 }

@@ -89,7 +89,6 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     img_mem = QImage(largeur, hauteur, QImage::Format_RGB32);
     img_cache_level.fill(Qt::black);
     img_mem.fill(Qt::black);
-    img_ecran = img_mem;
     rect_source = QRect(0, 0, ui->PaintBox_Game->width(), ui->PaintBox_Game->height());
 
     // 11. The window never gets smaller than the play area and status bar.
@@ -119,7 +118,6 @@ TForm1::TForm1(QWidget* parent, const QString& dossier_application)
     // 20. Sound streams.
     sons_fermes = 0;
     sons = std::make_unique<SoundBank>([this] { return choix_sons == 0; });
-    sons->open(SoundBank::pathsIn(dossier_appli + QStringLiteral("music/")));
     midi = std::make_unique<MidiPlayer>();
 
     FormCreate(QCoreApplication::arguments().mid(1));

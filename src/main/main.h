@@ -83,6 +83,7 @@ public:
     void fermer_sons();
 
     // Sound (sound.cpp): effects by their index in SoundBank's order.
+    void ouvrir_sons();
     void jouer(int effet);
     void rejouer(int effet);
     void arreter_sons();
@@ -175,7 +176,6 @@ public:
     void dessiner_grosses_pastilles();
     void dessiner_image();
     void PaintBox_GamePaint(QPainter& ecran, const QRect& zone);
-    void FormPaint();
     void ecrire_nombre_lcd(QPainter& zone, int32_t valeur, int chiffres);
     void afficher_score();
     void afficher_niveau_lcd();
@@ -189,17 +189,19 @@ public:
     // the last frame are kept in zones_envoyees.
     void envoyer_ecran(const QRect& zone);
     QList<QRect> zones_envoyees;
-    // Sends the gathered rectangles to the screen now; a rectangle whose
-    // pixels the screen already shows is left out.
+    // Sends the gathered rectangles to the screen now.
     void vider_ecran();
-    // Called by each tick: sends the gathered rectangles when this tick is
-    // the one nearest the end of the display frame; true when it sent.
-    bool envoyer_ecran_si_du();
     // Outside the game loop, sends the gathered rectangles within a display
     // frame (by a timer).
     void planifier_envoi();
     qint64 ms_depuis_envoi() const;
     static constexpr int PERIODE_ECRAN_MS = 16;
+    // The wake period of the tick timer while figures move (a display frame)
+    // and while nothing but the animation frames changes.
+    static constexpr int PERIODE_IMAGE_MS = 20;
+    static constexpr int PERIODE_CALME_MS = 40;
+    // The ticks one wake of the tick timer runs now.
+    int tics_par_reveil() const;
     QList<QRect> a_envoyer;  // gathered by zones_ecran::ajouter
     QElapsedTimer dernier_envoi;
     class QTimer* horloge_ecran = nullptr;
@@ -297,12 +299,23 @@ public:
     // What the animation threads read: 0 while a game is played (they run),
     // 1 paused, 2 otherwise.
     SharedValue<uint8_t> etat_partie{2};
-    // Where the figures and pop-ups were drawn last: the next frame wipes
-    // these squares from the frame image.
-    QPoint glouto_dessine;
-    std::array<QPoint, NB_FANTOMES_MAX> fantomes_dessines{};
-    int nb_fantomes_dessines = 0;
+    // A figure as the frame shows it: its place and the frame of its strip.
+    struct FigureDessinee {
+        QPoint place;
+        const QImage* planche = nullptr;
+        QRect source;
+        bool operator==(const FigureDessinee&) const = default;
+    };
+    // The figures (glouto first, then the ghosts) and pop-ups as the frame
+    // shows them: the next frame wipes and sends only those that changed.
+    std::vector<FigureDessinee> figures_dessinees;
     QList<QRect> popups_dessines;
+    // Cells redrawn in the frame since the last one (a figure on them is
+    // drawn again).
+    QList<QRect> cases_retouchees;
+    // The frame no longer shows the figures (a new maze, a fresh frame):
+    // the next one draws them all.
+    void oublier_figures();
     std::unique_ptr<Perdu> perdu;
     std::unique_ptr<Thread_chgmt_glouto> thread_bouche;
     std::unique_ptr<Thread_chgmnt_fantomes> thread_fantomes;
@@ -311,11 +324,6 @@ public:
     std::unique_ptr<MidiPlayer> midi;
     // Off-screen surfaces: the maze as eaten so far, and the frame.
     QImage img_cache_level, img_mem;
-    // What the play area shows: each paint of the play area copies the
-    // rectangles it painted here, so a rectangle sent again unchanged (a
-    // figure standing still, a power pellet between two frames) costs no
-    // repaint of the play area and of the panels above it.
-    QImage img_ecran;
 
     // The pause and an open menu hold the game: while held the window does
     // not advance the model, so nothing moves and the timed rules wait.

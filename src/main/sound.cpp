@@ -1,18 +1,30 @@
 // Sound effects and music. The effects play only while sounds are on
-// (choix_sons 0, asked at every play); stopping and closing always act. The
+// (choix_sons 0, asked at every play); the sound output is opened and the
+// effects loaded when sounds are on and a game starts or a first effect
+// plays. Stopping and closing always act. The
 // MIDI music is driven by command strings ("PLAY soundWin FROM 0").
 #include "main/main.h"
 #include "platform/midi_player.h"
 #include "platform/sound_bank.h"
 
+void TForm1::ouvrir_sons() {
+    // Opening the sound output starts its mixing thread, which then wakes
+    // for as long as the game runs: not before a sound may be heard.
+    if (sons && choix_sons == 0) {
+        sons->open(SoundBank::pathsIn(dossier_appli + QStringLiteral("music/")));
+    }
+}
+
 void TForm1::jouer(int effet) {
     if (sons) {
+        ouvrir_sons();
         sons->play(effet);
     }
 }
 
 void TForm1::rejouer(int effet) {
     if (sons) {
+        ouvrir_sons();
         sons->replay(effet);
     }
 }

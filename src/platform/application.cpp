@@ -19,6 +19,12 @@ int& avant_la_plateforme(int& argc) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
+    // Qt's own event dispatcher does less on each wake-up than the GLib
+    // one, and the game wakes up to 55 times a second. A value the user set
+    // is kept.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) {
+        qputenv("QT_NO_GLIB", "1");
+    }
     return argc;
 }
 

@@ -118,7 +118,6 @@ private slots:
         Glouto& g = f.model_for_tests().setup_state().glouto;
         g.x = 52;
         g.y = 26;
-        f.glouto_dessine = QPoint(52, 26);
         g.direction = NO_DIRECTION;
         g.last_direction = LEFT;
         for (int bouche = 0; bouche < 3; ++bouche) {
@@ -161,30 +160,60 @@ private slots:
         QCOMPARE(image_dessinee(f.img_mem, 260, 182), 8);  // while the glouto dies
     }
 
-    // Each figure's square one pixel wider, then the power pellets still
-    // on the board.
+    // Each figure that changed sends its square one pixel wider; a frame
+    // where nothing changed sends nothing. The power pellets go to the
+    // screen when they blink, those eaten never.
     void rectangles_envoyes_sur_un_tic() {
         QTemporaryDir d;
         TForm1 f(nullptr, d.path());
         GameState& s = f.model_for_tests().setup_state();
-        s.glouto.x = 27;
+        s.glouto.x = 26;
         s.glouto.y = 26;
-        f.glouto_dessine = QPoint(26, 26);
         s.ghost_count = 4;
         for (int i = 0; i < 4; ++i) {
             s.ghosts[i].x = int16_t(260 + 26 * i);
             s.ghosts[i].y = 208;
         }
+        f.dessiner_image();
+        s.glouto.x = 27;  // one pixel on; the ghosts show another body frame
+        for (auto& image : f.images_fantomes) {
+            image = 1;
+        }
+        f.dessiner_image();
+        const QList<QRect> attendu = {QRect(26, 25, 28, 28), QRect(259, 207, 28, 28),
+                                      QRect(285, 207, 28, 28), QRect(311, 207, 28, 28),
+                                      QRect(337, 207, 28, 28)};
+        QCOMPARE(f.zones_envoyees, attendu);
+        f.dessiner_image();
+        QCOMPARE(f.zones_envoyees, QList<QRect>{});
+
         s.grid[3][4] = cell::POWER_PELLET;
         s.grid[13][22] = cell::CORRIDOR;  // eaten: not refreshed
         s.grid[13][4] = cell::POWER_PELLET;
         s.power_pellet_cells = {{3, 4}, {13, 22}, {13, 4}};
+        f.a_envoyer.clear();
+        f.dessiner_grosses_pastilles();
+        QCOMPARE(f.a_envoyer, (QList<QRect>{QRect(104, 78, 26, 26), QRect(104, 338, 26, 26)}));
+    }
+
+    // A figure standing on a cell that was redrawn (a power pellet's blink)
+    // is drawn again over it, though it did not change.
+    void une_figure_sur_une_case_redessinee_reste_visible() {
+        QTemporaryDir d;
+        TForm1 f(nullptr, d.path());
+        f.charger_cases();
+        f.Img_Glouto = planche(12);
+        GameState& s = f.model_for_tests().setup_state();
+        s.glouto.x = 4 * T;
+        s.glouto.y = 3 * T;
+        s.grid[3][4] = cell::POWER_PELLET;
+        s.power_pellet_cells = {{3, 4}};
         f.dessiner_image();
-        const QList<QRect> attendu = {QRect(26, 25, 28, 28),   QRect(259, 207, 28, 28),
-                                      QRect(285, 207, 28, 28), QRect(311, 207, 28, 28),
-                                      QRect(337, 207, 28, 28), QRect(104, 78, 26, 26),
-                                      QRect(104, 338, 26, 26)};
-        QCOMPARE(f.zones_envoyees, attendu);
+        const QImage avant = f.img_mem.copy(4 * T, 3 * T, T, T);
+        f.dessiner_grosses_pastilles();
+        QVERIFY(f.img_mem.copy(4 * T, 3 * T, T, T) != avant);  // the pellet over the glouto
+        f.dessiner_image();
+        QCOMPARE(f.img_mem.copy(4 * T, 3 * T, T, T), avant);
     }
 
     // A jump through a tunnel leaves a square the wider new square does not
@@ -195,9 +224,11 @@ private slots:
         f.img_cache_level.fill(Qt::darkBlue);
         f.img_mem.fill(Qt::red);
         Glouto& g = f.model_for_tests().setup_state().glouto;
-        g.x = 0;
+        g.x = 676;
         g.y = 208;
-        f.glouto_dessine = QPoint(676, 208);
+        f.dessiner_image();
+        f.img_mem.fill(Qt::red);  // what the glouto left there
+        g.x = 0;
         f.dessiner_image();
         QCOMPARE(f.zones_envoyees.count(QRect(676, 208, 26, 26)), 1);
         QCOMPARE(f.img_mem.pixelColor(680, 210), QColor(Qt::darkBlue));
@@ -212,12 +243,15 @@ private slots:
         f.img_mem.fill(Qt::red);
         f.Img_Glouto = planche(12);
         Glouto& g = f.model_for_tests().setup_state().glouto;
+        g.x = 100;
+        g.y = 100;
+        f.dessiner_image();
+        QVERIFY(f.img_mem.pixelColor(110, 110) != QColor(Qt::darkBlue));
         g.x = 26;
         g.y = 26;
-        f.glouto_dessine = QPoint(100, 100);
         f.dessiner_image();
         QCOMPARE(f.img_mem.pixelColor(110, 110), QColor(Qt::darkBlue));
-        QCOMPARE(f.glouto_dessine, QPoint(26, 26));
+        QCOMPARE(f.figures_dessinees.front().place, QPoint(26, 26));
     }
 
     // The power pellets still on the board show the frame the model says,

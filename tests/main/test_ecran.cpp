@@ -104,7 +104,6 @@ private slots:
         Glouto& g = f.model_for_tests().setup_state().glouto;
         g.x = 260;
         g.y = 208;
-        f.glouto_dessine = QPoint(260, 208);
         g.direction = RIGHT;
         f.model_for_tests().setup_state().ghost_count = 0;
         // A panel over half the glouto, as the level banner lies over the
@@ -121,9 +120,9 @@ private slots:
         peindre();
 
         CompteurPeintures zone(ui->PaintBox_Game), panneau(ui->Panel_Level);
-        // The same frame again: rectangles are sent, nothing is painted.
+        // The same frame again: nothing changed, nothing is sent or painted.
         f.dessiner_image();
-        QVERIFY(!f.zones_envoyees.isEmpty());
+        QVERIFY(f.zones_envoyees.isEmpty());
         f.vider_ecran();
         peindre();
         QCOMPARE(zone.nombre, 0);
@@ -171,7 +170,7 @@ private slots:
         peindre();
         QCOMPARE(zone.nombre, 0);  // left to the next tick
         QCOMPARE(f.a_envoyer, QList<QRect>{a});
-        f.envoyer_ecran_si_du();
+        f.vider_ecran();  // as the next wake does
         peindre();
         QCOMPARE(zone.peint, QRegion(a));
 

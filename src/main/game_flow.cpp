@@ -177,6 +177,8 @@ void TForm1::handle_report(const Report& report) {
                 ui->Pause->setText(textes_langue.value(56));
                 game_clock->hold(GameClock::Hold::Pause);
                 update();
+                Timer_Joystick_Pause->setInterval(joystick_present ? PERIODE_JOYSTICK_MS
+                                                                   : PERIODE_SANS_JOYSTICK_MS);
                 Timer_Joystick_Pause->setEnabled(true);
                 break;
             case EventKind::Unpaused:

@@ -15,6 +15,7 @@
 #include "editor/editeur_niveaux.h"
 #include "main/main.h"
 #include "platform/application.h"
+#include "platform/first_frame.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
             detruire_fenetres(fenetre);
             return 1;
         }
+        first_frame::trace(fenetre);
         fenetre->show();
         code = app.exec();
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 // text (dernier_bouton_bombe, dernier_bouton_pause) and cleared on release.
 #include "main/main.h"
 #include "platform/joystick.h"
+#include "platform/timer.h"
 
 namespace {
 
@@ -109,7 +110,11 @@ bool TForm1::pas_joystick() {
 
 void TForm1::Timer_Joystick_PauseTimer() {
     JoystickState etat;
-    if (!lire_etat(*this, etat) || capture_joystick != 0) {
+    const bool lu = lire_etat(*this, etat);
+    // Without a joystick, only look for one now and then.
+    Timer_Joystick_Pause->setInterval(joystick_present ? PERIODE_JOYSTICK_MS
+                                                       : PERIODE_SANS_JOYSTICK_MS);
+    if (!lu || capture_joystick != 0) {
         return;
     }
     bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause, !model.state().waiting_start,

@@ -330,8 +330,11 @@ public:
     GameClock* game_clock = nullptr;
     // Menus of the main window now open (a submenu counts too).
     int open_menus = 0;
-    // Reads the joystick's pause button while the game is paused.
+    // Reads the joystick's pause button while the game is paused: every
+    // 20 ms with a joystick, every second to find one plugged in without.
     Timer* Timer_Joystick_Pause = nullptr;
+    static constexpr int PERIODE_JOYSTICK_MS = 20;
+    static constexpr int PERIODE_SANS_JOYSTICK_MS = 1000;
 
 signals:
     // The effect streams have just been closed.

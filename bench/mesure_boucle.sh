@@ -92,7 +92,9 @@ for p in "${positions[@]}"; do
     x1=$(cpu_ticks "$xvfb_pid")
     t1=$(date +%s%N)
     rss_pic_vivant=$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status")
-    prive_vivant=$(awk '/^Private_(Clean|Dirty)/ { s += $2 } END { printf "%.1f", s / 1024 }' "/proc/$game_pid/smaps_rollup")
+    # Private memory: the pages the game wrote (heap, pictures, frame
+    # buffers), not those of libraries that only this process happens to map.
+    prive_vivant=$(awk '/^Private_Dirty/ { s += $2 } END { printf "%.1f", s / 1024 }' "/proc/$game_pid/smaps_rollup")
     xdotool key ctrl+q
     wait "$game_pid" || true
     game_pid=""
@@ -128,7 +130,7 @@ for p in "${positions[@]}"; do
     echo "$cpu" >>"$work/cpu.txt"
     echo "$rss_pic_vivant" >>"$work/rss.txt"
     echo "$prive_vivant" >>"$work/prive.txt"
-    echo "  run $run, speed position $p (delai_jeu $delai ms): $n ticks in $reveils wakes, mean tick period $moyenne ms ($ecart% off), 99th percentile of wakes late by $retard99 ms, CPU $cpu% of one core (X server $cpu_x%), $images frames sent a second, peak resident $rss_pic_vivant MB, private $prive_vivant MB ($arrets loop stops left out)"
+    echo "  run $run, speed position $p (delai_jeu $delai ms): $n ticks in $reveils wakes, mean tick period $moyenne ms ($ecart% off), 99th percentile of wakes late by $retard99 ms, CPU $cpu% of one core (X server $cpu_x%), $images frames sent a second, peak resident $rss_pic_vivant MB, private (written) $prive_vivant MB ($arrets loop stops left out)"
   done
-  echo "speed position $p: median CPU $(median <"$work/cpu.txt")% of one core over $runs runs; an empty timer every $delai ms: median $(median <"$work/reference.txt")%; peak resident $(median <"$work/rss.txt") MB, private $(median <"$work/prive.txt") MB"
+  echo "speed position $p: median CPU $(median <"$work/cpu.txt")% of one core over $runs runs; an empty timer every $delai ms: median $(median <"$work/reference.txt")%; peak resident $(median <"$work/rss.txt") MB, private (written) $(median <"$work/prive.txt") MB"
 done

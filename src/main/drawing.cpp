@@ -401,11 +401,26 @@ qint64 TForm1::ms_depuis_envoi() const {
 
 void TForm1::vider_ecran() {
     if (!a_envoyer.isEmpty()) {
+        // A square wholly under the level banner is not seen: it reaches the
+        // screen when the banner goes (the play area then repaints from the
+        // frame). The banner's rounded corners are left out of its cover.
+        QRect cache;
+        if (ui->Panel_Level->isVisible()) {
+            constexpr int COINS = 12;
+            cache = QRect(ui->PaintBox_Game->mapFrom(ui->Panel_Level->parentWidget(),
+                                                     ui->Panel_Level->pos()),
+                          ui->Panel_Level->size())
+                        .adjusted(COINS, COINS, -COINS, -COINS);
+        }
         QRegion zones;
         for (const QRect& zone : a_envoyer) {
-            zones += zone;
+            if (!cache.contains(zone)) {
+                zones += zone;
+            }
         }
-        ui->PaintBox_Game->update(zones);
+        if (!zones.isEmpty()) {
+            ui->PaintBox_Game->update(zones);
+        }
         a_envoyer.clear();
     }
     if (horloge_ecran) {

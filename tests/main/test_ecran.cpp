@@ -150,6 +150,38 @@ private slots:
         QVERIFY(ecran_montre_image(f, sous_panneau));
     }
 
+    // A square wholly under the level banner is not painted while the
+    // banner shows; when it goes, the screen shows the frame under it.
+    void sous_le_bandeau_rien_n_est_peint() {
+        DossierAppli d;
+        TForm1 f(nullptr, d.chemin());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* ui = f.form();
+        ui->Panel_Intro->hide();
+        ui->PaintBox_Game->show();
+        ui->Panel_Level->show();
+        ui->Panel_Level->raise();
+        peindre();
+        const QRect panneau(
+            ui->PaintBox_Game->mapFrom(ui->Panel_Level->parentWidget(), ui->Panel_Level->pos()),
+            ui->Panel_Level->size());
+        const QRect dessous(panneau.center() - QPoint(13, 13), QSize(26, 26));
+        const QRect a_cote(panneau.right() + 30, panneau.top(), 26, 26);
+        CompteurPeintures zone(ui->PaintBox_Game);
+        QPainter(&f.img_mem).fillRect(dessous, Qt::red);
+        QPainter(&f.img_mem).fillRect(a_cote, Qt::green);
+        f.envoyer_ecran(dessous);
+        f.envoyer_ecran(a_cote);
+        f.vider_ecran();
+        peindre();
+        QCOMPARE(zone.peint, QRegion(a_cote));
+
+        ui->Panel_Level->hide();
+        peindre();
+        QVERIFY(ecran_montre_image(f));
+    }
+
     void pendant_la_boucle_les_tics_envoient() {
         DossierAppli d;
         TForm1 f(nullptr, d.chemin());

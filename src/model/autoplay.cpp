@@ -1,3 +1,4 @@
+// The headless players: the random and greedy players and the game they play.
 #include "model/autoplay.h"
 
 #include <array>

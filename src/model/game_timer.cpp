@@ -1,3 +1,4 @@
+// A timed rule's countdown on game time.
 #include "model/game_timer.h"
 
 void GameTimer::set_enabled(bool enabled, int64_t now) {

@@ -1,3 +1,4 @@
+// The checks of what must hold after every tick.
 #include "model/invariants.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Reading a level out of a level text into the grid.
 #include "model/level_text.h"
 
 #include <QByteArrayView>

@@ -1,3 +1,4 @@
+// Counting the pellets of a grid.
 #include "model/maze.h"
 
 int count_pellets(const Grid& grid) {

@@ -1,3 +1,4 @@
+// The game's random generator.
 #include "model/random.h"
 
 void Random::seed(uint32_t seed) {

@@ -1,3 +1,4 @@
+// Replay records: the state checksum, the text form, playing one again.
 #include "model/replay.h"
 
 #include <QList>

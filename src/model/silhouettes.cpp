@@ -1,3 +1,4 @@
+// The collision silhouettes, built once from their texts.
 #include "model/silhouettes.h"
 
 namespace {

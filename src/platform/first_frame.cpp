@@ -1,3 +1,4 @@
+// The first-frame trace of start-up measurements.
 #include "platform/first_frame.h"
 
 #include <QEvent>

@@ -1,21 +1,69 @@
 #!/usr/bin/env bash
-# Builds the game and every test with AddressSanitizer and
-# UndefinedBehaviorSanitizer (in build-asan/) and runs the whole suite,
-# end-to-end tests included; any report fails the run. Run by hand; it
-# takes about twice as long as the test command.
+# The tests built with sanitizers; any report fails the run. The test
+# command runs both passes (SANITIZERS=0 skips them); by hand:
+#   scripts/sanitize.sh [address | thread]
+# address: the game and every test with AddressSanitizer and
+#   UndefinedBehaviorSanitizer (in build-asan/), and the whole suite run,
+#   end-to-end tests included.
+# thread: the tests that run the game loop, and so start the two animation
+#   threads, with ThreadSanitizer (in build-tsan/: only those tests and what
+#   they need), and those tests run.
+# Both leave the benchmarks out and compile at -O1 with line tables only,
+# which is enough for the reports' stacks and much quicker to build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-cmake --build build-asan -j"$(nproc)"
+
+passes=("$@")
+if ((${#passes[@]} == 0)); then
+  passes=(address thread)
+fi
+
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
-# Leaks are reported too, except those of libraries the game does not own
-# (fonts, the X and sound libraries keep caches for the life of the process).
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-asan --output-on-failure -j2
+
+# configure <build folder> <sanitizer flags>
+configure() {
+  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS="$2 -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="$2" -DCMAKE_SHARED_LINKER_FLAGS="$2" \
+    -DGLOUTO_BENCHMARKS=OFF
+}
+
+address() {
+  configure build-asan "-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+  cmake --build build-asan -j"$(nproc)"
+  # Leaks are reported too, except those of libraries the game does not own
+  # (fonts, the X and sound libraries keep caches for the life of the process).
+  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir build-asan --output-on-failure -j2
+}
+
+# The tests whose windows play, so the game loop starts and stops the mouth
+# and ghost threads (TForm1::suivre_phase()): each of them reaches
+# Thread_chgmt_glouto::run() (checked with a breakpoint under gdb).
+thread_tests=(
+  test_fenetre_principale test_partie test_pause test_ecran test_settings
+  test_sons_partie test_editeur test_choix_niveau test_dialogue_options test_dialogue_aide
+)
+
+thread() {
+  configure build-tsan "-fsanitize=thread"
+  cmake --build build-tsan -j"$(nproc)" --target "${thread_tests[@]}" glouto_languages
+  local pattern
+  pattern="^($(IFS='|'; echo "${thread_tests[*]}"))\$"
+  # A report stops the test at once (exit code 66) with both stacks printed.
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+    ctest --test-dir build-tsan --output-on-failure -j2 --no-tests=error -R "$pattern"
+}
+
+for pass in "${passes[@]}"; do
+  case "$pass" in
+    address | thread) "$pass" ;;
+    *) echo "usage: $0 [address | thread]" >&2; exit 2 ;;
+  esac
+done

@@ -34,7 +34,7 @@ QByteArray texte_nouveau_fichier(const QByteArray& entete, const QByteArray& blo
 }
 
 QByteArray texte_ajouter_niveau(const QByteArray& texte, const QByteArray& bloc) {
-    const QList<QByteArray> lignes = decouper(texte, QByteArrayLiteral("\r\n"));
+    const QList<QByteArrayView> lignes = decouper_vues(texte, "\r\n", texte.size());
     const qsizetype entete = LIGNES_ENTETE_NIVEAUX_PERSOS + 1;
     qsizetype garder = lignes.size();
     if (garder > entete) {
@@ -43,7 +43,7 @@ QByteArray texte_ajouter_niveau(const QByteArray& texte, const QByteArray& bloc)
     QByteArray resultat;
     resultat.reserve(texte.size() + lignes.size() + bloc.size());
     for (qsizetype i = 0; i < garder; ++i) {
-        resultat += lignes[i];
+        resultat.append(lignes[i]);
         resultat += '\n';
     }
     return resultat + bloc;
@@ -54,7 +54,7 @@ namespace {
 // Every line of the text followed by LF, with the rows of `niveau` replaced
 // by `bloc` (which may be empty).
 QByteArray reecrire(const QByteArray& texte, int niveau, const QByteArray& bloc) {
-    const QList<QByteArray> lignes = decouper(texte, QByteArrayLiteral("\r\n"));
+    const QList<QByteArrayView> lignes = decouper_vues(texte, "\r\n", texte.size());
     const qsizetype premiere =
         LIGNES_ENTETE_NIVEAUX_PERSOS + 1 + qsizetype(NB_LIGNES) * (niveau - 1);
     const qsizetype derniere = premiere + NB_LIGNES - 1;
@@ -67,7 +67,7 @@ QByteArray reecrire(const QByteArray& texte, int niveau, const QByteArray& bloc)
             }
             continue;
         }
-        resultat += lignes[i];
+        resultat.append(lignes[i]);
         resultat += '\n';
     }
     return resultat;

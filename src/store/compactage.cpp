@@ -45,20 +45,22 @@ private:
 QByteArray decompacter_bits(const QByteArray& texte) {
     const Bits bits(texte);
     const qsizetype n = bits.taille();
+    const auto* octets = reinterpret_cast<const unsigned char*>(texte.constData());
     QByteArray resultat;
     resultat.reserve(n / 9 + 1);
-    for (qsizetype debut = 0; debut < n; debut += 9) {
-        int octet = 0;
-        if (debut + 16 < n) {
-            for (int k = 1; k <= 8; ++k) {
-                octet = (octet << 1) | bits.bit(debut + k);
-            }
-            resultat.append(static_cast<char>(octet));
-            continue;
-        }
+    qsizetype debut = 0;
+    // Every group but the last: its 8 data bits, after the marker, read at
+    // once from the two bytes they straddle.
+    for (; debut + 16 < n; debut += 9) {
+        const qsizetype premier = debut + 1;
+        const unsigned paire = (unsigned{octets[premier / 8]} << 8) | octets[premier / 8 + 1];
+        resultat.append(static_cast<char>((paire >> (8 - premier % 8)) & 0xFF));
+    }
+    if (debut < n) {
         // The last group: its filler bits sit between its first 8 - m data
         // bits and the last m bits of the string.
         const int m = 8 - static_cast<int>(n % 9);
+        int octet = 0;
         for (int k = 1; k <= 8 - m; ++k) {
             octet = (octet << 1) | bits.bit(debut + k);
         }
@@ -66,7 +68,6 @@ QByteArray decompacter_bits(const QByteArray& texte) {
             octet = (octet << 1) | bits.bit(n - k);
         }
         resultat.append(static_cast<char>(octet));
-        break;
     }
     return resultat;
 }

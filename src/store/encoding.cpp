@@ -14,8 +14,11 @@ QByteArray decaler(QByteArray texte, int decalage) {
 }  // namespace
 
 QByteArray permuter_paires(QByteArray texte) {
+    // Through the data pointer: the text is made its own copy once, not
+    // checked for sharing at every byte.
+    char* const octets = texte.data();
     for (qsizetype i = 0; i + 1 < texte.size(); i += 2) {
-        std::swap(texte[i], texte[i + 1]);
+        std::swap(octets[i], octets[i + 1]);
     }
     return texte;
 }

@@ -84,7 +84,7 @@ void remplacer_nom_langue_systeme(std::function<QString()> source) {
 
 QStringList textes_de_langue(const QByteArray& texte, const QByteArray& separateurs) {
     QStringList textes;
-    for (const QByteArray& ligne : decouper(texte, separateurs)) {
+    for (const QByteArrayView ligne : decouper_vues(texte, separateurs, texte.size())) {
         textes.append(QString::fromLatin1(ligne));
     }
     while (textes.size() < NB_TEXTES_LANGUE) {
@@ -114,7 +114,7 @@ std::optional<QStringList> completed_language_texts(const QByteArray& text,
                                                     const QByteArray& separators,
                                                     const QStringList& fallback) {
     QStringList texts;
-    for (const QByteArray& line : decouper(text, separators)) {
+    for (const QByteArrayView line : decouper_vues(text, separators, text.size())) {
         texts.append(QString::fromLatin1(line));
     }
     if (texts.size() * 2 < fallback.size()) {

@@ -17,10 +17,57 @@ constexpr char BANNIERE[] = "GLOUTO2005 SCORES 1.1";
 constexpr int TAILLE_REPONSE = 100;
 constexpr int TAILLE_IDENTIFIANT = 15;
 
-int32_t score_de(const QByteArray& ligne) {
+// Where the line's text starts and ends once blanks and control characters
+// are left out at either end.
+struct Bornes {
+    qsizetype debut;
+    qsizetype taille;
+};
+Bornes bornes_propres(QByteArrayView ligne) {
+    qsizetype debut = 0;
+    qsizetype fin = ligne.size();
+    while (debut < fin && static_cast<uint8_t>(ligne[debut]) <= ' ') {
+        ++debut;
+    }
+    while (fin > debut && static_cast<uint8_t>(ligne[fin - 1]) <= ' ') {
+        --fin;
+    }
+    return {debut, fin - debut};
+}
+
+QByteArrayView vue_propre(QByteArrayView ligne) {
+    const Bornes b = bornes_propres(ligne);
+    return ligne.sliced(b.debut, b.taille);
+}
+
+bool vue_libre(QByteArrayView ligne) {
+    const QByteArrayView propre = vue_propre(ligne);
+    return propre.isEmpty() || propre == QByteArrayView(LIBRE);
+}
+
+EntreeScore entree_de(QByteArrayView ligne) {
+    EntreeScore entree;
+    if (vue_libre(ligne)) {
+        return entree;
+    }
+    const QByteArrayView propre = vue_propre(ligne);
+    entree.libre = false;
+    entree.nom = morceau_numero(propre, "\t", 0).toByteArray();
+    entree.score = morceau_numero(propre, "\t", 1).toByteArray();
+    return entree;
+}
+
+int32_t score_de(QByteArrayView ligne) {
     bool ok = false;
-    const int32_t valeur = lire_entree(ligne).score.toInt(&ok);
+    const int32_t valeur = entree_de(ligne).score.toInt(&ok);
     return ok ? valeur : 0;
+}
+
+// Lines 0 to `derniere` of a block at most, as views into it: a query of one
+// place or one mode cuts and copies only the head of the text, however long
+// the text is.
+QList<QByteArrayView> lignes_jusqua(const QByteArray& texte, int derniere) {
+    return decouper_vues(texte, CRLF, qsizetype(derniere) + 1);
 }
 
 }  // namespace
@@ -34,46 +81,30 @@ QList<QByteArray> lignes_bloc(const QByteArray& texte) {
 }
 
 QByteArray nettoyer_ligne(const QByteArray& ligne) {
-    qsizetype debut = 0;
-    qsizetype fin = ligne.size();
-    while (debut < fin && static_cast<uint8_t>(ligne[debut]) <= ' ') {
-        ++debut;
-    }
-    while (fin > debut && static_cast<uint8_t>(ligne[fin - 1]) <= ' ') {
-        --fin;
-    }
-    return ligne.mid(debut, fin - debut);
+    const Bornes b = bornes_propres(ligne);
+    return ligne.mid(b.debut, b.taille);
 }
 
 bool place_libre(const QByteArray& ligne) {
-    const QByteArray propre = nettoyer_ligne(ligne);
-    return propre.isEmpty() || propre == LIBRE;
+    return vue_libre(ligne);
 }
 
 EntreeScore lire_entree(const QByteArray& ligne) {
-    EntreeScore entree;
-    if (place_libre(ligne)) {
-        return entree;
-    }
-    const QList<QByteArray> champs = decouper(nettoyer_ligne(ligne), QByteArray("\t"));
-    entree.libre = false;
-    entree.nom = champs.value(0);
-    entree.score = champs.value(1);
-    return entree;
+    return entree_de(ligne);
 }
 
 EntreeScore entree_place(const QByteArray& bloc, int mode, int place) {
-    return lire_entree(lignes_bloc(bloc).value(ligne_place(mode, place)));
+    return entree_de(morceau_numero(bloc, CRLF, ligne_place(mode, place)));
 }
 
 int rang_pour_score(const QByteArray& bloc, int mode, int32_t score) {
     if (bloc.isEmpty()) {
         return 1;
     }
-    const QList<QByteArray> lignes = lignes_bloc(bloc);
+    const QList<QByteArrayView> lignes = lignes_jusqua(bloc, ligne_place(mode, NB_PLACES));
     for (int p = 1; p <= NB_PLACES; ++p) {
-        const QByteArray& ligne = lignes.value(ligne_place(mode, p));
-        if (place_libre(ligne) || score_de(ligne) < score) {
+        const QByteArrayView ligne = lignes.value(ligne_place(mode, p));
+        if (vue_libre(ligne) || score_de(ligne) < score) {
             return p;
         }
     }
@@ -92,8 +123,9 @@ QByteArray ligne_entree(const QByteArray& nom, const QByteArray& score, const QD
 
 QByteArray composer_bloc_scores(const QByteArray& ancien, int ligne_cible, const QByteArray& entree,
                                 int mode_efface) {
-    const QList<QByteArray> anciennes = lignes_bloc(ancien);
-    QByteArray bloc = (anciennes.isEmpty() ? entete_scores() : anciennes.first()) + CRLF;
+    const QList<QByteArrayView> anciennes = lignes_jusqua(ancien, LIGNES_BLOC_SCORES - 1);
+    QByteArray bloc = anciennes.isEmpty() ? entete_scores() : anciennes.first().toByteArray();
+    bloc += CRLF;
     int c = 1;
     int mode = 0;
     bool insere = false;
@@ -102,10 +134,10 @@ QByteArray composer_bloc_scores(const QByteArray& ancien, int ligne_cible, const
             bloc += entree;
             insere = true;
         } else {
-            const QByteArray& copie = anciennes.value(c);
-            bloc += !anciennes.isEmpty() && mode != mode_efface && !copie.isEmpty()
-                        ? copie
-                        : QByteArray(LIBRE);
+            const QByteArrayView copie = anciennes.value(c);
+            bloc.append(!anciennes.isEmpty() && mode != mode_efface && !copie.isEmpty()
+                            ? copie
+                            : QByteArrayView(LIBRE));
             c += 1;
         }
         bloc += CRLF;
@@ -122,9 +154,11 @@ QByteArray composer_bloc_scores(const QByteArray& ancien, int ligne_cible, const
 
 FichierScores separer_fichier_niveaux(const QByteArray& texte) {
     FichierScores fichier;
-    const QList<QByteArray> lignes = lignes_bloc(texte);
+    const QList<QByteArrayView> lignes = decouper_vues(texte, CRLF, texte.size());
     for (qsizetype i = 0; i < lignes.size(); ++i) {
-        (i < LIGNES_BLOC_SCORES ? fichier.bloc : fichier.reste) += lignes[i] + CRLF;
+        QByteArray& partie = i < LIGNES_BLOC_SCORES ? fichier.bloc : fichier.reste;
+        partie.append(lignes[i]);
+        partie += CRLF;
     }
     return fichier;
 }
@@ -132,11 +166,12 @@ FichierScores separer_fichier_niveaux(const QByteArray& texte) {
 QByteArray entrees_a_envoyer(const QByteArray& bloc, int mode, int& nombre) {
     nombre = 0;
     QByteArray entrees;
-    const QList<QByteArray> lignes = lignes_bloc(bloc);
+    const QList<QByteArrayView> lignes = lignes_jusqua(bloc, ligne_place(mode, NB_PLACES));
     const int base = ligne_place(mode, 1);
     for (int i = base; i < base + NB_PLACES && i < lignes.size(); ++i) {
-        if (!place_libre(lignes[i])) {
-            entrees += lignes[i] + '\n';
+        if (!vue_libre(lignes[i])) {
+            entrees.append(lignes[i]);
+            entrees += '\n';
             nombre += 1;
         }
     }

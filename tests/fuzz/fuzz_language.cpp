@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QStringList texts = textes_de_langue(text, "\r\n");
-    const qsizetype lines = decouper(text, "\r\n").size();
+    const qsizetype lines = decouper_vues(text, "\r\n", text.size()).size();
     FUZZ_CHECK(texts.size() == std::max<qsizetype>(lines, NB_TEXTES_LANGUE));
 
     // A stand-in for the built-in English texts (this build has no resources).

@@ -4,6 +4,7 @@
 // deleted one is gone, a replaced one reads as the new grid.
 #include <QByteArray>
 #include <algorithm>
+#include <array>
 
 #include "check.h"
 #include "levels/fichier_niveaux.h"
@@ -13,9 +14,15 @@
 
 namespace {
 
+// The number of lines of a text as the readers cut it (CR and LF end a
+// line, empty lines do not count), counted without copying any line.
+qsizetype line_count(const QByteArray& text) {
+    return decouper_vues(text, "\r\n", text.size()).size();
+}
+
 // The number of whole levels of a personal level text.
 qsizetype level_count(const QByteArray& text) {
-    const qsizetype lines = decouper(text, "\r\n").size() - 1 - LIGNES_ENTETE_NIVEAUX_PERSOS;
+    const qsizetype lines = line_count(text) - 1 - LIGNES_ENTETE_NIVEAUX_PERSOS;
     return lines > 0 ? lines / NB_LIGNES : 0;
 }
 
@@ -24,6 +31,31 @@ QList<int16_t> read_level(const QByteArray& text, int level, bool& ok) {
     QList<int16_t> codes;
     ok = game.lire_niveau(codes, text, LIGNES_ENTETE_NIVEAUX_PERSOS, level);
     return codes;
+}
+
+// A grid the editor could save, its codes row by row and its row block.
+struct SavedGrid {
+    Grille grid;
+    QList<int16_t> codes;
+    QByteArray block;
+};
+
+// The grid drawn from the size of the input: one of twelve, each built once.
+const SavedGrid& saved_grid(size_t size) {
+    static const std::array<SavedGrid, 12> grids = [] {
+        std::array<SavedGrid, 12> all;
+        for (size_t k = 0; k < all.size(); ++k) {
+            for (int r = 0; r < NB_LIGNES; ++r) {
+                for (int c = 0; c < NB_COLONNES; ++c) {
+                    all[k].grid[r][c] = static_cast<int16_t>((r * NB_COLONNES + c + k) % 12);
+                    all[k].codes.append(all[k].grid[r][c]);
+                }
+            }
+            all[k].block = bloc_niveau(all[k].grid);
+        }
+        return all;
+    }();
+    return grids[size % grids.size()];
 }
 
 }  // namespace
@@ -45,16 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // A grid the editor could save, drawn from the size of the input.
-    Grille grid;
-    QList<int16_t> expected;
-    for (int r = 0; r < NB_LIGNES; ++r) {
-        for (int c = 0; c < NB_COLONNES; ++c) {
-            grid[r][c] = static_cast<int16_t>((r * NB_COLONNES + c + size) % 12);
-            expected.append(grid[r][c]);
-        }
-    }
-    const QByteArray block = bloc_niveau(grid);
-    if (decouper(text, "\r\n").size() < 1 + LIGNES_ENTETE_NIVEAUX_PERSOS) {
+    const SavedGrid& saved = saved_grid(size);
+    const QByteArray& block = saved.block;
+    const QList<int16_t>& expected = saved.codes;
+    if (line_count(text) < 1 + LIGNES_ENTETE_NIVEAUX_PERSOS) {
         return 0;  // no whole header: not a level file the editor appends to
     }
     const QByteArray appended = texte_ajouter_niveau(text, block);

@@ -204,6 +204,18 @@ private slots:
         QCOMPARE(plateau.nb_niveaux(), uint16_t(2));
     }
 
+    // Level 0 would start one level before line 1: of its rows only those
+    // that exist in the text, here line 0 alone, give codes.
+    void niveau_avant_le_premier() {
+        QByteArray texte = texte_niveaux(0, 1);
+        texte.remove(0, texte.indexOf('\n') + 1);  // line 0 is now row 0 of level 1
+        Game plateau = plateau_principal();
+        QList<int16_t> codes;
+        QVERIFY(plateau.lire_niveau(codes, texte, 0, 0));
+        QCOMPARE(codes, codes_attendus(1, 1));
+        QCOMPARE(plateau.nb_niveaux(), uint16_t(1));
+    }
+
     void niveau_incomplet_en_fin_de_texte() {
         QByteArray texte = texte_niveaux(0, 2);
         for (int i = 0; i < 12; ++i) {

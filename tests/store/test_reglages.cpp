@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 #include <QTest>
+#include <algorithm>
 
 #include "store/cles.h"
 #include "store/decouper.h"
@@ -69,13 +70,38 @@ void TestReglages::decouper_octets_data() {
                                      << QList<QByteArray>{QByteArray("\x00\xFF", 2), "\xFF"};
     QTest::newRow("tabulation") << QByteArray("Nom\t0001200\t05032005") << QByteArray("\t")
                                 << QList<QByteArray>{"Nom", "0001200", "05032005"};
+    QTest::newRow("separateur repete")
+        << QByteArray("a\nb\r\nc") << QByteArray("\n\n\r\n") << QList<QByteArray>{"a", "b", "c"};
+    QTest::newRow("trois separateurs")
+        << QByteArray(";a,b;;c d,") << QByteArray(",; ") << QList<QByteArray>{"a", "b", "c", "d"};
+    QTest::newRow("octet 0 separateur")
+        << QByteArray("x\0\0y\0", 5) << QByteArray("\0", 1) << QList<QByteArray>{"x", "y"};
+    QTest::newRow("separateur en tete et en fin")
+        << QByteArray("\nun\rdeux\n") << CRLF << QList<QByteArray>{"un", "deux"};
+    QByteArray long_texte;
+    QList<QByteArray> longs;
+    for (int i = 0; i < 200; ++i) {
+        longs.append(QByteArray(i % 7 + 1, char('a' + i % 26)));
+        long_texte += longs.last() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n\n" : "\r");
+    }
+    QTest::newRow("200 lignes") << long_texte << CRLF << longs;
 }
 
+// The views and the single pieces give the same pieces as decouper(), the
+// first n of them when asked for n.
 void TestReglages::decouper_octets() {
     QFETCH(QByteArray, texte);
     QFETCH(QByteArray, separateurs);
     QFETCH(QList<QByteArray>, morceaux);
     QCOMPARE(decouper(texte, separateurs), morceaux);
+    for (qsizetype n = -1; n <= morceaux.size() + 1; ++n) {
+        QList<QByteArray> vus;
+        for (const QByteArrayView vue : decouper_vues(texte, separateurs, n)) {
+            vus.append(vue.toByteArray());
+        }
+        QCOMPARE(vus, morceaux.mid(0, std::max<qsizetype>(n, 0)));
+        QCOMPARE(morceau_numero(texte, separateurs, n).toByteArray(), morceaux.value(n));
+    }
 }
 
 void TestReglages::decouper_chemin() {
@@ -374,8 +400,8 @@ void TestReglages::key_bindings_data() {
     QTest::newRow("written by the keys dialog")
         << QByteArray("81\r\n65\r\n79\r\n80\r\n16777216\r\n32\r\n3\r\n4\r\n")
         << QList<int>{81, 65, 79, 80, 4100, 32, 3, 4};
-    QTest::newRow("two lines, LF, blanks") << QByteArray(" 90 \n\n 88\n")
-                                           << QList<int>{90, 88, 4116, 4117, 4100, 32, 1, 2};
+    QTest::newRow("two lines, LF, blanks")
+        << QByteArray(" 90 \n\n 88\n") << QList<int>{90, 88, 4116, 4117, 4100, 32, 1, 2};
     QTest::newRow("zero, negative, hexadecimal, text")
         << QByteArray("0\n-5\n0x41\nA\n65535\n65536\n7\n9\n10")
         << QList<int>{4114, 4115, 4116, 4117, 65535, 32, 7, 9};
@@ -399,9 +425,8 @@ void TestReglages::recent_list_data() {
     QTest::newRow("moved to the top")
         << QByteArray("/a/1.niv\r\n/a/2.niv\r\n/a/3.niv\r\n") << "/a/3.niv"
         << QByteArray("/a/3.niv\r\n/a/1.niv\r\n/a/2.niv\r\n");
-    QTest::newRow("sixth drops the oldest")
-        << QByteArray("/1\r\n/2\r\n/3\r\n/4\r\n/5\r\n") << "/6"
-        << QByteArray("/6\r\n/1\r\n/2\r\n/3\r\n/4\r\n");
+    QTest::newRow("sixth drops the oldest") << QByteArray("/1\r\n/2\r\n/3\r\n/4\r\n/5\r\n") << "/6"
+                                            << QByteArray("/6\r\n/1\r\n/2\r\n/3\r\n/4\r\n");
     QTest::newRow("damaged: twice, LF, blank lines")
         << QByteArray("/1\n\n/1\r\n/2\n/2\n") << "/3" << QByteArray("/3\r\n/1\r\n/2\r\n");
     QTest::newRow("UTF-8 name") << QByteArray("/1\r\n") << QString::fromUtf8("/caf\u00e9.niv")

@@ -50,6 +50,37 @@ struct Journal {
     QStringList write_failures;
 };
 
+// Unpacking as compactage.h words it, one bit at a time: 9-bit groups from
+// the start, the marker dropped; the last group's data is the 8 - m bits
+// after its marker, then the last m bits of the string.
+QByteArray decompacter_bit_a_bit(const QByteArray& texte) {
+    const qsizetype n = texte.size() * 8;
+    const auto bit = [&](qsizetype i) {
+        return i < 0 || i >= n ? 0 : (static_cast<uint8_t>(texte[i / 8]) >> (7 - i % 8)) & 1;
+    };
+    QByteArray resultat;
+    for (qsizetype debut = 0; debut < n; debut += 9) {
+        int octet = 0;
+        if (n - debut > 16) {
+            for (int k = 1; k <= 8; ++k) {
+                octet = (octet << 1) | bit(debut + k);
+            }
+            resultat.append(static_cast<char>(octet));
+            continue;
+        }
+        const int m = 8 - static_cast<int>(n % 9);
+        for (int k = 1; k <= 8 - m; ++k) {
+            octet = (octet << 1) | bit(debut + k);
+        }
+        for (int k = m; k >= 1; --k) {
+            octet = (octet << 1) | bit(n - k);
+        }
+        resultat.append(static_cast<char>(octet));
+        break;
+    }
+    return resultat;
+}
+
 }  // namespace
 
 class TestStore : public QObject {
@@ -69,6 +100,7 @@ private slots:
     void compacter_exemples();
     void compacter_aller_retour();
     void decompacter_texte_quelconque();
+    void decompacter_comme_bit_a_bit();
 
     void fichier_octet_pour_octet_data();
     void fichier_octet_pour_octet();
@@ -207,6 +239,24 @@ void TestStore::decompacter_texte_quelconque() {
         const QByteArray t(n, '\x5A');
         const QByteArray d = decompacter_bits(t);
         QVERIFY(d.size() <= (8 * n) / 9 + 1);
+    }
+}
+
+void TestStore::decompacter_comme_bit_a_bit() {
+    // Any bytes, of every length up to 80, packed or not, every bit position
+    // of a group in its byte included.
+    uint32_t graine = 12345;
+    for (int n = 0; n <= 80; ++n) {
+        for (int essai = 0; essai < 8; ++essai) {
+            QByteArray t;
+            for (int i = 0; i < n; ++i) {
+                graine = graine * 1103515245u + 12345u;
+                t.append(static_cast<char>(graine >> 24));
+            }
+            QCOMPARE(decompacter_bits(t), decompacter_bit_a_bit(t));
+        }
+        QCOMPARE(decompacter_bits(QByteArray(n, '\xFF')),
+                 decompacter_bit_a_bit(QByteArray(n, '\xFF')));
     }
 }
 

@@ -106,9 +106,13 @@ shot resumed2
 
 step "F10 asks whether to end the game"
 key F10
-sleep 1
+box=""
+for _ in $(seq 100); do  # up to 10 s on a busy machine
+  box=$(xdotool search --onlyvisible --name "." 2>/dev/null | grep -v "^$win$" | head -1 || true)
+  [[ -n "$box" ]] && break
+  sleep 0.1
+done
 boxes=$(xdotool search --onlyvisible --name "." 2>/dev/null | wc -l)
-box=$(xdotool search --onlyvisible --name "." 2>/dev/null | grep -v "^$win$" | head -1 || true)
 [[ -n "$box" ]] || fail "no question box ($boxes visible windows)"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Escape

@@ -53,12 +53,13 @@ thread_tests=(
 
 thread() {
   configure build-tsan "-fsanitize=thread"
+  # The picture and sound generators run during the build, checked too.
+  export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
   cmake --build build-tsan -j"$(nproc)" --target "${thread_tests[@]}" glouto_languages
   local pattern
   pattern="^($(IFS='|'; echo "${thread_tests[*]}"))\$"
   # A report stops the test at once (exit code 66) with both stacks printed.
-  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
-    ctest --test-dir build-tsan --output-on-failure -j2 --no-tests=error -R "$pattern"
+  ctest --test-dir build-tsan --output-on-failure -j2 --no-tests=error -R "$pattern"
 }
 
 for pass in "${passes[@]}"; do

@@ -26,6 +26,7 @@
 #include "main/main.h"
 #include "main/perdu.h"
 #include "model/replay.h"
+#include "platform/sound_bank.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
 #include "ui_main.h"
@@ -111,6 +112,17 @@ void TForm1::suivre_modele() {
     handle_report(model.take_report());
     suivre_phase();
 }
+
+// The model's sounds are the sound bank's effects, in the same order.
+static_assert(int(Sound::Pellet) == SoundBank::Pellet &&
+              int(Sound::PowerPellet) == SoundBank::PowerPellet &&
+              int(Sound::ItemEaten) == SoundBank::ItemEaten &&
+              int(Sound::Explosion) == SoundBank::Explosion &&
+              int(Sound::GameLost) == SoundBank::GameLost &&
+              int(Sound::LevelStart) == SoundBank::LevelStart &&
+              int(Sound::GhostEaten) == SoundBank::GhostEaten &&
+              int(Sound::ItemPlaced) == SoundBank::ItemPlaced &&
+              int(Sound::GloutoCaught) == SoundBank::GloutoCaught);
 
 void TForm1::handle_report(const Report& report) {
     const GameState& s = model.state();

@@ -1,4 +1,4 @@
-// Helper of bench/charge_serveur.sh.
+// Helper of bench/server_load.sh.
 //   server_load_tool body              a submission body as the game sends it
 //   server_load_tool check DB FILE...  reads the answers wrk kept ("status
 //                                      body" per line) and checks that every

@@ -47,8 +47,8 @@ address() {
 # and ghost threads (TForm1::suivre_phase()): each of them reaches
 # Thread_chgmt_glouto::run() (checked with a breakpoint under gdb).
 thread_tests=(
-  test_fenetre_principale test_partie test_pause test_ecran test_settings
-  test_sons_partie test_editeur test_choix_niveau test_dialogue_options test_dialogue_aide
+  test_main_window test_game_window test_pause test_screen test_settings
+  test_game_sounds test_level_editor test_level_chooser test_options_dialog test_help_and_links
 )
 
 thread() {

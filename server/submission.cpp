@@ -1,8 +1,8 @@
 // Decoding and checking one score submission with the game's own store code.
 #include "submission.h"
 
-#include "store/cles.h"
-#include "store/compactage.h"
+#include "store/file_keys.h"
+#include "store/bit_packing.h"
 #include "store/encoding.h"
 #include "store/scores.h"
 

@@ -6,9 +6,9 @@
 
 #include "platform/score_client.h"
 #include "platform/toolkit.h"
-#include "store/cles.h"
+#include "store/file_keys.h"
 #include "store/player_files.h"
-#include "store/save_fichier.h"
+#include "store/data_store.h"
 #include "store/scores.h"
 #include "store/text_numbers.h"
 

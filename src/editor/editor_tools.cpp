@@ -1,9 +1,9 @@
 // The editor's undo and redo, the frames of the cells at fault, and test
 // play (the main window runs the game; the editor only hands it the level,
 // under the personal level header the editor receives).
-#include "editor/editeur_niveaux.h"
-#include "levels/fichier_niveaux.h"
-#include "ui_editeur_niveaux.h"
+#include "editor/level_editor.h"
+#include "levels/level_file.h"
+#include "ui_level_editor.h"
 
 void Tform_editeur_niveaux::undo() {
     walk_history(&GrilleEditeur::undo);

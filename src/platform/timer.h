@@ -20,7 +20,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "main/game_clock.h"
+#include "platform/game_clock.h"
 
 class Timer : public QObject {
     Q_OBJECT

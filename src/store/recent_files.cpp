@@ -2,10 +2,10 @@
 
 #include <QList>
 
-#include "store/cles.h"
-#include "store/decouper.h"
+#include "store/file_keys.h"
+#include "store/split.h"
 #include "store/player_files.h"
-#include "store/save_fichier.h"
+#include "store/data_store.h"
 
 namespace recent_files {
 

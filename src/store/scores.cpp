@@ -3,9 +3,9 @@
 #include <QCryptographicHash>
 #include <QSysInfo>
 
-#include "store/cles.h"
-#include "store/compactage.h"
-#include "store/decouper.h"
+#include "store/file_keys.h"
+#include "store/bit_packing.h"
+#include "store/split.h"
 #include "store/encoding.h"
 
 namespace {

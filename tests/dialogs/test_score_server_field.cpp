@@ -8,10 +8,11 @@
 #include <QtTest>
 
 #include "dialogs/score_server_field.h"
-#include "fenetres.h"
+#include "dialog_windows.h"
 #include "platform/application.h"
+#include "store/server_address.h"
 #include "platform/toolkit.h"
-#include "store/reglages.h"
+#include "store/settings_files.h"
 
 class TestScoreServerField : public QObject {
     Q_OBJECT
@@ -53,7 +54,7 @@ private slots:
         field->edit()->setText(typed);
         w.options->BitBtn_enregistrerClick();
         QCOMPARE(QFile::exists(file), !after.isEmpty());
-        QCOMPARE(TForm1::lire_serveur(d.chemin()), QString::fromLatin1(after));
+        QCOMPARE(lire_serveur(d.chemin()), QString::fromLatin1(after));
 
         OptionsContext folder_only;
         folder_only.app_folder = d.chemin();
@@ -69,7 +70,7 @@ private slots:
         w.options->FormShow();
         w.options->findChild<ScoreServerField*>()->edit()->setText("other.example.org");
         w.options->BitBtn_closeClick();
-        QCOMPARE(TForm1::lire_serveur(d.chemin()), QStringLiteral("kept.example.org"));
+        QCOMPARE(lire_serveur(d.chemin()), QStringLiteral("kept.example.org"));
     }
 };
 

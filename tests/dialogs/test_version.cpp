@@ -10,12 +10,12 @@
 #include <QtTest>
 
 #include "../server/server_process.h"
-#include "fenetres.h"
+#include "dialog_windows.h"
 #include "platform/toolkit.h"
 #include "platform/version_check.h"
-#include "store/reglages.h"
-#include "ui_formmsgbox.h"
-#include "ui_main.h"
+#include "store/settings_files.h"
+#include "ui_message_box.h"
+#include "ui_main_window.h"
 
 namespace {
 

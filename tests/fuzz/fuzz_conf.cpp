@@ -4,8 +4,8 @@
 #include <QByteArray>
 
 #include "check.h"
-#include "editor/etat_editeur.h"
-#include "store/reglages.h"
+#include "editor/editor_state.h"
+#include "store/settings_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

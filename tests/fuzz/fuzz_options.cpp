@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 #include "check.h"
-#include "store/reglages.h"
+#include "store/settings_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -4,8 +4,8 @@
 #include <QByteArray>
 
 #include "check.h"
-#include "store/cles.h"
-#include "store/compactage.h"
+#include "store/file_keys.h"
+#include "store/bit_packing.h"
 #include "store/encoding.h"
 #include "store/scores.h"
 

@@ -4,7 +4,7 @@
 #include <QByteArray>
 
 #include "check.h"
-#include "store/compactage.h"
+#include "store/bit_packing.h"
 #include "store/encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

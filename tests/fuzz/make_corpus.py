@@ -67,8 +67,8 @@ w('fuzz_recent', 'five', ''.join('/a/%d.niv\r\n' % i for i in range(1, 6)))
 w('fuzz_options', 'fr', 'FR\r\n1\r\n4\r\n0\r\n')
 w('fuzz_options', 'de_fast_silent', 'DE\r\n2\r\n8\r\n1\r\n')
 
-w('fuzz_clavier', 'defaults', '4114\r\n4115\r\n4116\r\n4117\r\n4100\r\n32\r\n1\r\n2\r\n')
-w('fuzz_clavier', 'letters', '81\r\n65\r\n79\r\n80\r\n16777216\r\n32\r\n1\r\n2\r\n')
+w('fuzz_keys', 'defaults', '4114\r\n4115\r\n4116\r\n4117\r\n4100\r\n32\r\n1\r\n2\r\n')
+w('fuzz_keys', 'letters', '81\r\n65\r\n79\r\n80\r\n16777216\r\n32\r\n1\r\n2\r\n')
 
 with open(os.path.join(HERE, '..', '..', 'data', 'languages', 'EN.txt'), 'rb') as f:
     w('fuzz_language', 'en', f.read())
@@ -91,9 +91,9 @@ w('fuzz_store', 'scores', bytes([162]) + pack(encode(block, 162)))
 w('fuzz_level_text', 'two_levels', bytes([0, 2]) + b'Glouto 2005 levels\r\n' + level(0) + level(3))
 w('fuzz_level_text', 'header_3', bytes([3, 1]) + b'head\r\nh1\r\nh2\r\nh3\r\n' + level(1))
 
-w('fuzz_niv', 'one_level',
+w('fuzz_level_file', 'one_level',
   b'Glouto 2005 personal levels\n' + b'-\n' * 30 + level(2).replace(b'\r\n', b'\n'))
-w('fuzz_niv', 'two_levels_crlf',
+w('fuzz_level_file', 'two_levels_crlf',
   b'Glouto 2005 personal levels\r\nZoe\t1200\t05062023\r\n' + b'-\r\n' * 29 + level(0) + level(5))
 
 payload = (b'GLOUTO2005 SCORES 1.1\n1\n0123456789abcdef\n'

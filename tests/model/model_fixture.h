@@ -44,7 +44,7 @@ inline QByteArray level_text(const Grid& grid) {
 
 // The built-in level set, from the source tree.
 inline QByteArray builtin_levels() {
-    QFile file(QStringLiteral(GLOUTO_SOURCE_DIR "resources/levels/niveaux_integres.txt"));
+    QFile file(QStringLiteral(GLOUTO_SOURCE_DIR "resources/levels/builtin_levels.txt"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

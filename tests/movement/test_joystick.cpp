@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "dossier_appli.h"
-#include "main/main.h"
+#include "app_folder.h"
+#include "ui/main_window.h"
 #include "platform/application.h"
 #include "platform/joystick.h"
 #include "platform/timer.h"

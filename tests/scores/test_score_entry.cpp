@@ -4,12 +4,12 @@
 // new score.
 #include <QtTest>
 
-#include "fenetres_scores.h"
+#include "score_windows.h"
 #include "store/scores.h"
 #include "store/text_numbers.h"
-#include "ui_formmeilleursscores.h"
-#include "ui_formmsgbox.h"
-#include "ui_main.h"
+#include "ui_score_dialog.h"
+#include "ui_message_box.h"
+#include "ui_main_window.h"
 
 namespace {
 

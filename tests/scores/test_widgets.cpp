@@ -6,8 +6,8 @@
 
 #include "platform/paint_box.h"
 #include "platform/timer.h"
-#include "widgets/qbitbtn_img.h"
-#include "widgets/tchooseimg.h"
+#include "widgets/picture_button.h"
+#include "widgets/picture_chooser.h"
 
 namespace {
 

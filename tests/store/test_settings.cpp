@@ -2,7 +2,7 @@
 // and their captions, the window size read at start-up and written at the
 // end. Each case builds a TForm1 on an application folder of its own.
 //
-// The screen is an offscreen screen of the size named by GLOUTO_TEST_ECRAN
+// The screen is an offscreen screen of the size named by GLOUTO_TEST_SCREEN
 // ("1024x768" when unset), so the rules that depend on it can run with a
 // wide and with a narrow screen.
 #include <QApplication>
@@ -14,13 +14,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "main/main.h"
+#include "ui/main_window.h"
 #include "platform/application.h"
 #include "platform/toolkit.h"
-#include "store/cles.h"
-#include "store/reglages.h"
-#include "store/save_fichier.h"
-#include "ui_main.h"
+#include "store/file_keys.h"
+#include "store/settings_files.h"
+#include "store/data_store.h"
+#include "ui_main_window.h"
 
 namespace {
 
@@ -412,7 +412,7 @@ void TestSettings::langue_absente() {
 
 int main(int argc, char** argv) {
     // An offscreen screen of a chosen size.
-    const QByteArray taille = qEnvironmentVariable("GLOUTO_TEST_ECRAN", "1024x768").toLatin1();
+    const QByteArray taille = qEnvironmentVariable("GLOUTO_TEST_SCREEN", "1024x768").toLatin1();
     const QList<QByteArray> dimensions = taille.split('x');
     QTemporaryDir dossier;
     const QString config = dossier.filePath("ecran.json");

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <memory>
 
-#include "store/compactage.h"
+#include "store/bit_packing.h"
 #include "store/encoding.h"
-#include "store/save_fichier.h"
+#include "store/data_store.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>

@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "store/compactage.h"
+#include "store/bit_packing.h"
 #include "store/encoding.h"
 
 namespace {

@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     }
     const QByteArray levels = parser.isSet(levels_option)
                                   ? read_file(parser.value(levels_option))
-                                  : read_file(QStringLiteral(":/levels/niveaux_integres.txt"));
+                                  : read_file(QStringLiteral(":/levels/builtin_levels.txt"));
     const uint32_t seed = parser.value(seed_option).toUInt();
     const int minutes = parser.value(minutes_option).toInt();
     if (parser.isSet(fuzz_option)) {

@@ -26,7 +26,7 @@ from render import picture
 from score import corridor_cells, evaluate
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_TEXT = os.path.join(HERE, "..", "..", "resources", "levels", "niveaux_integres.txt")
+DEFAULT_TEXT = os.path.join(HERE, "..", "..", "resources", "levels", "builtin_levels.txt")
 HEADER = "Glouto 2005 - built-in levels: 60 mazes of 17 x 27 cells."
 
 LEVEL1 = """

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Measures the game loop of the real game under Xvfb: the game process's CPU
+# use, the tick period and the memory it holds, over 20 seconds of play on
+# level 1, at the speed
+# positions given (default 4 and 8), RUNS times each (default 3; the median
+# CPU use is reported, as a shared machine's figures vary from run to run).
+#   bench/measure_loop.sh <application folder> <glouto-data tool> [seconds] [positions...]
+# The tick times come from the debug-only trace GLOUTO_TRACE_TICS. Beside
+# each run, bench/empty_wakeup (an empty timer at the same period, REVEIL to
+# give its path) shows what waking up that often costs on this machine.
+set -euo pipefail
+
+app_source=$1
+glouto_data=$2
+duree=${3:-20}
+shift 3 || shift $#
+positions=("$@")
+((${#positions[@]})) || positions=(4 8)
+runs=${RUNS:-3}
+reveil=${REVEIL:-$(dirname "$glouto_data")/../../bench/empty_wakeup}
+
+work=$(mktemp -d)
+cleanup() {
+  [[ -n "${game_pid:-}" ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n "${reveil_pid:-}" ]] && kill "$reveil_pid" 2>/dev/null || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  [[ -n "${GARDER:-}" ]] && cp "$work"/tics-*.txt "$GARDER"/ 2>/dev/null; rm -rf "$work"
+}
+trap cleanup EXIT
+
+for n in $(seq 70 99); do
+  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 300); do
+    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { display=":$n"; break; }
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -n "${display:-}" ]] && break
+  kill "$xvfb_pid" 2>/dev/null || true
+done
+[[ -n "${display:-}" ]] || { echo "no X server could be started"; exit 1; }
+export DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/xdg-data SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+hz=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+for p in "${positions[@]}"; do
+  delai=$((14 - p))
+  : >"$work/cpu.txt"
+  : >"$work/reference.txt"
+  : >"$work/rss.txt"
+  : >"$work/prive.txt"
+  for ((run = 1; run <= runs; run++)); do
+    rm -rf "$work/app"
+    cp -r "$app_source" "$work/app"
+    printf 'EN\r\n1\r\n%s\r\n1' "$p" | "$glouto_data" encode --key 71 >"$work/app/data/inf002"
+    trace=$work/tics-$p.txt
+    : >"$trace"
+    GLOUTO_TRACE_TICS=$trace "$work/app/glouto" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    win=""
+    for _ in $(seq 100); do
+      win=$(xdotool search --onlyvisible --name "^Glouto 2005$" 2>/dev/null | head -1 || true)
+      [[ -n "$win" ]] && break
+      sleep 0.1
+    done
+    [[ -n "$win" ]] || { echo "no game window"; exit 1; }
+    sleep 1
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    xdotool key F2
+    sleep 2
+    debut_us=$(($(date +%s%N) / 1000))
+    c0=$(cpu_ticks "$game_pid")
+    x0=$(cpu_ticks "$xvfb_pid")
+    t0=$(date +%s%N)
+    if [[ -x "$reveil" ]]; then
+      "$reveil" "$delai" "$duree" >"$work/reveil.txt" &
+      reveil_pid=$!
+    fi
+    # Keep the glouto moving round level 1 while measuring.
+    for ((i = 0; i < duree; i++)); do
+      case $((i % 4)) in 0) k=Right ;; 1) k=Down ;; 2) k=Left ;; 3) k=Up ;; esac
+      xdotool key "$k"
+      sleep 1
+    done
+    c1=$(cpu_ticks "$game_pid")
+    x1=$(cpu_ticks "$xvfb_pid")
+    t1=$(date +%s%N)
+    rss_pic_vivant=$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status")
+    # Private memory: the pages the game wrote (heap, pictures, frame
+    # buffers), not those of libraries that only this process happens to map.
+    prive_vivant=$(awk '/^Private_Dirty/ { s += $2 } END { printf "%.1f", s / 1024 }' "/proc/$game_pid/smaps_rollup")
+    xdotool key ctrl+q
+    wait "$game_pid" || true
+    game_pid=""
+    if [[ -n "${reveil_pid:-}" ]]; then
+      wait "$reveil_pid" || true
+      reveil_pid=""
+      cat "$work/reveil.txt" >>"$work/reference.txt"
+    fi
+    cpu=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
+    cpu_x=$(awk -v c="$((x1 - x0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
+    # Wakes inside the measured window (the trace's clock is the monotonic
+    # one; keep those after the banner by dropping the first 3 s). Each wake
+    # runs a few ticks (its last column); its period is the time since the
+    # previous wake, its lateness that period less the ticks the previous
+    # wake ran times the tick period. A gap of more than 100 ms is the loop
+    # standing still (the glouto caught, the game over): counted apart.
+    awk -v d="$delai" '{ t[NR] = $1; k[NR] = ($4 == "" ? 1 : $4) }
+      END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6)
+              printf "%.3f %d\n", (t[i] - t[i-1]) / 1000.0, k[i-1] }' \
+      "$trace" >"$work/tous.txt"
+    arrets=$(awk '$1 > 100' "$work/tous.txt" | wc -l)
+    awk '$1 <= 100' "$work/tous.txt" >"$work/periodes.txt"
+    n=$(awk '{ s += $2 } END { print s + 0 }' "$work/periodes.txt")
+    reveils=$(wc -l <"$work/periodes.txt")
+    ((reveils >= 10)) || { echo "too few wakes ($reveils)"; exit 1; }
+    # Mean tick period: the time the wakes took over the ticks they ran.
+    moyenne=$(awk '{ s += $1; k += $2 } END { printf "%.3f", s / k }' "$work/periodes.txt")
+    retard99=$(awk -v d="$delai" '{ printf "%.3f\n", $1 - $2 * d }' "$work/periodes.txt" | sort -n |
+      awk -v n="$reveils" 'NR == int(0.99 * n) { printf "%.2f", $1 }')
+    ecart=$(awk -v m="$moyenne" -v d="$delai" 'BEGIN { printf "%.2f", 100 * (m - d) / d }')
+    # Frames sent to the screen per second of play (third column of the trace).
+    images=$(awk '{ t[NR] = $1; e[NR] = $3 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) { if (!d) d = t[i]; f = t[i]; n += e[i]; if (t[i] - t[i-1] > 1e5) d += t[i] - t[i-1] } if (f > d) printf "%.1f", n / ((f - d) / 1e6) }' "$trace")
+    echo "$cpu" >>"$work/cpu.txt"
+    echo "$rss_pic_vivant" >>"$work/rss.txt"
+    echo "$prive_vivant" >>"$work/prive.txt"
+    echo "  run $run, speed position $p (delai_jeu $delai ms): $n ticks in $reveils wakes, mean tick period $moyenne ms ($ecart% off), 99th percentile of wakes late by $retard99 ms, CPU $cpu% of one core (X server $cpu_x%), $images frames sent a second, peak resident $rss_pic_vivant MB, private (written) $prive_vivant MB ($arrets loop stops left out)"
+  done
+  echo "speed position $p: median CPU $(median <"$work/cpu.txt")% of one core over $runs runs; an empty timer every $delai ms: median $(median <"$work/reference.txt")%; peak resident $(median <"$work/rss.txt") MB, private (written) $(median <"$work/prive.txt") MB"
+done

@@ -1,0 +1,100 @@
+// Personal level files (.niv): a header, 30 score lines, then levels. Any
+// text is cut into its score block and levels, and the editor's edits keep
+// the file readable: an appended level reads back as the grid saved, a
+// deleted one is gone, a replaced one reads as the new grid.
+#include <QByteArray>
+#include <algorithm>
+#include <array>
+
+#include "check.h"
+#include "levels/level_file.h"
+#include "levels/game.h"
+#include "store/split.h"
+#include "store/scores.h"
+
+namespace {
+
+// The number of lines of a text as the readers cut it (CR and LF end a
+// line, empty lines do not count), counted without copying any line.
+qsizetype line_count(const QByteArray& text) {
+    return decouper_vues(text, "\r\n", text.size()).size();
+}
+
+// The number of whole levels of a personal level text.
+qsizetype level_count(const QByteArray& text) {
+    const qsizetype lines = line_count(text) - 1 - LIGNES_ENTETE_NIVEAUX_PERSOS;
+    return lines > 0 ? lines / NB_LIGNES : 0;
+}
+
+QList<int16_t> read_level(const QByteArray& text, int level, bool& ok) {
+    Game game(nullptr, TAILLE_CASE, 0, 0, NB_LIGNES, NB_COLONNES);
+    QList<int16_t> codes;
+    ok = game.lire_niveau(codes, text, LIGNES_ENTETE_NIVEAUX_PERSOS, level);
+    return codes;
+}
+
+// A grid the editor could save, its codes row by row and its row block.
+struct SavedGrid {
+    Grille grid;
+    QList<int16_t> codes;
+    QByteArray block;
+};
+
+// The grid drawn from the size of the input: one of twelve, each built once.
+const SavedGrid& saved_grid(size_t size) {
+    static const std::array<SavedGrid, 12> grids = [] {
+        std::array<SavedGrid, 12> all;
+        for (size_t k = 0; k < all.size(); ++k) {
+            for (int r = 0; r < NB_LIGNES; ++r) {
+                for (int c = 0; c < NB_COLONNES; ++c) {
+                    all[k].grid[r][c] = static_cast<int16_t>((r * NB_COLONNES + c + k) % 12);
+                    all[k].codes.append(all[k].grid[r][c]);
+                }
+            }
+            all[k].block = bloc_niveau(all[k].grid);
+        }
+        return all;
+    }();
+    return grids[size % grids.size()];
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+    const FichierScores parts = separer_fichier_niveaux(text);
+    FUZZ_CHECK(lignes_bloc(parts.bloc).size() <= LIGNES_BLOC_SCORES);
+    for (int mode = 0; mode < NB_MODES; ++mode) {
+        const int rank = rang_pour_score(parts.bloc, mode, 1000);
+        FUZZ_CHECK(rank >= 0 && rank <= NB_PLACES);
+    }
+    const qsizetype levels = level_count(text);
+    for (int level = 1; level <= std::min<qsizetype>(levels, 3); ++level) {
+        bool ok = false;
+        const QList<int16_t> codes = read_level(text, level, ok);
+        FUZZ_CHECK(!ok || codes.size() == NB_LIGNES * NB_COLONNES);
+    }
+
+    // A grid the editor could save, drawn from the size of the input.
+    const SavedGrid& saved = saved_grid(size);
+    const QByteArray& block = saved.block;
+    const QList<int16_t>& expected = saved.codes;
+    if (line_count(text) < 1 + LIGNES_ENTETE_NIVEAUX_PERSOS) {
+        return 0;  // no whole header: not a level file the editor appends to
+    }
+    const QByteArray appended = texte_ajouter_niveau(text, block);
+    FUZZ_CHECK(level_count(appended) == levels + 1);
+    bool ok = false;
+    FUZZ_CHECK(read_level(appended, int(levels + 1), ok) == expected && ok);
+
+    const QByteArray removed = texte_supprimer_niveau(appended, int(levels + 1));
+    FUZZ_CHECK(level_count(removed) == levels);
+
+    if (levels >= 1) {
+        const QByteArray replaced = texte_remplacer_niveau(text, 1, block);
+        FUZZ_CHECK(level_count(replaced) == levels);
+        FUZZ_CHECK(read_level(replaced, 1, ok) == expected && ok);
+    }
+    return 0;
+}

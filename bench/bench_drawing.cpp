@@ -11,9 +11,9 @@
 
 namespace {
 
-TForm1* fenetre = nullptr;
+MainWindow* main_window = nullptr;
 
-void preparer(TForm1& f) {
+void prepare(MainWindow& f) {
     GameState& s = f.model_for_tests().setup_state();
     for (int l = 0; l < MAZE_ROWS; ++l) {
         for (int c = 0; c < MAZE_COLUMNS; ++c) {
@@ -24,8 +24,8 @@ void preparer(TForm1& f) {
     for (const auto& [l, c] : s.power_pellet_cells) {
         s.grid[l][c] = cell::POWER_PELLET;
     }
-    f.dessiner_grille(f.img_cache_level);
-    f.dessiner_grille(f.img_mem);
+    f.draw_grid(f.maze_image);
+    f.draw_grid(f.frame_image);
     s.glouto.x = 26;
     s.glouto.y = 26;
     s.glouto.direction = RIGHT;
@@ -38,72 +38,72 @@ void preparer(TForm1& f) {
     }
 }
 
-void avancer(TForm1& f, int64_t tic) {
+void move_figures(MainWindow& f, int64_t tick) {
     GameState& s = f.model_for_tests().setup_state();
-    const int pas = (tic % 600) < 300 ? 1 : -1;
-    s.glouto.x = int16_t(s.glouto.x + pas);
+    const int step = (tick % 600) < 300 ? 1 : -1;
+    s.glouto.x = int16_t(s.glouto.x + step);
     for (int i = 0; i < 5; ++i) {
-        s.ghosts[i].x = int16_t(s.ghosts[i].x + (i % 2 ? -pas : pas));
+        s.ghosts[i].x = int16_t(s.ghosts[i].x + (i % 2 ? -step : step));
     }
 }
 
-void BM_tic_dessin(benchmark::State& state) {
-    TForm1& f = *fenetre;
-    preparer(f);
-    int64_t tic = 0;
+void BM_tick_drawing(benchmark::State& state) {
+    MainWindow& f = *main_window;
+    prepare(f);
+    int64_t tick = 0;
     for (auto _ : state) {
-        avancer(f, tic++);
-        f.dessiner_image();
-        benchmark::DoNotOptimize(f.img_mem.constBits());
+        move_figures(f, tick++);
+        f.draw_frame();
+        benchmark::DoNotOptimize(f.frame_image.constBits());
     }
 }
-BENCHMARK(BM_tic_dessin)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_tick_drawing)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same tick with the caches emptied first, as in the game, where the
 // process sleeps between two ticks and other work evicts its data.
-void BM_tic_dessin_froid(benchmark::State& state) {
-    TForm1& f = *fenetre;
-    preparer(f);
-    std::vector<char> balai(64 << 20, 1);
-    int64_t tic = 0;
+void BM_tick_drawing_cold(benchmark::State& state) {
+    MainWindow& f = *main_window;
+    prepare(f);
+    std::vector<char> eviction_buffer(64 << 20, 1);
+    int64_t tick = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // Read, not written: no dirty lines left to write back in the timed part.
-        unsigned somme = 0;
-        for (size_t i = 0; i < balai.size(); i += 64) {
-            somme += static_cast<unsigned char>(balai[i]);
+        unsigned sum = 0;
+        for (size_t i = 0; i < eviction_buffer.size(); i += 64) {
+            sum += static_cast<unsigned char>(eviction_buffer[i]);
         }
-        benchmark::DoNotOptimize(somme);
+        benchmark::DoNotOptimize(sum);
         state.ResumeTiming();
-        avancer(f, tic++);
-        f.dessiner_image();
-        benchmark::DoNotOptimize(f.img_mem.constBits());
+        move_figures(f, tick++);
+        f.draw_frame();
+        benchmark::DoNotOptimize(f.frame_image.constBits());
     }
 }
-BENCHMARK(BM_tic_dessin_froid)->Iterations(400)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_tick_drawing_cold)->Iterations(400)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_image_entiere(benchmark::State& state) {
-    TForm1& f = *fenetre;
-    preparer(f);
+void BM_whole_frame(benchmark::State& state) {
+    MainWindow& f = *main_window;
+    prepare(f);
     for (auto _ : state) {
-        QPainter p(&f.img_mem);
+        QPainter p(&f.frame_image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(0, 0), f.img_cache_level);
+        p.drawImage(QPoint(0, 0), f.maze_image);
         p.end();
-        benchmark::DoNotOptimize(f.img_mem.constBits());
+        benchmark::DoNotOptimize(f.frame_image.constBits());
     }
 }
-BENCHMARK(BM_image_entiere)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_whole_frame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    toolkit::intercepter_messages([](const toolkit::Message&) {});
-    QTemporaryDir dossier;
-    TForm1 f(nullptr, dossier.path());
-    fenetre = &f;
+    toolkit::intercept_messages([](const toolkit::Message&) {});
+    QTemporaryDir folder;
+    MainWindow f(nullptr, folder.path());
+    main_window = &f;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

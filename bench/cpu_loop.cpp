@@ -15,30 +15,30 @@
 
 int main(int argc, char** argv) {
     Application app(argc, argv);  // the game's platform settings too
-    const int secondes = argc > 1 ? atoi(argv[1]) : 10;
+    const int seconds = argc > 1 ? atoi(argv[1]) : 10;
     const int position = argc > 2 ? atoi(argv[2]) : 4;
-    toolkit::intercepter_messages([](const toolkit::Message&) {});
-    TForm1 f(nullptr, QCoreApplication::applicationDirPath() + "/../app/");
+    toolkit::intercept_messages([](const toolkit::Message&) {});
+    MainWindow f(nullptr, QCoreApplication::applicationDirPath() + "/../app/");
     f.show();
     f.new_gameClick();
-    f.delai_jeu = static_cast<uint16_t>(14 - position);
-    const bool jeu = argc > 3 && QByteArray(argv[3]) == "play";
+    f.game_delay = static_cast<uint16_t>(14 - position);
+    const bool playing = argc > 3 && QByteArray(argv[3]) == "play";
     // Past the banner at once; the banner mode then holds the figures still
     // as the banner does (frames still drawn and sent on every tick).
     GameModel& m = f.model_for_tests();
     m.advance(m.timers().banner.deadline() - m.now());
-    f.suivre_modele();
-    m.setup_state().waiting_start = !jeu;
+    f.follow_model();
+    m.setup_state().waiting_start = !playing;
     QElapsedTimer t;
     double c0 = 0;
     QTimer::singleShot(1000, [&] {
-        c0 = temps_cpu_s();
+        c0 = cpu_time_s();
         t.start();
-        QTimer::singleShot(secondes * 1000, [&] {
-            const double cpu = temps_cpu_s() - c0;
-            std::printf("delai_jeu %d ms: %.2f%% of one core over %.1f s\n", f.delai_jeu,
+        QTimer::singleShot(seconds * 1000, [&] {
+            const double cpu = cpu_time_s() - c0;
+            std::printf("delai_jeu %d ms: %.2f%% of one core over %.1f s\n", f.game_delay,
                         100.0 * cpu / (t.elapsed() / 1000.0), t.elapsed() / 1000.0);
-            f.arreter_boucle();
+            f.stop_loop();
             app.quit();
         });
     });

@@ -14,17 +14,17 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int periode = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
-    const int secondes = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
-    QTimer reveil;
-    reveil.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&reveil, &QTimer::timeout, [] {});
-    reveil.start(periode);
-    const double c0 = temps_cpu_s();
+    const int period_ms = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
+    QTimer wake_timer;
+    wake_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake_timer, &QTimer::timeout, [] {});
+    wake_timer.start(period_ms);
+    const double c0 = cpu_time_s();
     QElapsedTimer t;
     t.start();
-    QTimer::singleShot(secondes * 1000, [&] {
-        std::printf("%.2f\n", 100.0 * (temps_cpu_s() - c0) / (t.elapsed() / 1000.0));
+    QTimer::singleShot(seconds * 1000, [&] {
+        std::printf("%.2f\n", 100.0 * (cpu_time_s() - c0) / (t.elapsed() / 1000.0));
         app.quit();
     });
     return app.exec();

@@ -16,11 +16,11 @@ namespace {
 int body() {
     QByteArray entries;
     for (int place = 1; place <= 10; ++place) {
-        entries += ligne_entree("Jou\xE9ur <" + QByteArray::number(place) + "> & co",
+        entries += entry_line("Jou\xE9ur <" + QByteArray::number(place) + "> & co",
                                 QByteArray::number(100000 - place * 1000), QDate(2024, 6, place)) +
                    '\n';
     }
-    const QByteArray b = corps_envoi_scores(charge_utile_scores(1, "load0123456789ab", entries));
+    const QByteArray b = score_submission_body(score_payload(1, "load0123456789ab", entries));
     std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
     return 0;
 }

@@ -50,14 +50,14 @@ const char* readEntry(const QByteArray& line, const SubmissionLimits& limits, Su
     if (fields.size() != 3) {
         return "an entry is not name, score and date";
     }
-    const QByteArray name = nettoyer_ligne(fields[0]);
+    const QByteArray name = clean_line(fields[0]);
     if (name.isEmpty()) {
         return "an entry has no name";
     }
     if (name.size() > limits.maxNameBytes) {
         return "a name is too long";
     }
-    const QByteArray score = nettoyer_ligne(fields[1]);
+    const QByteArray score = clean_line(fields[1]);
     if (!allDigits(score) || score.size() > 10 || (score.size() > 1 && score[0] == '0')) {
         return "a score is not a number";
     }
@@ -65,7 +65,7 @@ const char* readEntry(const QByteArray& line, const SubmissionLimits& limits, Su
     if (value > limits.maxScore) {
         return "a score is out of range";
     }
-    const QByteArray day = nettoyer_ligne(fields[2]);
+    const QByteArray day = clean_line(fields[2]);
     const QDate date = allDigits(day) && day.size() == 8
                            ? QDate::fromString(QString::fromLatin1(day), QStringLiteral("ddMMyyyy"))
                            : QDate();
@@ -115,11 +115,11 @@ SubmissionResult readSubmission(const QByteArray& body, const SubmissionLimits& 
     if (!packed || packed->isEmpty()) {
         return refuse("bad escaping");
     }
-    const QByteArray payload = encoding(CLE_SCORES).decode(decompacter_bits(*packed));
+    const QByteArray payload = encoding(FILE_KEY_SCORES).decode(unpack_bits(*packed));
 
     const QList<QByteArray> lines = payload.split('\n');
     // banner, mode, installation, at least one entry, "#END"
-    if (lines.size() < 5 || lines.first() != banniere_scores()) {
+    if (lines.size() < 5 || lines.first() != score_banner()) {
         return refuse("not a Glouto 2005 score table");
     }
     if (lines.last() != kEnd) {

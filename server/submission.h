@@ -8,7 +8,7 @@
 // not form-decoded: only "%XX" is undone.
 //
 // The payload, lines separated by LF:
-//   banner            banniere_scores() of the game
+//   banner            score_banner() of the game
 //   mode              "0", "1" or "2"
 //   installation      an opaque identifier of the sending installation
 //   1 to 10 entries   name TAB score TAB ddmmyyyy

@@ -11,52 +11,52 @@
 #include "platform/toolkit.h"
 #include "ui_about_dialog.h"
 
-TFormAPropos* FormAPropos = nullptr;
+AboutDialog* about_dialog = nullptr;
 
-TFormAPropos::TFormAPropos(const AboutContext& contexte, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TFormAPropos>()), contexte(contexte) {
+AboutDialog::AboutDialog(const AboutContext& context, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::AboutDialog>()), context(context) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dossier = contexte.folder();
+    folder = context.folder();
 
-    ui->Image_Logo->setPixmap(toolkit::charger_image(QStringLiteral("Img_Logo")));
-    if (!contexte.version.isEmpty()) {
-        ui->Label_version->setText(QStringLiteral("Glouto 2005 - version ") + contexte.version);
+    ui->Image_Logo->setPixmap(toolkit::load_picture(QStringLiteral("Img_Logo")));
+    if (!context.version.isEmpty()) {
+        ui->Label_version->setText(QStringLiteral("Glouto 2005 - version ") + context.version);
     }
-    hote_serveur = lire_serveur(dossier);
-    ui->Label_url->setText(QStringLiteral("http://") + hote_serveur + QLatin1Char('/'));
+    server_host = read_server(folder);
+    ui->Label_url->setText(QStringLiteral("http://") + server_host + QLatin1Char('/'));
     ui->Label_url->installEventFilter(this);
-    connect(ui->Button1, &QPushButton::clicked, this, &TFormAPropos::Button1Click);
-    appliquer_textes();
+    connect(ui->Button1, &QPushButton::clicked, this, &AboutDialog::Button1Click);
+    apply_texts();
 }
 
-TFormAPropos::~TFormAPropos() = default;
+AboutDialog::~AboutDialog() = default;
 
-void TFormAPropos::appliquer_textes() {
-    if (!contexte.texts) {
+void AboutDialog::apply_texts() {
+    if (!context.texts) {
         return;
     }
-    setWindowTitle(contexte.text(116));
-    ui->Label_copyright->setText(QStringLiteral("Glouto 2005 © 2005. ") + contexte.text(115));
+    setWindowTitle(context.text(116));
+    ui->Label_copyright->setText(QStringLiteral("Glouto 2005 © 2005. ") + context.text(115));
 }
 
-void TFormAPropos::Label_urlClick() {
-    const QString adresse = adresse_site(hote_serveur);
-    if (!adresse.isEmpty()) {
-        QDesktopServices::openUrl(QUrl(adresse));
+void AboutDialog::Label_urlClick() {
+    const QString address = site_address(server_host);
+    if (!address.isEmpty()) {
+        QDesktopServices::openUrl(QUrl(address));
     }
 }
 
-void TFormAPropos::Button1Click() {
+void AboutDialog::Button1Click() {
     accept();
 }
 
-bool TFormAPropos::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == ui->Label_url && event->type() == QEvent::MouseButtonRelease &&
+bool AboutDialog::eventFilter(QObject* object, QEvent* event) {
+    if (object == ui->Label_url && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Label_urlClick();
         return true;
     }
-    return QDialog::eventFilter(objet, event);
+    return QDialog::eventFilter(object, event);
 }

@@ -12,33 +12,33 @@
 #include "dialogs/dialog_context.h"
 
 namespace Ui {
-class TFormAPropos;
+class AboutDialog;
 }
 
-class TFormAPropos : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormAPropos(const AboutContext& contexte = {}, QWidget* parent = nullptr);
-    ~TFormAPropos() override;
+    explicit AboutDialog(const AboutContext& context = {}, QWidget* parent = nullptr);
+    ~AboutDialog() override;
 
-    void appliquer_textes();
+    void apply_texts();
     // Opens the site; nothing happens when data/synGame gives no usable
     // host.
     void Label_urlClick();
     void Button1Click();
 
-    Ui::TFormAPropos* form() const { return ui.get(); }
-    const QString& hote() const { return hote_serveur; }
+    Ui::AboutDialog* form() const { return ui.get(); }
+    const QString& host() const { return server_host; }
 
 protected:
-    bool eventFilter(QObject* objet, QEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::TFormAPropos> ui;
-    AboutContext contexte;
-    QString dossier;
-    QString hote_serveur;
+    std::unique_ptr<Ui::AboutDialog> ui;
+    AboutContext context;
+    QString folder;
+    QString server_host;
 };
 
-extern TFormAPropos* FormAPropos;
+extern AboutDialog* about_dialog;

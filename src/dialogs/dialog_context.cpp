@@ -6,12 +6,12 @@
 #include "store/player_files.h"
 
 QString DialogContext::folder() const {
-    QString dossier =
+    QString folder_path =
         !app_folder.isEmpty()
             ? app_folder
             : player_files::application_folder(QCoreApplication::applicationDirPath());
-    if (!dossier.endsWith(QLatin1Char('/'))) {
-        dossier += QLatin1Char('/');
+    if (!folder_path.endsWith(QLatin1Char('/'))) {
+        folder_path += QLatin1Char('/');
     }
-    return dossier;
+    return folder_path;
 }

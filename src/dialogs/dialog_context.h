@@ -8,7 +8,7 @@
 // the windows live. Each window with needs of its own gets a context derived
 // from it, declared here beside the common part (its own members start
 // empty, so it can be made from the common part alone). The main window's
-// *_context() functions (main/main.h) fill them in; the callbacks they hold
+// *_context() functions (ui/main_window.h) fill them in; the callbacks they hold
 // refer to the main window, which outlives every other window.
 //
 // A field left empty is a window with no game behind it (tests build such

@@ -22,86 +22,86 @@
 #include "store/text_numbers.h"
 #include "ui_keys_dialog.h"
 
-TFormClavier* FormClavier = nullptr;
+KeysDialog* keys_dialog = nullptr;
 
 namespace {
 
-constexpr int INTERVALLE_CAPTURE = 70;  // ms between two joystick reads
-constexpr int NB_BOUTONS = 32;
-constexpr uint16_t PREMIER_CODE_SPECIAL = 0x1000;
+constexpr int CAPTURE_INTERVAL = 70;  // ms between two joystick reads
+constexpr int BUTTON_COUNT = 32;
+constexpr uint16_t FIRST_SPECIAL_CODE = 0x1000;
 constexpr int INDEX_EXPLOSION_JOYSTICK = 6;
 constexpr int INDEX_PAUSE_JOYSTICK = 7;
 
 }  // namespace
 
-TFormClavier::TFormClavier(const KeysContext& contexte, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TFormClavier>()), contexte(contexte) {
+KeysDialog::KeysDialog(const KeysContext& context, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::KeysDialog>()), context(context) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dossier = contexte.folder();
+    folder = context.folder();
 
-    champs_touches = {ui->Label_DGauche, ui->Label_DHaut,   ui->Label_DDroite,
-                      ui->Label_DBas,    ui->Label_DPause1, ui->Label_DExplosion1};
-    for (QLineEdit* champ : champs_touches) {
-        champ->installEventFilter(this);
+    key_fields = {ui->Label_DLeft, ui->Label_DUp,   ui->Label_DRight,
+                      ui->Label_DDown,    ui->Label_DPause1, ui->Label_DExplosion1};
+    for (QLineEdit* field : key_fields) {
+        field->installEventFilter(this);
     }
     ui->Label_DPause2->installEventFilter(this);
     ui->Label_DExplosion2->installEventFilter(this);
 
-    Timer_capture_joystick = new Timer(this, INTERVALLE_CAPTURE, false);
+    Timer_capture_joystick = new Timer(this, CAPTURE_INTERVAL, false);
     connect(Timer_capture_joystick, &Timer::timeout, this,
-            &TFormClavier::Timer_capture_joystickTimer);
+            &KeysDialog::Timer_capture_joystickTimer);
 
-    ui->BitBtn_enregistrer->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->BitBtn_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->BitBtn_close->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui->BitBtn_enregistrer->couleur_survol = QColor(0, 128, 0);
-    ui->BitBtn_close->couleur_survol = QColor(192, 0, 0);
+    ui->BitBtn_save->hover_color = QColor(0, 128, 0);
+    ui->BitBtn_close->hover_color = QColor(192, 0, 0);
     // Moving over the dialog or the buttons' panel puts the frames back.
-    TBitBtn_img::initColor_au_survol({this, ui->Panel1},
-                                     {ui->BitBtn_enregistrer, ui->BitBtn_close});
-    connect(ui->BitBtn_enregistrer, &QPushButton::clicked, this,
-            &TFormClavier::BitBtn_enregistrerClick);
-    connect(ui->BitBtn_close, &QPushButton::clicked, this, &TFormClavier::BitBtn_closeClick);
+    PictureButton::init_color_on_hover({this, ui->Panel1},
+                                     {ui->BitBtn_save, ui->BitBtn_close});
+    connect(ui->BitBtn_save, &QPushButton::clicked, this,
+            &KeysDialog::BitBtn_saveClick);
+    connect(ui->BitBtn_close, &QPushButton::clicked, this, &KeysDialog::BitBtn_closeClick);
 
-    appliquer_textes();
-    remplir_champs();
+    apply_texts();
+    fill_fields();
 }
 
-TFormClavier::~TFormClavier() = default;
+KeysDialog::~KeysDialog() = default;
 
-QStringList TFormClavier::textes() const {
-    return contexte.texts ? contexte.texts() : QStringList();
+QStringList KeysDialog::texts() const {
+    return context.texts ? context.texts() : QStringList();
 }
 
-std::array<uint16_t, 8> TFormClavier::touches() const {
-    return contexte.bindings ? contexte.bindings() : TOUCHES_DEFAUT;
+std::array<uint16_t, 8> KeysDialog::key_bindings() const {
+    return context.bindings ? context.bindings() : DEFAULT_KEY_BINDINGS;
 }
 
-void TFormClavier::appliquer_textes() {
-    if (!contexte.texts) {
+void KeysDialog::apply_texts() {
+    if (!context.texts) {
         return;
     }
-    const QStringList t = textes();
+    const QStringList t = texts();
     setWindowTitle(t.value(121));
-    ui->GroupBox_Clavier->setTitle(t.value(120));
+    ui->GroupBox_Keyboard->setTitle(t.value(120));
     ui->GroupBox_Joystick->setTitle(t.value(122));
-    ui->Label_Gauche->setText(t.value(123));
-    ui->Label_Haut->setText(t.value(124));
-    ui->Label_Droite->setText(t.value(125));
-    ui->Label_Bas->setText(t.value(126));
+    ui->Label_Left->setText(t.value(123));
+    ui->Label_Up->setText(t.value(124));
+    ui->Label_Right->setText(t.value(125));
+    ui->Label_Down->setText(t.value(126));
     ui->Label_Pause1->setText(t.value(127));
     ui->Label_Pause2->setText(t.value(127));
     ui->Label_Explosion1->setText(t.value(128));
     ui->Label_Explosion2->setText(t.value(128));
-    ui->BitBtn_enregistrer->setText(t.value(18));
+    ui->BitBtn_save->setText(t.value(18));
     ui->BitBtn_close->setText(t.value(36));
     // The key names are language texts too.
-    remplir_champs();
+    fill_fields();
 }
 
-QString TFormClavier::nom_touche(uint16_t code, const QStringList& t) {
-    const QString pave = QLatin1Char('[') + t.value(137) + QStringLiteral("] ");
+QString KeysDialog::key_name(uint16_t code, const QStringList& t) {
+    const QString keypad = QLatin1Char('[') + t.value(137) + QStringLiteral("] ");
     switch (code) {
         case 4114:
             return t.value(129);
@@ -126,9 +126,9 @@ QString TFormClavier::nom_touche(uint16_t code, const QStringList& t) {
         case 4113:
             return t.value(136);
         case 46:
-            return pave + t.value(135);
+            return keypad + t.value(135);
         case 4101:
-            return pave + t.value(133);
+            return keypad + t.value(133);
         default:
             break;
     }
@@ -136,38 +136,38 @@ QString TFormClavier::nom_touche(uint16_t code, const QStringList& t) {
         return QLatin1Char('F') + QString::number(code - 4143);
     }
     if (code >= '0' && code <= '9') {
-        return pave + QChar(code);
+        return keypad + QChar(code);
     }
-    if (code < PREMIER_CODE_SPECIAL) {
+    if (code < FIRST_SPECIAL_CODE) {
         return QString(QChar(code));
     }
     // Other special keys (Shift, Home, Page Up, F11...) by the toolkit's
     // name for them rather than as an unprintable character.
-    const QString nom = QKeySequence(int(code) - PREMIER_CODE_SPECIAL + int(Qt::Key_Escape))
+    const QString name = QKeySequence(int(code) - FIRST_SPECIAL_CODE + int(Qt::Key_Escape))
                             .toString(QKeySequence::NativeText);
-    return nom.isEmpty() ? QStringLiteral("#%1").arg(code) : nom.toUpper();
+    return name.isEmpty() ? QStringLiteral("#%1").arg(code) : name.toUpper();
 }
 
-QString TFormClavier::nom_touche(uint16_t code) const {
-    return nom_touche(code, textes());
+QString KeysDialog::key_name(uint16_t code) const {
+    return key_name(code, texts());
 }
 
-QString TFormClavier::nom_bouton(uint16_t bouton) const {
-    return textes().value(138) + QLatin1Char(' ') + QString::number(bouton);
+QString KeysDialog::button_name(uint16_t button) const {
+    return texts().value(138) + QLatin1Char(' ') + QString::number(button);
 }
 
-void TFormClavier::remplir_champs() {
-    const std::array<uint16_t, 8> en_vigueur = touches();
-    for (size_t i = 0; i < champs_touches.size(); ++i) {
-        champs_touches[i]->setText(nom_touche(en_vigueur[i]));
+void KeysDialog::fill_fields() {
+    const std::array<uint16_t, 8> current_bindings = key_bindings();
+    for (size_t i = 0; i < key_fields.size(); ++i) {
+        key_fields[i]->setText(key_name(current_bindings[i]));
     }
-    ui->Label_DExplosion2->setText(nom_bouton(en_vigueur[INDEX_EXPLOSION_JOYSTICK]));
-    ui->Label_DPause2->setText(nom_bouton(en_vigueur[INDEX_PAUSE_JOYSTICK]));
+    ui->Label_DExplosion2->setText(button_name(current_bindings[INDEX_EXPLOSION_JOYSTICK]));
+    ui->Label_DPause2->setText(button_name(current_bindings[INDEX_PAUSE_JOYSTICK]));
 }
 
-int TFormClavier::index_champ_touche(const QObject* objet) const {
-    for (size_t i = 0; i < champs_touches.size(); ++i) {
-        if (objet == champs_touches[i]) {
+int KeysDialog::key_field_index(const QObject* object) const {
+    for (size_t i = 0; i < key_fields.size(); ++i) {
+        if (object == key_fields[i]) {
             return static_cast<int>(i);
         }
     }
@@ -176,82 +176,82 @@ int TFormClavier::index_champ_touche(const QObject* objet) const {
 
 namespace {
 
-bool est_modificateur(int key) {
+bool is_modifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
            key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
 }  // namespace
 
-bool TFormClavier::eventFilter(QObject* objet, QEvent* event) {
-    const int index = index_champ_touche(objet);
+bool KeysDialog::eventFilter(QObject* object, QEvent* event) {
+    const int index = key_field_index(object);
     if (index >= 0 && event->type() == QEvent::KeyPress) {
-        const auto* touche = static_cast<QKeyEvent*>(event);
-        if (touche->isAutoRepeat()) {
+        const auto* key_event = static_cast<QKeyEvent*>(event);
+        if (key_event->isAutoRepeat()) {
             return true;
         }
-        modificateur_seul = 0;
+        lone_modifier = 0;
         // Escape still closes the dialog.
-        if (touche->key() == Qt::Key_Escape) {
-            return QDialog::eventFilter(objet, event);
+        if (key_event->key() == Qt::Key_Escape) {
+            return QDialog::eventFilter(object, event);
         }
         // Tab (and Shift+Tab) move the focus, so the keyboard reaches the
         // buttons.
-        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) {
-            return QDialog::eventFilter(objet, event);
+        if (key_event->key() == Qt::Key_Tab || key_event->key() == Qt::Key_Backtab) {
+            return QDialog::eventFilter(object, event);
         }
-        const uint16_t code = keys::stored_code(*touche);
-        if (est_modificateur(touche->key())) {
+        const uint16_t code = keys::stored_code(*key_event);
+        if (is_modifier(key_event->key())) {
             // Bound when released alone: Shift on its way to Shift+Tab is
             // not a choice.
-            modificateur_seul = code;
+            lone_modifier = code;
         } else if (code != 0) {
-            assigner_touche(index, code);
+            assign_key(index, code);
         }
         // Return and Space are keys to bind here, not buttons.
         return true;
     }
     if (index >= 0 && event->type() == QEvent::KeyRelease) {
-        const auto* touche = static_cast<QKeyEvent*>(event);
-        const uint16_t code = keys::stored_code(*touche);
-        if (!touche->isAutoRepeat() && code != 0 && code == modificateur_seul) {
-            modificateur_seul = 0;
-            assigner_touche(index, code);
+        const auto* key_event = static_cast<QKeyEvent*>(event);
+        const uint16_t code = keys::stored_code(*key_event);
+        if (!key_event->isAutoRepeat() && code != 0 && code == lone_modifier) {
+            lone_modifier = 0;
+            assign_key(index, code);
         }
     }
-    if (objet == ui->Label_DPause2 || objet == ui->Label_DExplosion2) {
+    if (object == ui->Label_DPause2 || object == ui->Label_DExplosion2) {
         if (event->type() == QEvent::FocusIn) {
-            cible_capture = objet == ui->Label_DPause2 ? 1 : 2;
+            capture_target = object == ui->Label_DPause2 ? 1 : 2;
         } else if (event->type() == QEvent::FocusOut) {
-            cible_capture = 0;
+            capture_target = 0;
         }
     }
     if (index >= 0 && event->type() == QEvent::FocusOut) {
-        modificateur_seul = 0;
+        lone_modifier = 0;
     }
-    return QDialog::eventFilter(objet, event);
+    return QDialog::eventFilter(object, event);
 }
 
-uint16_t TFormClavier::liaison(size_t index) const {
-    return en_attente[index] != 0 ? en_attente[index] : touches()[index];
+uint16_t KeysDialog::binding(size_t index) const {
+    return pending[index] != 0 ? pending[index] : key_bindings()[index];
 }
 
-QString TFormClavier::detenteur_touche(int index, uint16_t code) const {
-    const QLabel* const actions[] = {ui->Label_Gauche, ui->Label_Haut,   ui->Label_Droite,
-                                     ui->Label_Bas,    ui->Label_Pause1, ui->Label_Explosion1};
-    for (size_t i = 0; i < champs_touches.size(); ++i) {
-        if (static_cast<int>(i) != index && liaison(i) == code) {
+QString KeysDialog::key_holder(int index, uint16_t code) const {
+    const QLabel* const actions[] = {ui->Label_Left, ui->Label_Up,   ui->Label_Right,
+                                     ui->Label_Down,    ui->Label_Pause1, ui->Label_Explosion1};
+    for (size_t i = 0; i < key_fields.size(); ++i) {
+        if (static_cast<int>(i) != index && binding(i) == code) {
             return actions[i]->text();
         }
     }
-    if (!contexte.menu_actions) {
+    if (!context.menu_actions) {
         return QString();
     }
     // A menu shortcut of a single key would take the key before the game.
-    for (const QAction* action : contexte.menu_actions()) {
-        for (const QKeySequence& raccourci : action->shortcuts()) {
-            if (raccourci.count() == 1 && raccourci[0].keyboardModifiers() == Qt::NoModifier &&
-                keys::stored_code(raccourci[0].key()) == code) {
+    for (const QAction* action : context.menu_actions()) {
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            if (shortcut.count() == 1 && shortcut[0].keyboardModifiers() == Qt::NoModifier &&
+                keys::stored_code(shortcut[0].key()) == code) {
                 return action->text().remove(QLatin1Char('&'));
             }
         }
@@ -259,99 +259,99 @@ QString TFormClavier::detenteur_touche(int index, uint16_t code) const {
     return QString();
 }
 
-void TFormClavier::refuser(int texte, const QString& detenteur) {
-    ui->Label_refus->setText(textes().value(texte).arg(detenteur));
+void KeysDialog::refuse(int text, const QString& holder) {
+    ui->Label_refusal->setText(texts().value(text).arg(holder));
 }
 
-void TFormClavier::assigner_touche(int index, uint16_t code) {
-    const QString detenteur = detenteur_touche(index, code);
-    if (!detenteur.isEmpty()) {
-        refuser(TEXT_KEY_TAKEN, detenteur);
+void KeysDialog::assign_key(int index, uint16_t code) {
+    const QString holder = key_holder(index, code);
+    if (!holder.isEmpty()) {
+        refuse(TEXT_KEY_TAKEN, holder);
         QApplication::beep();
         return;
     }
-    ui->Label_refus->clear();
-    champs_touches[index]->setText(nom_touche(code));
-    en_attente[index] = code;
+    ui->Label_refusal->clear();
+    key_fields[index]->setText(key_name(code));
+    pending[index] = code;
 }
 
-void TFormClavier::Timer_capture_joystickTimer() {
-    if (!contexte.read_joystick) {
+void KeysDialog::Timer_capture_joystickTimer() {
+    if (!context.read_joystick) {
         return;
     }
     // Read at every tick, so a joystick plugged in meanwhile is found.
-    JoystickState etat;
-    if (!contexte.read_joystick(etat) || cible_capture == 0) {
+    JoystickState state;
+    if (!context.read_joystick(state) || capture_target == 0) {
         return;
     }
     // With several buttons held, the highest one stays.
-    for (int b = 0; b < NB_BOUTONS; ++b) {
-        if (etat.buttons & (1u << b)) {
-            assigner_bouton(static_cast<uint16_t>(b + 1));
+    for (int b = 0; b < BUTTON_COUNT; ++b) {
+        if (state.buttons & (1u << b)) {
+            assign_button(static_cast<uint16_t>(b + 1));
         }
     }
 }
 
-void TFormClavier::assigner_bouton(uint16_t bouton) {
-    if (cible_capture == 1 && liaison(INDEX_EXPLOSION_JOYSTICK) == bouton) {
-        refuser(TEXT_BUTTON_TAKEN, ui->Label_Explosion2->text());
+void KeysDialog::assign_button(uint16_t button) {
+    if (capture_target == 1 && binding(INDEX_EXPLOSION_JOYSTICK) == button) {
+        refuse(TEXT_BUTTON_TAKEN, ui->Label_Explosion2->text());
         return;
     }
-    if (cible_capture == 2 && liaison(INDEX_PAUSE_JOYSTICK) == bouton) {
-        refuser(TEXT_BUTTON_TAKEN, ui->Label_Pause2->text());
+    if (capture_target == 2 && binding(INDEX_PAUSE_JOYSTICK) == button) {
+        refuse(TEXT_BUTTON_TAKEN, ui->Label_Pause2->text());
         return;
     }
-    if (cible_capture != 0) {
-        ui->Label_refus->clear();
+    if (capture_target != 0) {
+        ui->Label_refusal->clear();
     }
-    if (cible_capture == 1) {
-        ui->Label_DPause2->setText(nom_bouton(bouton));
-        en_attente[INDEX_PAUSE_JOYSTICK] = bouton;
-    } else if (cible_capture == 2) {
-        ui->Label_DExplosion2->setText(nom_bouton(bouton));
-        en_attente[INDEX_EXPLOSION_JOYSTICK] = bouton;
+    if (capture_target == 1) {
+        ui->Label_DPause2->setText(button_name(button));
+        pending[INDEX_PAUSE_JOYSTICK] = button;
+    } else if (capture_target == 2) {
+        ui->Label_DExplosion2->setText(button_name(button));
+        pending[INDEX_EXPLOSION_JOYSTICK] = button;
     }
 }
 
-void TFormClavier::BitBtn_enregistrerClick() {
-    const std::array<uint16_t, 8> en_vigueur = touches();
-    QByteArray texte;
-    for (size_t i = 0; i < en_attente.size(); ++i) {
-        if (en_attente[i] == 0) {
-            en_attente[i] = en_vigueur[i];
+void KeysDialog::BitBtn_saveClick() {
+    const std::array<uint16_t, 8> current_bindings = key_bindings();
+    QByteArray text;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (pending[i] == 0) {
+            pending[i] = current_bindings[i];
         }
-        texte += QByteArray::number(en_attente[i]) + '\n';
+        text += QByteArray::number(pending[i]) + '\n';
     }
-    Save_Fichier fichier(CLE_CLAVIER);
-    fichier.chemin = player_files::path(dossier, QStringLiteral("clavier"));
-    ecrire_fichier(fichier, texte, 0, false);
-    if (contexte.reload_bindings) {
-        contexte.reload_bindings();
+    DataStore file(FILE_KEY_KEY_BINDINGS);
+    file.path = player_files::path(folder, QStringLiteral("clavier"));
+    write_data_file(file, text, 0, false);
+    if (context.reload_bindings) {
+        context.reload_bindings();
     }
     accept();
 }
 
-void TFormClavier::BitBtn_closeClick() {
+void KeysDialog::BitBtn_closeClick() {
     reject();
 }
 
-void TFormClavier::showEvent(QShowEvent* event) {
-    if (contexte.capture_joystick) {
-        contexte.capture_joystick(true);
+void KeysDialog::showEvent(QShowEvent* event) {
+    if (context.capture_joystick) {
+        context.capture_joystick(true);
     }
-    remplir_champs();
+    fill_fields();
     Timer_capture_joystick->setEnabled(true);
     QDialog::showEvent(event);
 }
 
-void TFormClavier::hideEvent(QHideEvent* event) {
-    if (contexte.capture_joystick) {
-        contexte.capture_joystick(false);
+void KeysDialog::hideEvent(QHideEvent* event) {
+    if (context.capture_joystick) {
+        context.capture_joystick(false);
     }
     Timer_capture_joystick->setEnabled(false);
-    en_attente = {};
-    cible_capture = 0;
-    ui->Label_refus->clear();
-    remplir_champs();
+    pending = {};
+    capture_target = 0;
+    ui->Label_refusal->clear();
+    fill_fields();
     QDialog::hideEvent(event);
 }

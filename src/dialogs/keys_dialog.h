@@ -34,68 +34,68 @@ class QLineEdit;
 class Timer;
 
 namespace Ui {
-class TFormClavier;
+class KeysDialog;
 }
 
-class TFormClavier : public QDialog {
+class KeysDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormClavier(const KeysContext& contexte = {}, QWidget* parent = nullptr);
-    ~TFormClavier() override;
+    explicit KeysDialog(const KeysContext& context = {}, QWidget* parent = nullptr);
+    ~KeysDialog() override;
 
-    void appliquer_textes();
+    void apply_texts();
 
-    // The name shown for a stored key code, in the language of `textes`.
-    static QString nom_touche(uint16_t code, const QStringList& textes);
-    QString nom_touche(uint16_t code) const;
+    // The name shown for a stored key code, in the language of `texts`.
+    static QString key_name(uint16_t code, const QStringList& texts);
+    QString key_name(uint16_t code) const;
     // A joystick button as shown: language text 138, a space and its number.
-    QString nom_bouton(uint16_t bouton) const;
+    QString button_name(uint16_t button) const;
 
-    void remplir_champs();
+    void fill_fields();
     // A joystick button held while a joystick field has the focus.
-    void assigner_bouton(uint16_t bouton);
+    void assign_button(uint16_t button);
     // A key pressed in key field `index` (0 to 5): bound, or refused when
     // another action or a menu shortcut holds it.
-    void assigner_touche(int index, uint16_t code);
+    void assign_key(int index, uint16_t code);
     // Who holds `code` besides key binding `index`: the action's or the menu
     // item's name; empty when the key is free for it.
-    QString detenteur_touche(int index, uint16_t code) const;
+    QString key_holder(int index, uint16_t code) const;
     void Timer_capture_joystickTimer();
-    void BitBtn_enregistrerClick();
+    void BitBtn_saveClick();
     void BitBtn_closeClick();
 
-    Ui::TFormClavier* form() const { return ui.get(); }
-    const std::array<uint16_t, 8>& choix() const { return en_attente; }
+    Ui::KeysDialog* form() const { return ui.get(); }
+    const std::array<uint16_t, 8>& pending_choices() const { return pending; }
     Timer* Timer_capture_joystick;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* objet, QEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
     // FormMouseMove: the two buttons' frames back to black.
 
 private:
-    QStringList textes() const;
+    QStringList texts() const;
     // The bindings in force; the defaults without a game.
-    std::array<uint16_t, 8> touches() const;
+    std::array<uint16_t, 8> key_bindings() const;
     // Binding `index` as it stands in the dialog: the pending choice, else
     // the one in force.
-    uint16_t liaison(size_t index) const;
-    void refuser(int texte, const QString& detenteur);
+    uint16_t binding(size_t index) const;
+    void refuse(int text, const QString& holder);
     // The binding index of a key field, -1 for any other object.
-    int index_champ_touche(const QObject* objet) const;
+    int key_field_index(const QObject* object) const;
 
-    std::unique_ptr<Ui::TFormClavier> ui;
-    KeysContext contexte;
-    std::array<QLineEdit*, 6> champs_touches{};
-    QString dossier;
+    std::unique_ptr<Ui::KeysDialog> ui;
+    KeysContext context;
+    std::array<QLineEdit*, 6> key_fields{};
+    QString folder;
     // 0: no choice made for that binding.
-    std::array<uint16_t, 8> en_attente{};
+    std::array<uint16_t, 8> pending{};
     // 0 none, 1 the joystick pause field has the focus, 2 the explosion one.
-    uint16_t cible_capture = 0;
+    uint16_t capture_target = 0;
     // A modifier key pressed in a key field with no other key after it yet.
-    uint16_t modificateur_seul = 0;
+    uint16_t lone_modifier = 0;
 };
 
-extern TFormClavier* FormClavier;
+extern KeysDialog* keys_dialog;

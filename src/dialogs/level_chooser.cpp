@@ -17,284 +17,284 @@
 #include "store/data_store.h"
 #include "ui_level_chooser.h"
 
-TForm_choose_niveau* Form_choose_niveau = nullptr;
+LevelChooser* level_chooser = nullptr;
 
 namespace {
 
-const QColor JAUNE_SURVOL(221, 213, 0);
-constexpr int LARGEUR_FENETRE = 396;
-constexpr int LARGEUR_TMP = 31;
-constexpr int HAUTEUR_TMP = 211;
-constexpr int LONGUEUR_MAX_CHEMIN = 60;
+const QColor HOVER_YELLOW(221, 213, 0);
+constexpr int WINDOW_WIDTH = 396;
+constexpr int TMP_WIDTH = 31;
+constexpr int TMP_HEIGHT = 211;
+constexpr int MAX_PATH_LENGTH = 60;
 
-void colorer_texte(QWidget* w, const QColor& couleur) {
+void set_text_color(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, couleur);
+    p.setColor(QPalette::WindowText, color);
     w->setPalette(p);
 }
 
 }  // namespace
 
-TForm_choose_niveau::TForm_choose_niveau(const ChooserContext& contexte, QWidget* parent)
+LevelChooser::LevelChooser(const ChooserContext& context, QWidget* parent)
     : QDialog(parent),
-      ui(std::make_unique<Ui::TForm_choose_niveau>()),
-      contexte(contexte),
-      dossier(contexte.folder()) {
+      ui(std::make_unique<Ui::LevelChooser>()),
+      context(context),
+      folder(context.folder()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QPalette noir = palette();
-    noir.setColor(QPalette::Window, Qt::black);
-    noir.setColor(QPalette::WindowText, Qt::white);
-    setPalette(noir);
+    QPalette black_palette = palette();
+    black_palette.setColor(QPalette::Window, Qt::black);
+    black_palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(black_palette);
     setAutoFillBackground(true);
-    setFixedSize(LARGEUR_FENETRE, height());
+    setFixedSize(WINDOW_WIDTH, height());
 
-    image_normale = toolkit::charger_image(QStringLiteral("GLOUTO_PERSOS1"));
-    image_survolee = toolkit::charger_image(QStringLiteral("GLOUTO_PERSOS2"));
+    normal_picture = toolkit::load_picture(QStringLiteral("GLOUTO_PERSOS1"));
+    hovered_picture = toolkit::load_picture(QStringLiteral("GLOUTO_PERSOS2"));
 
-    ui->PaintBox_Bordure->setPaintHandler([this](QPainter& p, const QRect&) {
-        const QRect zone = ui->PaintBox_Bordure->rect();
-        p.fillRect(zone, Qt::black);
+    ui->PaintBox_Border->setPaintHandler([this](QPainter& p, const QRect&) {
+        const QRect area = ui->PaintBox_Border->rect();
+        p.fillRect(area, Qt::black);
         p.setPen(Qt::white);
-        p.drawRect(zone.adjusted(0, 0, -1, -1));
+        p.drawRect(area.adjusted(0, 0, -1, -1));
     });
     ui->PaintBox1->setPaintHandler([this](QPainter& p, const QRect&) { PaintBox1Paint(p); });
 
     for (QWidget* w :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(ui->Panel_Bordure),
-          static_cast<QWidget*>(ui->PaintBox_Bordure), static_cast<QWidget*>(ui->Panel1),
-          static_cast<QWidget*>(ui->Label_derniers_niveaux), static_cast<QWidget*>(ui->PaintBox1),
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(ui->Panel_Border),
+          static_cast<QWidget*>(ui->PaintBox_Border), static_cast<QWidget*>(ui->Panel1),
+          static_cast<QWidget*>(ui->Label_recent_files), static_cast<QWidget*>(ui->PaintBox1),
           static_cast<QWidget*>(ui->Btn_LoadLevel)}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    QFont police_lignes = ui->Panel_niv1->font();
-    police_lignes.setPointSize(8);
-    for (int n = 1; n <= NB_RECENTS; ++n) {
-        panneau(n)->setFont(police_lignes);
-        panneau(n)->setMouseTracking(true);
-        panneau(n)->installEventFilter(this);
-        colorer_texte(panneau(n), Qt::white);
+    QFont row_font = ui->Panel_recent1->font();
+    row_font.setPointSize(8);
+    for (int n = 1; n <= RECENT_COUNT; ++n) {
+        row_label(n)->setFont(row_font);
+        row_label(n)->setMouseTracking(true);
+        row_label(n)->installEventFilter(this);
+        set_text_color(row_label(n), Qt::white);
     }
-    ui->Btn_LoadLevel->setIcon(QIcon(image_normale));
-    ui->BitBtn_Glouto2005->setIcon(QIcon(toolkit::charger_image(QStringLiteral("Img_Logo"))));
+    ui->Btn_LoadLevel->setIcon(QIcon(normal_picture));
+    ui->BitBtn_Glouto2005->setIcon(QIcon(toolkit::load_picture(QStringLiteral("Img_Logo"))));
     connect(ui->Btn_LoadLevel, &QPushButton::clicked, this,
-            &TForm_choose_niveau::Btn_LoadLevelClick);
+            &LevelChooser::Btn_LoadLevelClick);
     connect(ui->BitBtn_Glouto2005, &QPushButton::clicked, this,
-            &TForm_choose_niveau::BitBtn_Glouto2005Click);
-    appliquer_textes();
+            &LevelChooser::BitBtn_Glouto2005Click);
+    apply_texts();
 }
 
-TForm_choose_niveau::~TForm_choose_niveau() = default;
+LevelChooser::~LevelChooser() = default;
 
-QLabel* TForm_choose_niveau::panneau(int n) const {
+QLabel* LevelChooser::row_label(int n) const {
     switch (n) {
         case 1:
-            return ui->Panel_niv1;
+            return ui->Panel_recent1;
         case 2:
-            return ui->Panel_niv2;
+            return ui->Panel_recent2;
         case 3:
-            return ui->Panel_niv3;
+            return ui->Panel_recent3;
         case 4:
-            return ui->Panel_niv4;
+            return ui->Panel_recent4;
         default:
-            return ui->Panel_niv5;
+            return ui->Panel_recent5;
     }
 }
 
-QString TForm_choose_niveau::dossier_application() const {
-    return dossier;
+QString LevelChooser::app_folder() const {
+    return folder;
 }
 
-void TForm_choose_niveau::appliquer_textes() {
-    if (!contexte.texts) {
+void LevelChooser::apply_texts() {
+    if (!context.texts) {
         return;
     }
-    const QStringList t = contexte.texts();
+    const QStringList t = context.texts();
     setWindowTitle(t.value(82));
-    if (nb_lignes == 0) {
+    if (row_count == 0) {
         ui->Btn_LoadLevel->setText(t.value(63));
     } else {
         ui->Btn_LoadLevel->setText(t.value(67));
-        ui->Label_derniers_niveaux->setText(nb_lignes == 1 ? t.value(64)
+        ui->Label_recent_files->setText(row_count == 1 ? t.value(64)
                                                            : t.value(65) + QLatin1Char(' ') +
-                                                                 QString::number(nb_lignes) +
+                                                                 QString::number(row_count) +
                                                                  QLatin1Char(' ') + t.value(66));
     }
 }
 
-QString TForm_choose_niveau::raccourcir_chemin(const QString& chemin) {
-    if (chemin.size() <= LONGUEUR_MAX_CHEMIN) {
-        return chemin;
+QString LevelChooser::shorten_path(const QString& path) {
+    if (path.size() <= MAX_PATH_LENGTH) {
+        return path;
     }
-    return chemin.left(25) + QStringLiteral(" ... ") + chemin.right(30);
+    return path.left(25) + QStringLiteral(" ... ") + path.right(30);
 }
 
-void TForm_choose_niveau::ajouter_recent(const QString& chemin) {
-    recent_files::add(dossier_application(), chemin);
+void LevelChooser::add_recent(const QString& path) {
+    recent_files::add(app_folder(), path);
 }
 
-void TForm_choose_niveau::FormShow() {
-    survoler_ligne(0);
+void LevelChooser::FormShow() {
+    hover_row(0);
     ui->PaintBox1->update();
 
-    const bool jeu = mode_choix == QLatin1String("PLAY");
-    ui->BitBtn_Glouto2005->setVisible(!jeu);
-    ui->Btn_LoadLevel->move(jeu ? 93 : 164, ui->Btn_LoadLevel->y());
+    const bool playing = choice_mode == QLatin1String("PLAY");
+    ui->BitBtn_Glouto2005->setVisible(!playing);
+    ui->Btn_LoadLevel->move(playing ? 93 : 164, ui->Btn_LoadLevel->y());
 
-    Save_Fichier fichier(CLE_RECENTS);
-    fichier.chemin = player_files::path(dossier_application(), QStringLiteral("inf001"));
-    const QStringList chemins =
-        recent_files::paths(lire_fichier(fichier, 0, QString(), QString(), false, true));
-    nb_lignes = 0;
-    for (const QString& chemin : chemins) {
-        if (nb_lignes >= NB_RECENTS) {
+    DataStore file(FILE_KEY_RECENT_FILES);
+    file.path = player_files::path(app_folder(), QStringLiteral("inf001"));
+    const QStringList paths =
+        recent_files::paths(read_data_file(file, 0, QString(), QString(), false, true));
+    row_count = 0;
+    for (const QString& path : paths) {
+        if (row_count >= RECENT_COUNT) {
             break;
         }
-        if (!QFileInfo(chemin).isFile()) {
+        if (!QFileInfo(path).isFile()) {
             continue;
         }
         // The shortened path, and narrower still if the font is too wide for
         // the row: the file name at its end stays in sight.
-        QLabel* rangee = panneau(nb_lignes + 1);
-        const int largeur = ui->Panel1->width() - rangee->x() - 4;
-        rangee->setText(
-            rangee->fontMetrics().elidedText(raccourcir_chemin(chemin), Qt::ElideMiddle, largeur));
-        panneau(nb_lignes + 1)->setToolTip(chemin);
-        derniers_fichiers[nb_lignes] = chemin;
-        nb_lignes += 1;
+        QLabel* row_widget = row_label(row_count + 1);
+        const int text_width = ui->Panel1->width() - row_widget->x() - 4;
+        row_widget->setText(
+            row_widget->fontMetrics().elidedText(shorten_path(path), Qt::ElideMiddle, text_width));
+        row_label(row_count + 1)->setToolTip(path);
+        recent_paths[row_count] = path;
+        row_count += 1;
     }
 
     QFrame* panel1 = ui->Panel1;
-    if (nb_lignes == 0) {
+    if (row_count == 0) {
         panel1->hide();
         panel1->resize(panel1->width(), 0);
     } else {
         panel1->show();
-        panel1->resize(panel1->width(), 31 * nb_lignes + 24);
+        panel1->resize(panel1->width(), 31 * row_count + 24);
     }
-    appliquer_textes();
+    apply_texts();
 
-    const int haut = panel1->y() + panel1->height() + (nb_lignes == 0 ? 10 : 15);
-    ui->Btn_LoadLevel->move(ui->Btn_LoadLevel->x(), haut);
-    ui->BitBtn_Glouto2005->move(ui->BitBtn_Glouto2005->x(), haut);
-    const int hauteur = haut + ui->Btn_LoadLevel->height() + 35;
-    setFixedSize(LARGEUR_FENETRE, hauteur);
-    ui->Panel_Bordure->resize(ui->Panel_Bordure->width(), hauteur - 20);
-    ui->PaintBox_Bordure->resize(ui->PaintBox_Bordure->width(), hauteur - 20);
+    const int top = panel1->y() + panel1->height() + (row_count == 0 ? 10 : 15);
+    ui->Btn_LoadLevel->move(ui->Btn_LoadLevel->x(), top);
+    ui->BitBtn_Glouto2005->move(ui->BitBtn_Glouto2005->x(), top);
+    const int window_height = top + ui->Btn_LoadLevel->height() + 35;
+    setFixedSize(WINDOW_WIDTH, window_height);
+    ui->Panel_Border->resize(ui->Panel_Border->width(), window_height - 20);
+    ui->PaintBox_Border->resize(ui->PaintBox_Border->width(), window_height - 20);
     update();
 }
 
-void TForm_choose_niveau::showEvent(QShowEvent* event) {
+void LevelChooser::showEvent(QShowEvent* event) {
     FormShow();
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->geometry();
-        move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
+    if (const QScreen* primary_screen = QGuiApplication::primaryScreen()) {
+        const QRect area = primary_screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     QDialog::showEvent(event);
 }
 
-void TForm_choose_niveau::survoler_ligne(int n) {
-    if (n == ligne_survolee) {
+void LevelChooser::hover_row(int n) {
+    if (n == hovered_row) {
         return;
     }
-    if (ligne_survolee != 0) {
-        colorer_texte(panneau(ligne_survolee), Qt::white);
+    if (hovered_row != 0) {
+        set_text_color(row_label(hovered_row), Qt::white);
     }
     if (n != 0) {
-        colorer_texte(panneau(n), JAUNE_SURVOL);
+        set_text_color(row_label(n), HOVER_YELLOW);
     }
-    ligne_survolee = static_cast<int16_t>(n);
+    hovered_row = static_cast<int16_t>(n);
     ui->PaintBox1->update();
 }
 
-int TForm_choose_niveau::ligne_a_hauteur(int y) {
-    const int pas = HAUTEUR_IMAGE + ECART_LIGNES;
+int LevelChooser::row_at_height(int y) {
+    const int step = PICTURE_HEIGHT + ROW_GAP;
     if (y < 0) {
         return 0;
     }
-    const int n = y / pas + 1;
-    if (y > pas * n - ECART_LIGNES || n >= NB_RECENTS + 1) {
+    const int n = y / step + 1;
+    if (y > step * n - ROW_GAP || n >= RECENT_COUNT + 1) {
         return 0;
     }
     return n;
 }
 
-void TForm_choose_niveau::PaintBox1Paint(QPainter& p) {
-    QPixmap tmp(LARGEUR_TMP, HAUTEUR_TMP);
+void LevelChooser::PaintBox1Paint(QPainter& p) {
+    QPixmap tmp(TMP_WIDTH, TMP_HEIGHT);
     tmp.fill(Qt::black);
     {
         QPainter surface(&tmp);
-        for (int ligne = 1; ligne <= NB_RECENTS; ++ligne) {
-            surface.drawPixmap(0, (ligne - 1) * (HAUTEUR_IMAGE + ECART_LIGNES),
-                               ligne == ligne_survolee ? image_survolee : image_normale);
+        for (int row = 1; row <= RECENT_COUNT; ++row) {
+            surface.drawPixmap(0, (row - 1) * (PICTURE_HEIGHT + ROW_GAP),
+                               row == hovered_row ? hovered_picture : normal_picture);
         }
     }
     p.fillRect(ui->PaintBox1->rect(), Qt::black);
     p.drawPixmap(0, 0, tmp);
 }
 
-bool TForm_choose_niveau::eventFilter(QObject* objet, QEvent* event) {
+bool LevelChooser::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        const auto* souris = static_cast<QMouseEvent*>(event);
-        int ligne = 0;
-        bool sur_une_ligne = false;
-        if (objet == ui->PaintBox1) {
-            ligne = ligne_a_hauteur(souris->position().toPoint().y());
-            sur_une_ligne = true;
+        const auto* mouse_event = static_cast<QMouseEvent*>(event);
+        int row = 0;
+        bool on_row = false;
+        if (object == ui->PaintBox1) {
+            row = row_at_height(mouse_event->position().toPoint().y());
+            on_row = true;
         }
-        for (int n = 1; n <= NB_RECENTS; ++n) {
-            if (objet == panneau(n)) {
-                ligne = n;
-                sur_une_ligne = true;
+        for (int n = 1; n <= RECENT_COUNT; ++n) {
+            if (object == row_label(n)) {
+                row = n;
+                on_row = true;
             }
         }
-        survoler_ligne(ligne);
+        hover_row(row);
         // Handled here: the move must not reach the panel behind the row.
-        if (sur_une_ligne) {
+        if (on_row) {
             return true;
         }
     } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* souris = static_cast<QMouseEvent*>(event);
-        for (int n = 1; n <= NB_RECENTS; ++n) {
-            if (objet == panneau(n) && souris->button() == Qt::LeftButton &&
-                panneau(n)->rect().contains(souris->position().toPoint())) {
-                Panel_nivClick(n);
+        const auto* mouse_event = static_cast<QMouseEvent*>(event);
+        for (int n = 1; n <= RECENT_COUNT; ++n) {
+            if (object == row_label(n) && mouse_event->button() == Qt::LeftButton &&
+                row_label(n)->rect().contains(mouse_event->position().toPoint())) {
+                Panel_recentClick(n);
                 return true;
             }
         }
     }
-    return QDialog::eventFilter(objet, event);
+    return QDialog::eventFilter(object, event);
 }
 
-void TForm_choose_niveau::Panel_nivClick(int n) {
+void LevelChooser::Panel_recentClick(int n) {
     // The highlighted row is the one under the mouse; without one, the row
     // clicked.
-    const int ligne = ligne_survolee != 0 ? ligne_survolee : n;
-    if (ligne < 1 || ligne > nb_lignes) {
+    const int row = hovered_row != 0 ? hovered_row : n;
+    if (row < 1 || row > row_count) {
         return;
     }
-    const QString chemin = derniers_fichiers[ligne - 1];
-    ajouter_recent(chemin);
-    choisir(chemin);
+    const QString path = recent_paths[row - 1];
+    add_recent(path);
+    choose(path);
 }
 
-void TForm_choose_niveau::Btn_LoadLevelClick() {
-    toolkit::DialogueFichier d;
-    if (contexte.texts) {
-        d.titre = contexte.text(10);
-        d.filtre = contexte.text(23) + QStringLiteral(" (*.niv)");
+void LevelChooser::Btn_LoadLevelClick() {
+    toolkit::FileDialogOptions d;
+    if (context.texts) {
+        d.title = context.text(10);
+        d.filter = context.text(23) + QStringLiteral(" (*.niv)");
     } else {
-        d.filtre = QStringLiteral("(*.niv)");
+        d.filter = QStringLiteral("(*.niv)");
     }
-    d.extension_par_defaut = QStringLiteral("niv");
-    d.dossier_initial =
-        player_files::path(dossier_application(), QStringLiteral("personals levels"));
-    const QString chemin = OpenDialog1 ? OpenDialog1(this, d) : QString();
-    if (!chemin.isEmpty()) {
-        ajouter_recent(chemin);
-        choisir(chemin);
+    d.default_extension = QStringLiteral("niv");
+    d.initial_folder =
+        player_files::path(app_folder(), QStringLiteral("personals levels"));
+    const QString path = OpenDialog1 ? OpenDialog1(this, d) : QString();
+    if (!path.isEmpty()) {
+        add_recent(path);
+        choose(path);
     } else {
         activateWindow();
         setFocus();
@@ -303,36 +303,36 @@ void TForm_choose_niveau::Btn_LoadLevelClick() {
     }
 }
 
-void TForm_choose_niveau::BitBtn_Glouto2005Click() {
-    choisir(QString());
+void LevelChooser::BitBtn_Glouto2005Click() {
+    choose(QString());
 }
 
-void TForm_choose_niveau::choisir(const QString& chemin) {
-    if (mode_choix == QLatin1String("MEILLEURS_SCORES")) {
-        if (Form_meilleurs_scores != nullptr) {
-            Form_meilleurs_scores->niveau_affiche = chemin;
-            Form_meilleurs_scores->afficher_scores();
+void LevelChooser::choose(const QString& path) {
+    if (choice_mode == QLatin1String("MEILLEURS_SCORES")) {
+        if (score_dialog != nullptr) {
+            score_dialog->shown_level_file = path;
+            score_dialog->show_scores();
         }
         done(Accepted);
         return;
     }
     done(Accepted);
-    if (contexte.start_game) {
-        if (contexte.focus_main_window) {
-            contexte.focus_main_window();
+    if (context.start_game) {
+        if (context.focus_main_window) {
+            context.focus_main_window();
         }
-        contexte.start_game(chemin);
+        context.start_game(path);
     }
 }
 
-void TForm_choose_niveau::done(int resultat) {
-    QDialog::done(resultat);
-    if (proprietaire) {
-        proprietaire->activateWindow();
-        proprietaire->setFocus();
-    } else if (contexte.focus_main_window) {
-        contexte.focus_main_window();
+void LevelChooser::done(int result_code) {
+    QDialog::done(result_code);
+    if (owner) {
+        owner->activateWindow();
+        owner->setFocus();
+    } else if (context.focus_main_window) {
+        context.focus_main_window();
     }
-    mode_choix = QStringLiteral("PLAY");
-    proprietaire = nullptr;
+    choice_mode = QStringLiteral("PLAY");
+    owner = nullptr;
 }

@@ -11,7 +11,7 @@
 // paths, most recent first, none twice. Rows show only files that still
 // exist. The window's height follows the number of rows at each show.
 //
-// The caller sets mode_choix and proprietaire before showing the window;
+// The caller sets choice_mode and owner before showing the window;
 // both go back to "PLAY" and none (the main window) when it closes.
 //
 // It receives the language texts, the application folder, the focus of the
@@ -31,68 +31,68 @@
 class QLabel;
 
 namespace Ui {
-class TForm_choose_niveau;
+class LevelChooser;
 }
 
-class TForm_choose_niveau : public QDialog {
+class LevelChooser : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int NB_RECENTS = 5;
-    static constexpr int16_t HAUTEUR_IMAGE = 26;
-    static constexpr int16_t ECART_LIGNES = 5;
+    static constexpr int RECENT_COUNT = 5;
+    static constexpr int16_t PICTURE_HEIGHT = 26;
+    static constexpr int16_t ROW_GAP = 5;
 
-    explicit TForm_choose_niveau(const ChooserContext& contexte = {}, QWidget* parent = nullptr);
-    ~TForm_choose_niveau() override;
+    explicit LevelChooser(const ChooserContext& context = {}, QWidget* parent = nullptr);
+    ~LevelChooser() override;
 
-    void appliquer_textes();
+    void apply_texts();
 
-    // Puts `chemin` at the top of data/inf001.
-    void ajouter_recent(const QString& chemin);
+    // Puts `path` at the top of data/inf001.
+    void add_recent(const QString& path);
     // Paths longer than 60 characters: first 25, " ... ", last 30.
-    static QString raccourcir_chemin(const QString& chemin);
+    static QString shorten_path(const QString& path);
 
     // Lays the window out for the mode and the recent files (run at show).
     void FormShow();
     // Row n (1 to 5) under the mouse; 0 for none.
-    void survoler_ligne(int n);
+    void hover_row(int n);
     // The row under the mouse at height y of PaintBox1.
-    static int ligne_a_hauteur(int y);
-    void Panel_nivClick(int n);
+    static int row_at_height(int y);
+    void Panel_recentClick(int n);
     void Btn_LoadLevelClick();
     void BitBtn_Glouto2005Click();
 
-    Ui::TForm_choose_niveau* form() const { return ui.get(); }
-    QString dossier_application() const;
+    Ui::LevelChooser* form() const { return ui.get(); }
+    QString app_folder() const;
 
-    QString mode_choix = QStringLiteral("PLAY");
+    QString choice_mode = QStringLiteral("PLAY");
     // Gets the keyboard focus back when the window closes; none: the main
     // window.
-    QPointer<QWidget> proprietaire;
-    std::array<QString, NB_RECENTS> derniers_fichiers;
-    int16_t ligne_survolee = 0;
-    int16_t nb_lignes = 0;
+    QPointer<QWidget> owner;
+    std::array<QString, RECENT_COUNT> recent_paths;
+    int16_t hovered_row = 0;
+    int16_t row_count = 0;
 
     // The file dialog; tests put their own.
-    std::function<QString(QWidget*, const toolkit::DialogueFichier&)> OpenDialog1 =
-        toolkit::dialogue_ouvrir;
+    std::function<QString(QWidget*, const toolkit::FileDialogOptions&)> OpenDialog1 =
+        toolkit::get_open_path;
 
-    void done(int resultat) override;
+    void done(int result_code) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* objet, QEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     // Runs the mode's action on a chosen path (empty: the built-in set).
-    void choisir(const QString& chemin);
-    QLabel* panneau(int n) const;
+    void choose(const QString& path);
+    QLabel* row_label(int n) const;
     void PaintBox1Paint(QPainter& p);
 
-    std::unique_ptr<Ui::TForm_choose_niveau> ui;
-    ChooserContext contexte;
-    QString dossier;
-    QPixmap image_normale, image_survolee;
+    std::unique_ptr<Ui::LevelChooser> ui;
+    ChooserContext context;
+    QString folder;
+    QPixmap normal_picture, hovered_picture;
 };
 
-extern TForm_choose_niveau* Form_choose_niveau;
+extern LevelChooser* level_chooser;

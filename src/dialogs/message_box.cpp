@@ -9,90 +9,90 @@
 #include "platform/toolkit.h"
 #include "ui_message_box.h"
 
-TMsgBox* MsgBox = nullptr;
+MessageBox* message_box = nullptr;
 
 namespace {
-constexpr int PANNEAU_HAUT = 64;
-constexpr int PANNEAU_HAUTEUR = 31;
+constexpr int PANEL_TOP = 64;
+constexpr int PANEL_HEIGHT = 31;
 }  // namespace
 
-TMsgBox::TMsgBox(const DialogContext& contexte, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TMsgBox>()), contexte(contexte) {
+MessageBox::MessageBox(const DialogContext& context, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::MessageBox>()), context(context) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(343, 100);
-    ui->Image_Warning->setPixmap(toolkit::charger_image(QStringLiteral("Image_Warning")));
-    ui->Image_Question->setPixmap(toolkit::charger_image(QStringLiteral("Image_Question")));
+    ui->Image_Warning->setPixmap(toolkit::load_picture(QStringLiteral("Image_Warning")));
+    ui->Image_Question->setPixmap(toolkit::load_picture(QStringLiteral("Image_Question")));
 
-    connect(ui->BtnYes, &QPushButton::clicked, this, [this] { repondre(QStringLiteral("oui")); });
-    connect(ui->BtnNon, &QPushButton::clicked, this, [this] { repondre(QStringLiteral("non")); });
-    connect(ui->BtnAnnuler, &QPushButton::clicked, this,
-            [this] { repondre(QStringLiteral("annuler")); });
-    appliquer_textes();
+    connect(ui->BtnYes, &QPushButton::clicked, this, [this] { reply(QStringLiteral("oui")); });
+    connect(ui->BtnNo, &QPushButton::clicked, this, [this] { reply(QStringLiteral("non")); });
+    connect(ui->BtnCancel, &QPushButton::clicked, this,
+            [this] { reply(QStringLiteral("annuler")); });
+    apply_texts();
 }
 
-TMsgBox::~TMsgBox() = default;
+MessageBox::~MessageBox() = default;
 
-void TMsgBox::mode_avertissement() {
-    ui->BtnAnnuler->show();
-    ui->Panel1->setGeometry(30, PANNEAU_HAUT, 281, PANNEAU_HAUTEUR);
+void MessageBox::warning_mode() {
+    ui->BtnCancel->show();
+    ui->Panel1->setGeometry(30, PANEL_TOP, 281, PANEL_HEIGHT);
     ui->Image_Warning->show();
     ui->Image_Question->hide();
 }
 
-void TMsgBox::mode_question() {
-    ui->BtnAnnuler->hide();
-    ui->Panel1->setGeometry(75, PANNEAU_HAUT, 186, PANNEAU_HAUTEUR);
+void MessageBox::question_mode() {
+    ui->BtnCancel->hide();
+    ui->Panel1->setGeometry(75, PANEL_TOP, 186, PANEL_HEIGHT);
     ui->Image_Warning->hide();
     ui->Image_Question->show();
 }
 
-void TMsgBox::appliquer_textes() {
-    if (contexte.texts) {
-        appliquer_textes(contexte.texts());
+void MessageBox::apply_texts() {
+    if (context.texts) {
+        apply_texts(context.texts());
     }
 }
 
-void TMsgBox::appliquer_textes(const QStringList& textes) {
-    ui->BtnYes->setText(textes.value(34));
-    ui->BtnNon->setText(textes.value(35));
-    ui->BtnAnnuler->setText(textes.value(36));
+void MessageBox::apply_texts(const QStringList& texts) {
+    ui->BtnYes->setText(texts.value(34));
+    ui->BtnNo->setText(texts.value(35));
+    ui->BtnCancel->setText(texts.value(36));
 }
 
-QString TMsgBox::poser_question(QWidget* demandeur, const QString& question, const QString& titre,
-                                bool trois_boutons) {
+QString MessageBox::ask_question(QWidget* requester, const QString& question, const QString& title,
+                                bool three_buttons) {
     ui->Label1->setText(question);
-    setWindowTitle(titre);
-    proprietaire = demandeur;
-    if (trois_boutons) {
-        mode_avertissement();
+    setWindowTitle(title);
+    owner = requester;
+    if (three_buttons) {
+        warning_mode();
     } else {
-        mode_question();
+        question_mode();
     }
     exec();
-    return reponse;
+    return answer;
 }
 
-void TMsgBox::showEvent(QShowEvent* event) {
-    reponse = QStringLiteral("annuler");
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->geometry();
-        move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
+void MessageBox::showEvent(QShowEvent* event) {
+    answer = QStringLiteral("annuler");
+    if (const QScreen* primary_screen = QGuiApplication::primaryScreen()) {
+        const QRect area = primary_screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     QDialog::showEvent(event);
     ui->BtnYes->setFocus();
 }
 
-void TMsgBox::repondre(const QString& choix) {
-    reponse = choix;
+void MessageBox::reply(const QString& choice) {
+    answer = choice;
     close();
 }
 
-void TMsgBox::done(int resultat) {
-    QDialog::done(resultat);
-    if (proprietaire) {
-        proprietaire->activateWindow();
-        proprietaire->setFocus();
+void MessageBox::done(int result_code) {
+    QDialog::done(result_code);
+    if (owner) {
+        owner->activateWindow();
+        owner->setFocus();
     }
 }

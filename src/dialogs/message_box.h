@@ -1,10 +1,10 @@
 #pragma once
 // The game's question box: a question with "yes" and "no" buttons, and
 // "cancel" in its warning layout. One instance lives for the whole run
-// (MsgBox). A caller sets the question (form()->Label1) and the title, sets
-// `proprietaire`, chooses the layout, shows the box modally and reads
-// `reponse`: "oui", "non" or "annuler". Closing the box without a button
-// answers "annuler". poser_question() does all of it in one call.
+// (message_box). A caller sets the question (form()->Label1) and the title, sets
+// `owner`, chooses the layout, shows the box modally and reads
+// `answer`: "oui", "non" or "annuler". Closing the box without a button
+// answers "annuler". ask_question() does all of it in one call.
 //
 // It receives the language texts (DialogContext) for its button captions.
 //
@@ -18,47 +18,47 @@
 #include "dialogs/dialog_context.h"
 
 namespace Ui {
-class TMsgBox;
+class MessageBox;
 }
 
-class TMsgBox : public QDialog {
+class MessageBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TMsgBox(const DialogContext& contexte = {}, QWidget* parent = nullptr);
-    ~TMsgBox() override;
+    explicit MessageBox(const DialogContext& context = {}, QWidget* parent = nullptr);
+    ~MessageBox() override;
 
     // Three buttons and the warning picture.
-    void mode_avertissement();
+    void warning_mode();
     // Yes and no only, and the question picture.
-    void mode_question();
+    void question_mode();
 
     // The button captions: language texts 34, 35 and 36 of the current
     // language, or of the given list.
-    void appliquer_textes();
-    void appliquer_textes(const QStringList& textes);
+    void apply_texts();
+    void apply_texts(const QStringList& texts);
 
-    // Shows `question` under `titre` modally for `demandeur`, in the warning
-    // layout when `trois_boutons` is set, and returns the answer.
-    QString poser_question(QWidget* demandeur, const QString& question, const QString& titre,
-                           bool trois_boutons);
+    // Shows `question` under `title` modally for `requester`, in the warning
+    // layout when `three_buttons` is set, and returns the answer.
+    QString ask_question(QWidget* requester, const QString& question, const QString& title,
+                           bool three_buttons);
 
-    Ui::TMsgBox* form() const { return ui.get(); }
+    Ui::MessageBox* form() const { return ui.get(); }
 
-    QString reponse;
+    QString answer;
     // Gets the keyboard focus back when the box closes.
-    QPointer<QWidget> proprietaire;
+    QPointer<QWidget> owner;
 
-    void done(int resultat) override;
+    void done(int result_code) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void repondre(const QString& choix);
+    void reply(const QString& choice);
 
-    std::unique_ptr<Ui::TMsgBox> ui;
-    DialogContext contexte;
+    std::unique_ptr<Ui::MessageBox> ui;
+    DialogContext context;
 };
 
-extern TMsgBox* MsgBox;
+extern MessageBox* message_box;

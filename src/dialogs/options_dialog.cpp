@@ -20,209 +20,209 @@
 #include "store/data_store.h"
 #include "ui_options_dialog.h"
 
-TForm_options* Form_options = nullptr;
+OptionsDialog* options_dialog = nullptr;
 
 namespace {
 
-constexpr int VITESSE_NORMALE = 4;
+constexpr int NORMAL_SPEED = 4;
 
 // The items of the language list, never translated, and their codes.
-constexpr const char* CODES_LANGUES[] = {"FR", "EN", "DE"};
+constexpr const char* LANGUAGE_CODES[] = {"FR", "EN", "DE"};
 
 }  // namespace
 
-TForm_options::TForm_options(const OptionsContext& contexte, QWidget* parent)
+OptionsDialog::OptionsDialog(const OptionsContext& context, QWidget* parent)
     : QDialog(parent),
-      ui(std::make_unique<Ui::TForm_options>()),
-      contexte(contexte),
-      groupe_difficulte(new QButtonGroup(this)),
-      groupe_sons(new QButtonGroup(this)) {
+      ui(std::make_unique<Ui::OptionsDialog>()),
+      context(context),
+      difficulty_group(new QButtonGroup(this)),
+      sounds_group(new QButtonGroup(this)) {
     ui->setupUi(this);
-    champ_serveur = new ScoreServerField(this);
-    ui->disposition->insertWidget(ui->disposition->indexOf(ui->Panel1), champ_serveur);
+    server_field = new ScoreServerField(this);
+    ui->main_layout->insertWidget(ui->main_layout->indexOf(ui->Panel1), server_field);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    dossier = contexte.folder();
+    folder = context.folder();
 
-    groupe_difficulte->addButton(ui->RadioGroup_difficult_0, 0);
-    groupe_difficulte->addButton(ui->RadioGroup_difficult_1, 1);
-    groupe_difficulte->addButton(ui->RadioGroup_difficult_2, 2);
-    groupe_sons->addButton(ui->RadioGroup_sonds_0, 0);
-    groupe_sons->addButton(ui->RadioGroup_sonds_1, 1);
+    difficulty_group->addButton(ui->RadioGroup_difficulty_0, 0);
+    difficulty_group->addButton(ui->RadioGroup_difficulty_1, 1);
+    difficulty_group->addButton(ui->RadioGroup_difficulty_2, 2);
+    sounds_group->addButton(ui->RadioGroup_sounds_0, 0);
+    sounds_group->addButton(ui->RadioGroup_sounds_1, 1);
 
-    ui->BitBtn_enregistrer->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->BitBtn_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->BitBtn_close->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui->BitBtn_enregistrer->couleur_survol = QColor(0, 128, 0);
-    ui->BitBtn_close->couleur_survol = QColor(192, 0, 0);
+    ui->BitBtn_save->hover_color = QColor(0, 128, 0);
+    ui->BitBtn_close->hover_color = QColor(192, 0, 0);
     // Moving over the dialog or the buttons' panel puts the frames back.
-    TBitBtn_img::initColor_au_survol({this, ui->Panel1},
-                                     {ui->BitBtn_enregistrer, ui->BitBtn_close});
-    ui->BitBtn_enregistrer->installEventFilter(this);
+    PictureButton::init_color_on_hover({this, ui->Panel1},
+                                     {ui->BitBtn_save, ui->BitBtn_close});
+    ui->BitBtn_save->installEventFilter(this);
     ui->BitBtn_close->installEventFilter(this);
 
-    connect(ui->TrackBar1, &QSlider::valueChanged, this, &TForm_options::TrackBar1Change);
-    connect(ui->BitBtn_enregistrer, &QPushButton::clicked, this,
-            &TForm_options::BitBtn_enregistrerClick);
-    connect(ui->BitBtn_close, &QPushButton::clicked, this, &TForm_options::BitBtn_closeClick);
+    connect(ui->TrackBar1, &QSlider::valueChanged, this, &OptionsDialog::TrackBar1Change);
+    connect(ui->BitBtn_save, &QPushButton::clicked, this,
+            &OptionsDialog::BitBtn_saveClick);
+    connect(ui->BitBtn_close, &QPushButton::clicked, this, &OptionsDialog::BitBtn_closeClick);
 
     TrackBar1Change();
-    appliquer_textes();
+    apply_texts();
 }
 
-TForm_options::~TForm_options() = default;
+OptionsDialog::~OptionsDialog() = default;
 
-void TForm_options::appliquer_textes() {
-    if (!contexte.texts) {
+void OptionsDialog::apply_texts() {
+    if (!context.texts) {
         return;
     }
-    const QStringList textes = contexte.texts();
-    const auto texte = [&textes](int n) { return textes.value(n); };
-    setWindowTitle(texte(3));
-    ui->GroupBox_langage->setTitle(texte(69));
-    ui->RadioGroup_difficult->setTitle(texte(70));
-    ui->GroupBox_vitesse->setTitle(texte(72));
-    ui->RadioGroup_sonds->setTitle(texte(73));
-    ui->RadioGroup_difficult_0->setText(texte(74));
-    ui->RadioGroup_difficult_1->setText(texte(75));
-    ui->RadioGroup_difficult_2->setText(texte(76));
-    ui->RadioGroup_sonds_0->setText(texte(80));
-    ui->RadioGroup_sonds_1->setText(texte(81));
-    ui->Label_Tres_Lent->setText(texte(100));
-    ui->Label_Normal->setText(texte(101));
-    ui->Label_Tres_Rapide->setText(texte(102));
-    ui->BitBtn_enregistrer->setText(texte(18));
-    ui->BitBtn_close->setText(texte(36));
-    champ_serveur->setTitle(texte(TEXTE_SERVEUR_SCORES));
+    const QStringList texts = context.texts();
+    const auto text = [&texts](int n) { return texts.value(n); };
+    setWindowTitle(text(3));
+    ui->GroupBox_language->setTitle(text(69));
+    ui->RadioGroup_difficulty->setTitle(text(70));
+    ui->GroupBox_speed->setTitle(text(72));
+    ui->RadioGroup_sounds->setTitle(text(73));
+    ui->RadioGroup_difficulty_0->setText(text(74));
+    ui->RadioGroup_difficulty_1->setText(text(75));
+    ui->RadioGroup_difficulty_2->setText(text(76));
+    ui->RadioGroup_sounds_0->setText(text(80));
+    ui->RadioGroup_sounds_1->setText(text(81));
+    ui->Label_Very_Slow->setText(text(100));
+    ui->Label_Normal->setText(text(101));
+    ui->Label_Very_Fast->setText(text(102));
+    ui->BitBtn_save->setText(text(18));
+    ui->BitBtn_close->setText(text(36));
+    server_field->setTitle(text(SCORE_SERVER_TEXT));
 }
 
-QString TForm_options::code_de_langue(const QString& texte_liste) {
-    if (texte_liste == QStringLiteral("français")) {
+QString OptionsDialog::language_code_for(const QString& list_text) {
+    if (list_text == QStringLiteral("français")) {
         return QStringLiteral("FR");
     }
-    if (texte_liste == QLatin1String("deutsch")) {
+    if (list_text == QLatin1String("deutsch")) {
         return QStringLiteral("DE");
     }
     return QStringLiteral("EN");
 }
 
-int TForm_options::index_de_code(const QString& code) {
+int OptionsDialog::index_of_code(const QString& code) {
     for (int i = 0; i < 3; ++i) {
-        if (code == QLatin1String(CODES_LANGUES[i])) {
+        if (code == QLatin1String(LANGUAGE_CODES[i])) {
             return i;
         }
     }
     return -1;
 }
 
-int TForm_options::index_difficulte() const {
-    return groupe_difficulte->checkedId();
+int OptionsDialog::difficulty_index() const {
+    return difficulty_group->checkedId();
 }
 
-void TForm_options::choisir_difficulte(int index) {
-    if (QAbstractButton* bouton = groupe_difficulte->button(index)) {
-        bouton->setChecked(true);
+void OptionsDialog::choose_difficulty(int index) {
+    if (QAbstractButton* button = difficulty_group->button(index)) {
+        button->setChecked(true);
     }
 }
 
-int TForm_options::index_sons() const {
-    return groupe_sons->checkedId();
+int OptionsDialog::sounds_index() const {
+    return sounds_group->checkedId();
 }
 
-void TForm_options::choisir_sons(int index) {
-    if (QAbstractButton* bouton = groupe_sons->button(index)) {
-        bouton->setChecked(true);
+void OptionsDialog::choose_sounds(int index) {
+    if (QAbstractButton* button = sounds_group->button(index)) {
+        button->setChecked(true);
     }
 }
 
-void TForm_options::showEvent(QShowEvent* event) {
+void OptionsDialog::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TForm_options::FormShow() {
-    champ_serveur->load(dossier);
-    Save_Fichier fichier(CLE_OPTIONS);
-    fichier.chemin = player_files::path(dossier, QStringLiteral("inf002"));
-    const QByteArray texte = lire_fichier(fichier, 0, QString(), QString(), false, true);
+void OptionsDialog::FormShow() {
+    server_field->load(folder);
+    DataStore file(FILE_KEY_OPTIONS);
+    file.path = player_files::path(folder, QStringLiteral("inf002"));
+    const QByteArray text = read_data_file(file, 0, QString(), QString(), false, true);
 
-    if (!texte.isEmpty()) {
+    if (!text.isEmpty()) {
         // A line that is missing or out of range leaves its control as it is.
-        const QList<QByteArray> lignes = decouper(texte, QByteArray("\r\n"));
-        const auto nombre = [&lignes](int i, int max) {
+        const QList<QByteArray> lines = split_text(text, QByteArray("\r\n"));
+        const auto number_at = [&lines](int i, int max) {
             bool ok = false;
-            const int n = lignes.value(i).trimmed().toInt(&ok);
+            const int n = lines.value(i).trimmed().toInt(&ok);
             return ok && n >= 0 && n <= max ? n : -1;
         };
-        const int langue = index_de_code(QString::fromLatin1(lignes.value(0).trimmed()));
-        if (langue >= 0) {
-            ui->ComboBox_langue->setCurrentIndex(langue);
+        const int language = index_of_code(QString::fromLatin1(lines.value(0).trimmed()));
+        if (language >= 0) {
+            ui->ComboBox_language->setCurrentIndex(language);
         }
-        choisir_difficulte(nombre(1, 2));
-        if (const int position = nombre(2, VITESSE_MAX); position >= 0) {
+        choose_difficulty(number_at(1, 2));
+        if (const int position = number_at(2, MAX_SPEED); position >= 0) {
             ui->TrackBar1->setValue(position);
         }
         TrackBar1Change();
-        choisir_sons(nombre(3, 1));
-    } else if (contexte.language_code) {
-        const int langue = index_de_code(contexte.language_code());
-        if (langue >= 0) {
-            ui->ComboBox_langue->setCurrentIndex(langue);
+        choose_sounds(number_at(3, 1));
+    } else if (context.language_code) {
+        const int language = index_of_code(context.language_code());
+        if (language >= 0) {
+            ui->ComboBox_language->setCurrentIndex(language);
         }
     }
-    langue_affichee = static_cast<int16_t>(ui->ComboBox_langue->currentIndex());
-    difficulte_affichee = static_cast<int16_t>(index_difficulte());
+    shown_language = static_cast<int16_t>(ui->ComboBox_language->currentIndex());
+    shown_difficulty = static_cast<int16_t>(difficulty_index());
 }
 
-void TForm_options::TrackBar1Change() {
-    const int d = ui->TrackBar1->value() - VITESSE_NORMALE;
-    ui->LabelInfoVitesse->setText(d > 0 ? QStringLiteral("+%1").arg(d) : QString::number(d));
+void OptionsDialog::TrackBar1Change() {
+    const int d = ui->TrackBar1->value() - NORMAL_SPEED;
+    ui->LabelInfoSpeed->setText(d > 0 ? QStringLiteral("+%1").arg(d) : QString::number(d));
 }
 
-void TForm_options::BitBtn_enregistrerClick() {
-    const QString code = code_de_langue(ui->ComboBox_langue->currentText());
+void OptionsDialog::BitBtn_saveClick() {
+    const QString code = language_code_for(ui->ComboBox_language->currentText());
     const int position = ui->TrackBar1->value();
-    const QByteArray texte = code.toLatin1() + "\r\n" + QByteArray::number(index_difficulte()) +
+    const QByteArray text = code.toLatin1() + "\r\n" + QByteArray::number(difficulty_index()) +
                              "\r\n" + QByteArray::number(position) + "\r\n" +
-                             QByteArray::number(index_sons());
-    Save_Fichier fichier(CLE_OPTIONS);
-    fichier.chemin = player_files::path(dossier, QStringLiteral("inf002"));
-    ecrire_fichier(fichier, texte, 0, false);
-    champ_serveur->save(dossier);
+                             QByteArray::number(sounds_index());
+    DataStore file(FILE_KEY_OPTIONS);
+    file.path = player_files::path(folder, QStringLiteral("inf002"));
+    write_data_file(file, text, 0, false);
+    server_field->save(folder);
 
-    if (contexte.change_language && ui->ComboBox_langue->currentIndex() != langue_affichee) {
-        contexte.change_language(code);
+    if (context.change_language && ui->ComboBox_language->currentIndex() != shown_language) {
+        context.change_language(code);
     }
     // The game loop reads the delay on every tick.
-    if (contexte.set_game_delay) {
-        contexte.set_game_delay(delai_de_vitesse(position));
+    if (context.set_game_delay) {
+        context.set_game_delay(delay_for_speed(position));
     }
-    if (contexte.game_paused && contexte.game_paused() &&
-        index_difficulte() != difficulte_affichee) {
-        toolkit::message_standard(this, contexte.text(68), contexte.text(29),
-                                  toolkit::StyleMessage::Information);
+    if (context.game_paused && context.game_paused() &&
+        difficulty_index() != shown_difficulty) {
+        toolkit::show_message(this, context.text(68), context.text(29),
+                                  toolkit::MessageStyle::Information);
     }
-    if (contexte.set_sounds) {
-        contexte.set_sounds(static_cast<uint16_t>(index_sons()));
+    if (context.set_sounds) {
+        context.set_sounds(static_cast<uint16_t>(sounds_index()));
     }
     accept();
 }
 
-void TForm_options::BitBtn_closeClick() {
+void OptionsDialog::BitBtn_closeClick() {
     reject();
 }
 
 // A key pressed on one of the two buttons acts as its click; Tab still moves
 // the focus and Escape still closes the dialog.
-bool TForm_options::eventFilter(QObject* objet, QEvent* event) {
+bool OptionsDialog::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
-        (objet == ui->BitBtn_enregistrer || objet == ui->BitBtn_close)) {
-        const auto* touche = static_cast<QKeyEvent*>(event);
-        const int k = touche->key();
+        (object == ui->BitBtn_save || object == ui->BitBtn_close)) {
+        const auto* key_event = static_cast<QKeyEvent*>(event);
+        const int k = key_event->key();
         if (k != Qt::Key_Tab && k != Qt::Key_Backtab && k != Qt::Key_Escape &&
-            (!touche->text().isEmpty() || k == Qt::Key_Return || k == Qt::Key_Enter)) {
-            static_cast<QPushButton*>(objet)->click();
+            (!key_event->text().isEmpty() || k == Qt::Key_Return || k == Qt::Key_Enter)) {
+            static_cast<QPushButton*>(object)->click();
             return true;
         }
     }
-    return QDialog::eventFilter(objet, event);
+    return QDialog::eventFilter(object, event);
 }

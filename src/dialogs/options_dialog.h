@@ -23,49 +23,49 @@ class QButtonGroup;
 class ScoreServerField;
 
 namespace Ui {
-class TForm_options;
+class OptionsDialog;
 }
 
-class TForm_options : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm_options(const OptionsContext& contexte = {}, QWidget* parent = nullptr);
-    ~TForm_options() override;
+    explicit OptionsDialog(const OptionsContext& context = {}, QWidget* parent = nullptr);
+    ~OptionsDialog() override;
 
-    void appliquer_textes();
+    void apply_texts();
 
     void FormShow();
     void TrackBar1Change();
-    void BitBtn_enregistrerClick();
+    void BitBtn_saveClick();
     void BitBtn_closeClick();
 
     // "FR", "EN" or "DE" from the language list's text; "EN" for any other.
-    static QString code_de_langue(const QString& texte_liste);
+    static QString language_code_for(const QString& list_text);
     // Index of the language list for a code; -1 for an unknown code.
-    static int index_de_code(const QString& code);
+    static int index_of_code(const QString& code);
 
-    int index_difficulte() const;
-    void choisir_difficulte(int index);
-    int index_sons() const;
-    void choisir_sons(int index);
+    int difficulty_index() const;
+    void choose_difficulty(int index);
+    int sounds_index() const;
+    void choose_sounds(int index);
 
-    Ui::TForm_options* form() const { return ui.get(); }
+    Ui::OptionsDialog* form() const { return ui.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* objet, QEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
     // FormMouseMove: the two buttons' frames back to black.
 
 private:
-    std::unique_ptr<Ui::TForm_options> ui;
-    OptionsContext contexte;
-    QButtonGroup* groupe_difficulte;
-    QButtonGroup* groupe_sons;
-    ScoreServerField* champ_serveur;
-    QString dossier;
-    int16_t langue_affichee = 0;
-    int16_t difficulte_affichee = 1;
+    std::unique_ptr<Ui::OptionsDialog> ui;
+    OptionsContext context;
+    QButtonGroup* difficulty_group;
+    QButtonGroup* sounds_group;
+    ScoreServerField* server_field;
+    QString folder;
+    int16_t shown_language = 0;
+    int16_t shown_difficulty = 1;
 };
 
-extern TForm_options* Form_options;
+extern OptionsDialog* options_dialog;

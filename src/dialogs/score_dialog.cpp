@@ -27,28 +27,28 @@
 #include "ui_score_dialog.h"
 #include "widgets/latin1_name_validator.h"
 
-TForm_meilleurs_scores* Form_meilleurs_scores = nullptr;
+ScoreDialog* score_dialog = nullptr;
 
 namespace {
 
 // Scores are shown on seven digits, empty places as zeros.
 constexpr int SCORE_DIGITS = 7;
-constexpr int ECART_RANGS = 20;
-constexpr int HAUT_PREMIER_RANG = 9;
+constexpr int RANK_SPACING = 20;
+constexpr int FIRST_RANK_TOP = 9;
 
 // Text colours of places 1 to 3; the others are white.
-const QColor OR(254, 255, 135);
-const QColor ARGENT(192, 192, 192);
+const QColor GOLD(254, 255, 135);
+const QColor SILVER(192, 192, 192);
 const QColor BRONZE(190, 148, 128);
 
-void colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
+void set_color(QWidget* w, QPalette::ColorRole role, const QColor& color) {
     QPalette p = w->palette();
-    p.setColor(role, couleur);
+    p.setColor(role, color);
     w->setPalette(p);
 }
 
-QString chemin_fichier(const QString& dossier, const char* nom) {
-    return player_files::path(dossier, QLatin1String(nom));
+QString file_path(const QString& folder, const char* name) {
+    return player_files::path(folder, QLatin1String(name));
 }
 
 QString padded_score(int64_t score) {
@@ -64,400 +64,400 @@ QString shown_score(const QByteArray& stored) {
 
 }  // namespace
 
-TForm_meilleurs_scores::TForm_meilleurs_scores(const DialogContext& contexte, QWidget* parent)
+ScoreDialog::ScoreDialog(const DialogContext& context, QWidget* parent)
     : QDialog(parent),
-      ui(std::make_unique<Ui::TForm_meilleurs_scores>()),
+      ui(std::make_unique<Ui::ScoreDialog>()),
       client(std::make_unique<ScoreClient>()),
-      contexte(contexte) {
+      context(context) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    dossier_application = contexte.folder();
+    app_folder = context.folder();
 
-    QPalette noir = palette();
-    noir.setColor(QPalette::Window, Qt::black);
-    noir.setColor(QPalette::WindowText, Qt::white);
-    setPalette(noir);
+    QPalette black_palette = palette();
+    black_palette.setColor(QPalette::Window, Qt::black);
+    black_palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(black_palette);
     setAutoFillBackground(true);
-    colorer(ui->Panel_Scores, QPalette::WindowText, QColor(90, 90, 90));
+    set_color(ui->Panel_Scores, QPalette::WindowText, QColor(90, 90, 90));
 
-    QFont titre(QStringLiteral("Arial"), 18);
-    titre.setBold(true);
-    ui->Label_meilleurs_scores->setFont(titre);
-    ui->Label_meilleurs_scores2->setFont(titre);
-    colorer(ui->Label_meilleurs_scores, QPalette::WindowText, QColor(255, 204, 0));
-    colorer(ui->Label_meilleurs_scores2, QPalette::WindowText, QColor(160, 0, 0));
-    QFont gras = ui->Label_Niveau->font();
-    gras.setBold(true);
-    ui->Label_Niveau->setFont(gras);
+    QFont title_font(QStringLiteral("Arial"), 18);
+    title_font.setBold(true);
+    ui->Label_high_scores->setFont(title_font);
+    ui->Label_high_scores2->setFont(title_font);
+    set_color(ui->Label_high_scores, QPalette::WindowText, QColor(255, 204, 0));
+    set_color(ui->Label_high_scores2, QPalette::WindowText, QColor(160, 0, 0));
+    QFont bold_font = ui->Label_Level->font();
+    bold_font.setBold(true);
+    ui->Label_Level->setFont(bold_font);
 
-    for (int p = 1; p <= NB_PLACES; ++p) {
-        const QColor couleur = p == 1 ? OR : p == 2 ? ARGENT : p == 3 ? BRONZE : QColor(Qt::white);
-        for (QLineEdit* champ : {nom(p), score(p)}) {
-            colorer(champ, QPalette::Base, Qt::black);
-            colorer(champ, QPalette::Text, couleur);
+    for (int p = 1; p <= PLACE_COUNT; ++p) {
+        const QColor color = p == 1 ? GOLD : p == 2 ? SILVER : p == 3 ? BRONZE : QColor(Qt::white);
+        for (QLineEdit* field : {name(p), score(p)}) {
+            set_color(field, QPalette::Base, Qt::black);
+            set_color(field, QPalette::Text, color);
         }
     }
-    colorer(ui->New_best_score, QPalette::Base, Qt::white);
-    colorer(ui->New_best_score, QPalette::Text, Qt::black);
+    set_color(ui->New_best_score, QPalette::Base, Qt::white);
+    set_color(ui->New_best_score, QPalette::Text, Qt::black);
     ui->New_best_score->setMaxLength(40);
     // The score files hold Latin-1: a name is refused, letter by letter,
     // where they could not keep it.
     ui->New_best_score->setValidator(new Latin1NameValidator(ui->New_best_score));
-    colorer(ui->New_best_score2, QPalette::Base, Qt::white);
-    colorer(ui->New_best_score2, QPalette::Text, Qt::black);
+    set_color(ui->New_best_score2, QPalette::Base, Qt::white);
+    set_color(ui->New_best_score2, QPalette::Text, Qt::black);
 
-    connect(ui->BitBtn_Enregistrer, &QPushButton::clicked, this,
-            &TForm_meilleurs_scores::BitBtn_EnregistrerClick);
+    connect(ui->BitBtn_Save, &QPushButton::clicked, this,
+            &ScoreDialog::BitBtn_SaveClick);
     connect(ui->New_best_score, &QLineEdit::returnPressed, this,
-            &TForm_meilleurs_scores::BitBtn_EnregistrerClick);
-    connect(ui->BitBtn_Fermer, &QPushButton::clicked, this,
-            &TForm_meilleurs_scores::BitBtn_FermerClick);
+            &ScoreDialog::BitBtn_SaveClick);
+    connect(ui->BitBtn_Close, &QPushButton::clicked, this,
+            &ScoreDialog::BitBtn_CloseClick);
     connect(ui->BitBtn_Init, &QPushButton::clicked, this,
-            &TForm_meilleurs_scores::BitBtn_InitClick);
-    connect(ui->BitBtn_Charger, &QPushButton::clicked, this,
-            &TForm_meilleurs_scores::BitBtn_ChargerClick);
-    connect(ui->BitBtn_Web, &QPushButton::clicked, this, &TForm_meilleurs_scores::BitBtn_WebClick);
-    connect(ui->ComboBox_Niveau, &QComboBox::currentIndexChanged, this,
-            &TForm_meilleurs_scores::ComboBox_NiveauChange);
+            &ScoreDialog::BitBtn_InitClick);
+    connect(ui->BitBtn_Load, &QPushButton::clicked, this,
+            &ScoreDialog::BitBtn_LoadClick);
+    connect(ui->BitBtn_Web, &QPushButton::clicked, this, &ScoreDialog::BitBtn_WebClick);
+    connect(ui->ComboBox_Mode, &QComboBox::currentIndexChanged, this,
+            &ScoreDialog::ComboBox_ModeChange);
 
-    appliquer_textes();
-    afficher_scores();
+    apply_texts();
+    show_scores();
 }
 
-TForm_meilleurs_scores::~TForm_meilleurs_scores() = default;
+ScoreDialog::~ScoreDialog() = default;
 
-QString TForm_meilleurs_scores::texte(int n) const {
-    return contexte.text(n);
+QString ScoreDialog::text(int n) const {
+    return context.text(n);
 }
 
-void TForm_meilleurs_scores::message(int n) const {
-    toolkit::message_standard(const_cast<TForm_meilleurs_scores*>(this), texte(n), texte(29),
-                              toolkit::StyleMessage::Information);
+void ScoreDialog::message(int n) const {
+    toolkit::show_message(const_cast<ScoreDialog*>(this), text(n), text(29),
+                              toolkit::MessageStyle::Information);
 }
 
-QLineEdit* TForm_meilleurs_scores::nom(int place) const {
-    QLineEdit* const champs[] = {ui->Name1, ui->Name2, ui->Name3, ui->Name4, ui->Name5,
+QLineEdit* ScoreDialog::name(int place) const {
+    QLineEdit* const fields[] = {ui->Name1, ui->Name2, ui->Name3, ui->Name4, ui->Name5,
                                  ui->Name6, ui->Name7, ui->Name8, ui->Name9, ui->Name10};
-    return champs[qBound(1, place, NB_PLACES) - 1];
+    return fields[qBound(1, place, PLACE_COUNT) - 1];
 }
 
-QLineEdit* TForm_meilleurs_scores::score(int place) const {
-    QLineEdit* const champs[] = {ui->Score1, ui->Score2, ui->Score3, ui->Score4, ui->Score5,
+QLineEdit* ScoreDialog::score(int place) const {
+    QLineEdit* const fields[] = {ui->Score1, ui->Score2, ui->Score3, ui->Score4, ui->Score5,
                                  ui->Score6, ui->Score7, ui->Score8, ui->Score9, ui->Score10};
-    return champs[qBound(1, place, NB_PLACES) - 1];
+    return fields[qBound(1, place, PLACE_COUNT) - 1];
 }
 
-void TForm_meilleurs_scores::appliquer_textes() {
-    if (!contexte.texts) {
+void ScoreDialog::apply_texts() {
+    if (!context.texts) {
         return;
     }
-    setWindowTitle(texte(85));
-    ui->Label_meilleurs_scores->setText(texte(85));
-    ui->Label_meilleurs_scores2->setText(texte(85));
-    const QSignalBlocker bloque(ui->ComboBox_Niveau);
-    for (int i = 0; i < NB_MODES; ++i) {
-        ui->ComboBox_Niveau->setItemText(i, texte(86 + i));
+    setWindowTitle(text(85));
+    ui->Label_high_scores->setText(text(85));
+    ui->Label_high_scores2->setText(text(85));
+    const QSignalBlocker blocker(ui->ComboBox_Mode);
+    for (int i = 0; i < MODE_COUNT; ++i) {
+        ui->ComboBox_Mode->setItemText(i, text(86 + i));
     }
-    ui->BitBtn_Enregistrer->setText(texte(18));
-    ui->BitBtn_Fermer->setText(texte(4));
-    ui->BitBtn_Init->setText(texte(84));
-    ui->BitBtn_Charger->setText(texte(83));
-    ui->BitBtn_Web->setText(texte(97));
+    ui->BitBtn_Save->setText(text(18));
+    ui->BitBtn_Close->setText(text(4));
+    ui->BitBtn_Init->setText(text(84));
+    ui->BitBtn_Load->setText(text(83));
+    ui->BitBtn_Web->setText(text(97));
 }
 
-QByteArray TForm_meilleurs_scores::entete_personnel() const {
-    return contexte.personal_header;
+QByteArray ScoreDialog::personal_header() const {
+    return context.personal_header;
 }
 
-QByteArray TForm_meilleurs_scores::charger_scores(QByteArray& reste, bool forcer) {
-    if (niveau_affiche == niveau_charge && !forcer) {
-        return bloc_cache;
+QByteArray ScoreDialog::load_scores(QByteArray& rest, bool force) {
+    if (shown_level_file == loaded_level_file && !force) {
+        return cached_block;
     }
-    niveau_charge = niveau_affiche;
-    QByteArray bloc;
-    reste.clear();
-    if (niveau_affiche.isEmpty()) {
-        Save_Fichier fichier(CLE_SCORES);
-        fichier.chemin = chemin_fichier(dossier_application, "inf003");
-        bloc = lire_fichier(fichier, 0, QString(), QString(), true, true);
+    loaded_level_file = shown_level_file;
+    QByteArray block;
+    rest.clear();
+    if (shown_level_file.isEmpty()) {
+        DataStore file(FILE_KEY_SCORES);
+        file.path = file_path(app_folder, "inf003");
+        block = read_data_file(file, 0, QString(), QString(), true, true);
     } else {
         // Only a real level file (it begins with the header) is ever
         // rewritten here.
-        const QByteArray texte_fichier =
-            charger_texte_niveaux(CLE_NIVEAUX, niveau_affiche, entete_personnel());
-        if (texte_fichier.isEmpty()) {
+        const QByteArray file_text =
+            load_level_file_text(FILE_KEY_LEVELS, shown_level_file, personal_header());
+        if (file_text.isEmpty()) {
             message(62);
-            bloc_cache.clear();
+            cached_block.clear();
             return QByteArray();
         }
-        const FichierScores parties = separer_fichier_niveaux(texte_fichier);
-        bloc = parties.bloc;
-        reste = parties.reste;
+        const LevelFileParts parts = split_level_file(file_text);
+        block = parts.block;
+        rest = parts.rest;
     }
-    bloc_cache = bloc;
-    return bloc;
+    cached_block = block;
+    return block;
 }
 
-void TForm_meilleurs_scores::montrer_place(int place, const QString& nom_place,
+void ScoreDialog::show_place(int place, const QString& place_name,
                                            const QString& score_place) {
-    nom(place)->setText(nom_place);
-    nom(place)->setCursorPosition(0);
+    name(place)->setText(place_name);
+    name(place)->setCursorPosition(0);
     score(place)->setText(score_place);
 }
 
-QString TForm_meilleurs_scores::nom_niveau_affiche() const {
-    if (niveau_affiche.isEmpty()) {
+QString ScoreDialog::shown_level_name() const {
+    if (shown_level_file.isEmpty()) {
         return QStringLiteral("Glouto 2005");
     }
     // The last non-empty piece of the path.
-    const QStringList morceaux = decouper(niveau_affiche, QStringLiteral("/"));
-    return morceaux.isEmpty() ? QString() : morceaux.last();
+    const QStringList pieces = split_text(shown_level_file, QStringLiteral("/"));
+    return pieces.isEmpty() ? QString() : pieces.last();
 }
 
-void TForm_meilleurs_scores::afficher_scores() {
-    rang_nouveau = 0;
-    nouveau_score = 0;
-    ui->BitBtn_Enregistrer->hide();
+void ScoreDialog::show_scores() {
+    new_rank = 0;
+    new_score = 0;
+    ui->BitBtn_Save->hide();
     ui->New_best_score->hide();
     ui->New_best_score2->hide();
-    ui->BitBtn_Fermer->show();
+    ui->BitBtn_Close->show();
 
-    QByteArray reste;
-    const QByteArray bloc = charger_scores(reste, false);
+    QByteArray rest;
+    const QByteArray block = load_scores(rest, false);
     // The label always names the set whose table is shown (and reset). A
     // personal file that cannot be read shows free places.
-    ui->Label_Niveau->setText(nom_niveau_affiche());
-    const int mode = ui->ComboBox_Niveau->currentIndex();
-    for (int p = 1; p <= NB_PLACES; ++p) {
-        const EntreeScore entree = entree_place(bloc, mode, p);
-        if (entree.libre) {
-            montrer_place(p, QStringLiteral("-"), padded_score(0));
+    ui->Label_Level->setText(shown_level_name());
+    const int mode = ui->ComboBox_Mode->currentIndex();
+    for (int p = 1; p <= PLACE_COUNT; ++p) {
+        const ScoreEntry entry = entry_at(block, mode, p);
+        if (entry.is_free) {
+            show_place(p, QStringLiteral("-"), padded_score(0));
         } else {
-            montrer_place(p, QString::fromLatin1(entree.nom), shown_score(entree.score));
+            show_place(p, QString::fromLatin1(entry.name), shown_score(entry.score));
         }
     }
 }
 
-int TForm_meilleurs_scores::preparer_meilleur_score(const QString& fichier_niveaux,
-                                                    const QString& difficulte, int32_t score_fin) {
-    niveau_affiche = fichier_niveaux;
-    QByteArray reste;
-    const QByteArray bloc = charger_scores(reste, false);
-    if (bloc.isEmpty() && !niveau_affiche.isEmpty()) {
-        niveau_affiche.clear();
-        afficher_scores();
+int ScoreDialog::prepare_high_score(const QString& level_file,
+                                                    const QString& difficulty, int32_t final_score) {
+    shown_level_file = level_file;
+    QByteArray rest;
+    const QByteArray block = load_scores(rest, false);
+    if (block.isEmpty() && !shown_level_file.isEmpty()) {
+        shown_level_file.clear();
+        show_scores();
         return 0;
     }
-    const int mode = qBound(0, difficulte.toInt(), NB_MODES - 1);
-    const int rang = rang_pour_score(bloc, mode, score_fin);
-    if (rang == 0) {
+    const int mode = qBound(0, difficulty.toInt(), MODE_COUNT - 1);
+    const int rank = place_for_score(block, mode, final_score);
+    if (rank == 0) {
         // No place: the dialog goes back to the built-in table, so that,
         // opened later from the menu, it shows and resets the table it names.
-        niveau_affiche.clear();
-        afficher_scores();
+        shown_level_file.clear();
+        show_scores();
         return 0;
     }
     {
-        const QSignalBlocker bloque(ui->ComboBox_Niveau);
-        ui->ComboBox_Niveau->setCurrentIndex(mode);
+        const QSignalBlocker blocker(ui->ComboBox_Mode);
+        ui->ComboBox_Mode->setCurrentIndex(mode);
     }
-    afficher_scores();
-    rang_nouveau = static_cast<int16_t>(rang);
-    nouveau_score = score_fin;
-    commencer_saisie();
-    return rang;
+    show_scores();
+    new_rank = static_cast<int16_t>(rank);
+    new_score = final_score;
+    start_entry();
+    return rank;
 }
 
-void TForm_meilleurs_scores::proposer_meilleur_score(const QString& fichier_niveaux,
-                                                     const QString& difficulte, int32_t score_fin) {
-    if (preparer_meilleur_score(fichier_niveaux, difficulte, score_fin) != 0) {
+void ScoreDialog::offer_high_score(const QString& level_file,
+                                                     const QString& difficulty, int32_t final_score) {
+    if (prepare_high_score(level_file, difficulty, final_score) != 0) {
         exec();
     }
 }
 
-void TForm_meilleurs_scores::commencer_saisie() {
-    ui->BitBtn_Enregistrer->show();
-    ui->BitBtn_Fermer->hide();
-    const int decalage = (rang_nouveau - 1) * ECART_RANGS;
-    ui->New_best_score->move(ui->New_best_score->x(), ui->Name1->y() + decalage);
-    ui->New_best_score->setText(texte(95));
+void ScoreDialog::start_entry() {
+    ui->BitBtn_Save->show();
+    ui->BitBtn_Close->hide();
+    const int offset = (new_rank - 1) * RANK_SPACING;
+    ui->New_best_score->move(ui->New_best_score->x(), ui->Name1->y() + offset);
+    ui->New_best_score->setText(text(95));
     ui->New_best_score->show();
     ui->New_best_score->raise();
-    ui->New_best_score2->move(ui->New_best_score2->x(), decalage + HAUT_PREMIER_RANG);
-    ui->New_best_score2->setText(padded_score(nouveau_score));
+    ui->New_best_score2->move(ui->New_best_score2->x(), offset + FIRST_RANK_TOP);
+    ui->New_best_score2->setText(padded_score(new_score));
     ui->New_best_score2->show();
     ui->New_best_score2->raise();
-    decaler_affichage();
-    mode_saisie = static_cast<int16_t>(ui->ComboBox_Niveau->currentIndex());
+    shift_places_down();
+    entry_mode = static_cast<int16_t>(ui->ComboBox_Mode->currentIndex());
 }
 
-void TForm_meilleurs_scores::decaler_affichage() {
-    for (int q = NB_PLACES - 1; q >= rang_nouveau && q >= 1; --q) {
-        montrer_place(q + 1, nom(q)->text(), score(q)->text());
+void ScoreDialog::shift_places_down() {
+    for (int q = PLACE_COUNT - 1; q >= new_rank && q >= 1; --q) {
+        show_place(q + 1, name(q)->text(), score(q)->text());
     }
 }
 
-QString TForm_meilleurs_scores::texte_felicitations() const {
-    QString rang;
-    if (code_langue() == QLatin1String("FR")) {
-        rang = rang_nouveau == 1 ? texte(90) : QString::number(rang_nouveau) + texte(91);
+QString ScoreDialog::congratulation_text() const {
+    QString rank;
+    if (language_code() == QLatin1String("FR")) {
+        rank = new_rank == 1 ? text(90) : QString::number(new_rank) + text(91);
     } else {
-        rang = QString::number(rang_nouveau);
+        rank = QString::number(new_rank);
     }
-    return end_sentence(texte(92) + QLatin1Char(' ') + rang + QLatin1Char(' ') + texte(93),
-                        QLatin1Char('!'), code_langue());
+    return end_sentence(text(92) + QLatin1Char(' ') + rank + QLatin1Char(' ') + text(93),
+                        QLatin1Char('!'), language_code());
 }
 
-QString TForm_meilleurs_scores::code_langue() const {
-    return contexte.language();
+QString ScoreDialog::language_code() const {
+    return context.language();
 }
 
-void TForm_meilleurs_scores::showEvent(QShowEvent* event) {
+void ScoreDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->geometry();
-        move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
+    if (const QScreen* primary_screen = QGuiApplication::primaryScreen()) {
+        const QRect area = primary_screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    if (rang_nouveau != 0) {
+    if (new_rank != 0) {
         ui->New_best_score->setFocus();
         ui->New_best_score->selectAll();
         // Once the dialog is on screen, under the message.
         QTimer::singleShot(0, this, [this] {
-            if (rang_nouveau != 0 && isVisible()) {
-                toolkit::message_standard(this, texte_felicitations(), texte(29),
-                                          toolkit::StyleMessage::Information);
+            if (new_rank != 0 && isVisible()) {
+                toolkit::show_message(this, congratulation_text(), text(29),
+                                          toolkit::MessageStyle::Information);
                 ui->New_best_score->setFocus();
             }
         });
     }
 }
 
-bool TForm_meilleurs_scores::enregistrer_scores(bool reinitialiser) {
+bool ScoreDialog::save_scores(bool reset) {
     // Without an entry under way there is no place to write to.
-    if (!reinitialiser && (rang_nouveau < 1 || rang_nouveau > NB_PLACES)) {
+    if (!reset && (new_rank < 1 || new_rank > PLACE_COUNT)) {
         return false;
     }
-    const bool saisie = !ui->New_best_score->isHidden();
-    const QString nom_saisi = ui->New_best_score->text();
-    if ((!reinitialiser || saisie) && (nom_saisi == texte(95) || nom_saisi.trimmed().isEmpty())) {
+    const bool entry_open = !ui->New_best_score->isHidden();
+    const QString typed_name = ui->New_best_score->text();
+    if ((!reset || entry_open) && (typed_name == text(95) || typed_name.trimmed().isEmpty())) {
         message(96);
         return false;
     }
 
-    QByteArray reste;
-    const QByteArray ancien = charger_scores(reste, true);
-    const bool personnel = !niveau_affiche.isEmpty();
-    if (!(ancien.isEmpty() && personnel)) {
-        const int mode_efface = reinitialiser ? ui->ComboBox_Niveau->currentIndex() : -1;
-        const int cible = reinitialiser ? 0 : ligne_place(mode_saisie, rang_nouveau);
-        const QByteArray entree =
-            reinitialiser ? QByteArray()
-                          : ligne_entree(nom_saisi.toLatin1(), QByteArray::number(nouveau_score),
+    QByteArray rest;
+    const QByteArray old_block = load_scores(rest, true);
+    const bool personal = !shown_level_file.isEmpty();
+    if (!(old_block.isEmpty() && personal)) {
+        const int cleared_mode = reset ? ui->ComboBox_Mode->currentIndex() : -1;
+        const int target_line = reset ? 0 : place_line(entry_mode, new_rank);
+        const QByteArray entry =
+            reset ? QByteArray()
+                          : entry_line(typed_name.toLatin1(), QByteArray::number(new_score),
                                          QDate::currentDate());
-        const QByteArray bloc = composer_bloc_scores(ancien, cible, entree, mode_efface);
-        bloc_cache = bloc;
-        if (personnel) {
-            Save_Fichier fichier(CLE_NIVEAUX);
-            fichier.chemin = niveau_affiche;
-            ecrire_fichier(fichier, bloc + reste, 0, false);
+        const QByteArray block = compose_score_block(old_block, target_line, entry, cleared_mode);
+        cached_block = block;
+        if (personal) {
+            DataStore file(FILE_KEY_LEVELS);
+            file.path = shown_level_file;
+            write_data_file(file, block + rest, 0, false);
         } else {
-            Save_Fichier fichier(CLE_SCORES);
-            fichier.chemin = chemin_fichier(dossier_application, "inf003");
-            ecrire_fichier(fichier, bloc, 0, true);
+            DataStore file(FILE_KEY_SCORES);
+            file.path = file_path(app_folder, "inf003");
+            write_data_file(file, block, 0, true);
         }
     }
 
     ui->New_best_score->hide();
     ui->New_best_score2->hide();
-    if (!reinitialiser) {
-        montrer_place(rang_nouveau, nom_saisi, ui->New_best_score2->text());
+    if (!reset) {
+        show_place(new_rank, typed_name, ui->New_best_score2->text());
     }
-    rang_nouveau = 0;
-    ui->BitBtn_Enregistrer->hide();
-    ui->BitBtn_Fermer->show();
-    if (reinitialiser) {
-        afficher_scores();
+    new_rank = 0;
+    ui->BitBtn_Save->hide();
+    ui->BitBtn_Close->show();
+    if (reset) {
+        show_scores();
     }
     return true;
 }
 
-void TForm_meilleurs_scores::BitBtn_EnregistrerClick() {
-    enregistrer_scores(false);
+void ScoreDialog::BitBtn_SaveClick() {
+    save_scores(false);
 }
 
-void TForm_meilleurs_scores::BitBtn_FermerClick() {
-    if (contexte.focus_main_window) {
-        contexte.focus_main_window();
+void ScoreDialog::BitBtn_CloseClick() {
+    if (context.focus_main_window) {
+        context.focus_main_window();
     }
     reject();
 }
 
-void TForm_meilleurs_scores::BitBtn_InitClick() {
+void ScoreDialog::BitBtn_InitClick() {
     const QString question =
-        end_sentence(texte(94) + QLatin1Char(' ') + ui->ComboBox_Niveau->currentText().toLower(),
-                     QLatin1Char('?'), code_langue());
-    const QString reponse = MsgBox != nullptr
-                                ? MsgBox->poser_question(this, question, texte(61), false)
+        end_sentence(text(94) + QLatin1Char(' ') + ui->ComboBox_Mode->currentText().toLower(),
+                     QLatin1Char('?'), language_code());
+    const QString answer = message_box != nullptr
+                                ? message_box->ask_question(this, question, text(61), false)
                                 : QStringLiteral("annuler");
-    if (reponse == QLatin1String("oui")) {
-        enregistrer_scores(true);
+    if (answer == QLatin1String("oui")) {
+        save_scores(true);
     }
 }
 
-void TForm_meilleurs_scores::ComboBox_Niveau_montrer(int index) {
-    const QSignalBlocker bloque(ui->ComboBox_Niveau);
-    ui->ComboBox_Niveau->setCurrentIndex(index);
+void ScoreDialog::show_mode(int index) {
+    const QSignalBlocker blocker(ui->ComboBox_Mode);
+    ui->ComboBox_Mode->setCurrentIndex(index);
 }
 
-void TForm_meilleurs_scores::ComboBox_NiveauChange(int) {
+void ScoreDialog::ComboBox_ModeChange(int) {
     if (!ui->New_best_score->isHidden()) {
-        const QString reponse = MsgBox != nullptr
-                                    ? MsgBox->poser_question(this, texte(89), texte(25), true)
+        const QString answer = message_box != nullptr
+                                    ? message_box->ask_question(this, text(89), text(25), true)
                                     : QStringLiteral("annuler");
-        if (reponse == QLatin1String("oui")) {
-            if (!enregistrer_scores(false)) {
-                ComboBox_Niveau_montrer(mode_saisie);
+        if (answer == QLatin1String("oui")) {
+            if (!save_scores(false)) {
+                show_mode(entry_mode);
                 return;
             }
-        } else if (reponse != QLatin1String("non")) {
+        } else if (answer != QLatin1String("non")) {
             // Cancelled: the entry stays open in its own mode.
-            ComboBox_Niveau_montrer(mode_saisie);
+            show_mode(entry_mode);
             return;
         }
     }
-    afficher_scores();
+    show_scores();
 }
 
-void TForm_meilleurs_scores::BitBtn_ChargerClick() {
-    if (Form_choose_niveau == nullptr) {
+void ScoreDialog::BitBtn_LoadClick() {
+    if (level_chooser == nullptr) {
         return;
     }
-    Form_choose_niveau->mode_choix = QStringLiteral("MEILLEURS_SCORES");
-    Form_choose_niveau->proprietaire = this;
-    Form_choose_niveau->exec();
+    level_chooser->choice_mode = QStringLiteral("MEILLEURS_SCORES");
+    level_chooser->owner = this;
+    level_chooser->exec();
 }
 
-void TForm_meilleurs_scores::reject() {
+void ScoreDialog::reject() {
     // Escape or the window's close button during a name entry: the new
     // score is not thrown away without asking.
-    if (rang_nouveau != 0 && !ui->New_best_score->isHidden()) {
+    if (new_rank != 0 && !ui->New_best_score->isHidden()) {
         const QString question =
-            end_sentence(texte(TEXT_KEEP_SCORE), QLatin1Char('?'), code_langue());
-        const QString reponse = MsgBox != nullptr
-                                    ? MsgBox->poser_question(this, question, texte(25), true)
+            end_sentence(text(TEXT_KEEP_SCORE), QLatin1Char('?'), language_code());
+        const QString answer = message_box != nullptr
+                                    ? message_box->ask_question(this, question, text(25), true)
                                     : QStringLiteral("annuler");
-        if (reponse == QLatin1String("oui")) {
-            const QString nom_saisi = ui->New_best_score->text();
-            if (nom_saisi == texte(95) || nom_saisi.trimmed().isEmpty()) {
-                ui->New_best_score->setText(texte(TEXT_DEFAULT_NAME));
+        if (answer == QLatin1String("oui")) {
+            const QString typed_name = ui->New_best_score->text();
+            if (typed_name == text(95) || typed_name.trimmed().isEmpty()) {
+                ui->New_best_score->setText(text(TEXT_DEFAULT_NAME));
             }
-            if (!enregistrer_scores(false)) {
+            if (!save_scores(false)) {
                 ui->New_best_score->setFocus();
                 return;
             }
-        } else if (reponse != QLatin1String("non")) {
+        } else if (answer != QLatin1String("non")) {
             // Back to the entry.
             ui->New_best_score->setFocus();
             return;
@@ -466,16 +466,16 @@ void TForm_meilleurs_scores::reject() {
     QDialog::reject();
 }
 
-void TForm_meilleurs_scores::done(int resultat) {
-    QDialog::done(resultat);
-    niveau_affiche.clear();
-    afficher_scores();
-    if (contexte.focus_main_window) {
-        contexte.focus_main_window();
+void ScoreDialog::done(int result_code) {
+    QDialog::done(result_code);
+    shown_level_file.clear();
+    show_scores();
+    if (context.focus_main_window) {
+        context.focus_main_window();
     }
 }
 
-void TForm_meilleurs_scores::BitBtn_WebClick() {
-    submit_scores(this, *client, dossier_application, ui->ComboBox_Niveau->currentIndex(),
-                  contexte.texts ? contexte.texts() : QStringList());
+void ScoreDialog::BitBtn_WebClick() {
+    submit_scores(this, *client, app_folder, ui->ComboBox_Mode->currentIndex(),
+                  context.texts ? context.texts() : QStringList());
 }

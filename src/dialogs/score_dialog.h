@@ -5,11 +5,11 @@
 // of the built-in table.
 //
 // The block rules live in store/scores.h. The dialog caches the block of the
-// set shown (`niveau_charge` names it) and re-reads the disk before every
+// set shown (`loaded_level_file` names it) and re-reads the disk before every
 // save; its label always names the set shown, which is the one a reset
 // clears. Scores are shown on seven digits, empty places as zeros. A name
-// entry runs from commencer_saisie() to enregistrer_scores(); any redisplay
-// (afficher_scores) drops a pending entry, and leaving the dialog during an
+// entry runs from start_entry() to save_scores(); any redisplay
+// (show_scores) drops a pending entry, and leaving the dialog during an
 // entry asks whether to keep the score. The name field takes only what the
 // Latin-1 score files can hold. Closing the dialog, or a finished game that
 // earns no place, brings the built-in set back. The online submission is in
@@ -29,57 +29,57 @@ class QLineEdit;
 class ScoreClient;
 
 namespace Ui {
-class TForm_meilleurs_scores;
+class ScoreDialog;
 }
 
-class TForm_meilleurs_scores : public QDialog {
+class ScoreDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm_meilleurs_scores(const DialogContext& contexte = {}, QWidget* parent = nullptr);
-    ~TForm_meilleurs_scores() override;
+    explicit ScoreDialog(const DialogContext& context = {}, QWidget* parent = nullptr);
+    ~ScoreDialog() override;
 
-    void appliquer_textes();
+    void apply_texts();
 
-    // The block of the set shown (and in `reste` the level lines of a
-    // personal file); the cached one unless `forcer` or another set is shown.
-    QByteArray charger_scores(QByteArray& reste, bool forcer);
-    void afficher_scores();
-    void commencer_saisie();
-    void decaler_affichage();
-    bool enregistrer_scores(bool reinitialiser);
+    // The block of the set shown (and in `rest` the level lines of a
+    // personal file); the cached one unless `force` or another set is shown.
+    QByteArray load_scores(QByteArray& rest, bool force);
+    void show_scores();
+    void start_entry();
+    void shift_places_down();
+    bool save_scores(bool reset);
 
-    // End of a game on `fichier_niveaux` (empty: the built-in set) in mode
-    // `difficulte`: when `score` earns a place, gets the name entry ready and
-    // returns the place, else 0. proposer_meilleur_score() then shows the
+    // End of a game on `level_file` (empty: the built-in set) in mode
+    // `difficulty`: when `score` earns a place, gets the name entry ready and
+    // returns the place, else 0. offer_high_score() then shows the
     // dialog modally.
-    int preparer_meilleur_score(const QString& fichier_niveaux, const QString& difficulte,
+    int prepare_high_score(const QString& level_file, const QString& difficulty,
                                 int32_t score);
-    void proposer_meilleur_score(const QString& fichier_niveaux, const QString& difficulte,
+    void offer_high_score(const QString& level_file, const QString& difficulty,
                                  int32_t score);
 
     // The congratulation shown when the dialog opens for a name entry.
-    QString texte_felicitations() const;
+    QString congratulation_text() const;
 
-    void BitBtn_EnregistrerClick();
-    void BitBtn_FermerClick();
+    void BitBtn_SaveClick();
+    void BitBtn_CloseClick();
     void BitBtn_InitClick();
-    void BitBtn_ChargerClick();
+    void BitBtn_LoadClick();
     void BitBtn_WebClick();
-    void ComboBox_NiveauChange(int index);
+    void ComboBox_ModeChange(int index);
 
-    Ui::TForm_meilleurs_scores* form() const { return ui.get(); }
+    Ui::ScoreDialog* form() const { return ui.get(); }
     ScoreClient& IdHTTP1() const { return *client; }
 
-    QString dossier_application;
-    QString niveau_affiche;  // empty: the built-in set
-    QString niveau_charge = QStringLiteral("NONE");
-    QByteArray bloc_cache;
-    int16_t rang_nouveau = 0;
-    int32_t nouveau_score = 0;
-    int16_t mode_saisie = 0;
+    QString app_folder;
+    QString shown_level_file;  // empty: the built-in set
+    QString loaded_level_file = QStringLiteral("NONE");
+    QByteArray cached_block;
+    int16_t new_rank = 0;
+    int32_t new_score = 0;
+    int16_t entry_mode = 0;
 
-    void done(int resultat) override;
+    void done(int result_code) override;
     // During a name entry, asks whether to keep the new score first.
     void reject() override;
 
@@ -87,20 +87,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString texte(int n) const;
-    QString code_langue() const;
+    QString text(int n) const;
+    QString language_code() const;
     // "Glouto 2005" or the personal file's name: the set whose table is shown.
-    QString nom_niveau_affiche() const;
-    QLineEdit* nom(int place) const;
+    QString shown_level_name() const;
+    QLineEdit* name(int place) const;
     QLineEdit* score(int place) const;
-    void montrer_place(int place, const QString& nom_place, const QString& score_place);
+    void show_place(int place, const QString& place_name, const QString& score_place);
     void message(int n) const;
-    QByteArray entete_personnel() const;
-    void ComboBox_Niveau_montrer(int index);
+    QByteArray personal_header() const;
+    void show_mode(int index);
 
-    std::unique_ptr<Ui::TForm_meilleurs_scores> ui;
+    std::unique_ptr<Ui::ScoreDialog> ui;
     std::unique_ptr<ScoreClient> client;
-    DialogContext contexte;
+    DialogContext context;
 };
 
-extern TForm_meilleurs_scores* Form_meilleurs_scores;
+extern ScoreDialog* score_dialog;

@@ -11,9 +11,9 @@
 
 namespace {
 
-Save_Fichier serverFile(const QString& dossier_application) {
-    Save_Fichier f(CLE_SERVEUR);
-    f.chemin = player_files::path(dossier_application, QStringLiteral("synGame"));
+DataStore serverFile(const QString& app_folder) {
+    DataStore f(FILE_KEY_SERVER);
+    f.path = player_files::path(app_folder, QStringLiteral("synGame"));
     return f;
 }
 
@@ -21,25 +21,25 @@ Save_Fichier serverFile(const QString& dossier_application) {
 
 ScoreServerField::ScoreServerField(QWidget* parent)
     : QGroupBox(parent), edit_(new QLineEdit(this)) {
-    setObjectName(QStringLiteral("GroupBox_serveur"));
-    edit_->setObjectName(QStringLiteral("Edit_serveur"));
+    setObjectName(QStringLiteral("GroupBox_server"));
+    edit_->setObjectName(QStringLiteral("Edit_server"));
     edit_->setMaxLength(255);
     edit_->setPlaceholderText(QStringLiteral("scores.example.org:8080"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(edit_);
 }
 
-void ScoreServerField::load(const QString& dossier_application) {
+void ScoreServerField::load(const QString& app_folder) {
     const QByteArray host =
-        lire_fichier(serverFile(dossier_application), 0, QString(), QString(), false, true);
+        read_data_file(serverFile(app_folder), 0, QString(), QString(), false, true);
     edit_->setText(QString::fromLatin1(host).trimmed());
 }
 
-bool ScoreServerField::save(const QString& dossier_application) const {
-    const Save_Fichier f = serverFile(dossier_application);
+bool ScoreServerField::save(const QString& app_folder) const {
+    const DataStore f = serverFile(app_folder);
     const QString host = edit_->text().trimmed();
     if (host.isEmpty()) {
-        return !QFile::exists(f.chemin) || QFile::remove(f.chemin);
+        return !QFile::exists(f.path) || QFile::remove(f.path);
     }
-    return ecrire_fichier(f, host.toLatin1(), 0, false);
+    return write_data_file(f, host.toLatin1(), 0, false);
 }

@@ -8,7 +8,7 @@
 class QLineEdit;
 
 // The language text of the field's title.
-inline constexpr int TEXTE_SERVEUR_SCORES = 151;
+inline constexpr int SCORE_SERVER_TEXT = 151;
 
 class ScoreServerField : public QGroupBox {
     Q_OBJECT
@@ -17,10 +17,10 @@ public:
     explicit ScoreServerField(QWidget* parent = nullptr);
 
     // What data/synGame under the application folder holds.
-    void load(const QString& dossier_application);
+    void load(const QString& app_folder);
     // Writes the field (blanks at its ends dropped); false when the file
     // could not be written or removed.
-    bool save(const QString& dossier_application) const;
+    bool save(const QString& app_folder) const;
 
     QLineEdit* edit() const { return edit_; }
 

@@ -53,14 +53,14 @@ Outcome wait_for_answer(QWidget* parent, ScoreClient& client, QNetworkReply* rep
 void submit_scores(QWidget* parent, ScoreClient& client, const QString& app_dir, int mode,
                    const QStringList& texts) {
     const auto message = [&](int n) {
-        toolkit::message_standard(parent, texts.value(n), texts.value(29),
-                                  toolkit::StyleMessage::Information);
+        toolkit::show_message(parent, texts.value(n), texts.value(29),
+                                  toolkit::MessageStyle::Information);
     };
 
-    Save_Fichier server_file(CLE_SERVEUR);
-    server_file.chemin = player_files::path(app_dir, QStringLiteral("synGame"));
+    DataStore server_file(FILE_KEY_SERVER);
+    server_file.path = player_files::path(app_dir, QStringLiteral("synGame"));
     const QString host =
-        QString::fromLatin1(lire_fichier(server_file, 0, QString(), QString(), false, true))
+        QString::fromLatin1(read_data_file(server_file, 0, QString(), QString(), false, true))
             .trimmed();
     const QUrl submit_url = ScoreClient::serverUrl(host, QStringLiteral("/synchro.php"));
     if (host.isEmpty() || !submit_url.isValid()) {
@@ -68,17 +68,17 @@ void submit_scores(QWidget* parent, ScoreClient& client, const QString& app_dir,
         return;
     }
 
-    Save_Fichier score_file(CLE_SCORES);
-    score_file.chemin = player_files::path(app_dir, QStringLiteral("inf003"));
-    const QByteArray block = lire_fichier(score_file, 0, QString(), QString(), true, true);
+    DataStore score_file(FILE_KEY_SCORES);
+    score_file.path = player_files::path(app_dir, QStringLiteral("inf003"));
+    const QByteArray block = read_data_file(score_file, 0, QString(), QString(), true, true);
     int count = 0;
-    const QByteArray entries = entrees_a_envoyer(block, mode, count);
+    const QByteArray entries = entries_to_send(block, mode, count);
     if (count == 0) {
         message(107);
         return;
     }
     const QByteArray body =
-        corps_envoi_scores(charge_utile_scores(mode, identifiant_installation(app_dir), entries));
+        score_submission_body(score_payload(mode, installation_id(app_dir), entries));
 
     QNetworkReply* reply = client.post(submit_url, body);
     if (reply == nullptr) {
@@ -97,12 +97,12 @@ void submit_scores(QWidget* parent, ScoreClient& client, const QString& app_dir,
         message(106);
         return;
     }
-    const ReponseEnvoi reading = analyser_reponse_envoi(answer.body);
-    if (reading.genre == ReponseEnvoi::Genre::Vide) {
+    const SubmissionReply reading = parse_submission_reply(answer.body);
+    if (reading.kind == SubmissionReply::Kind::Empty) {
         message(106);
         return;
     }
-    if (reading.genre == ReponseEnvoi::Genre::Refus) {
+    if (reading.kind == SubmissionReply::Kind::Refused) {
         message(108);
         return;
     }
@@ -112,7 +112,7 @@ void submit_scores(QWidget* parent, ScoreClient& client, const QString& app_dir,
     // desktop's business; a failure there is not reported.
     QUrl sheet = ScoreClient::serverUrl(host, QStringLiteral("/saveScores.php"));
     sheet.setQuery(QStringLiteral("ns=") + QString::fromLatin1(QUrl::toPercentEncoding(
-                                               QString::fromLatin1(reading.identifiant))),
+                                               QString::fromLatin1(reading.identifier))),
                    QUrl::StrictMode);
     if (client.urlOpener) {
         client.urlOpener(sheet);

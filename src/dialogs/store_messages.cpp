@@ -26,18 +26,18 @@ void set_write_failure_texts(const QString& text, const QString& title) {
     }
 }
 
-void brancher_store_sur_toolkit() {
-    installer_services_store(ServicesStore{
-        [](const QString& texte, const QString& titre, ServicesStore::Style style) {
-            toolkit::message_standard(QApplication::activeWindow(), texte, titre,
-                                      style == ServicesStore::Style::Avertissement
-                                          ? toolkit::StyleMessage::Avertissement
-                                          : toolkit::StyleMessage::Information);
+void connect_store_to_toolkit() {
+    install_store_services(StoreServices{
+        [](const QString& text, const QString& title, StoreServices::Style style) {
+            toolkit::show_message(QApplication::activeWindow(), text, title,
+                                      style == StoreServices::Style::Warning
+                                          ? toolkit::MessageStyle::Warning
+                                          : toolkit::MessageStyle::Information);
         },
-        [] { Application::terminer(); },
+        [] { Application::request_quit(); },
         [](const QString& path) {
-            toolkit::message_standard(QApplication::activeWindow(),
+            toolkit::show_message(QApplication::activeWindow(),
                                       failure_texts().text + QStringLiteral("\n") + path,
-                                      failure_texts().title, toolkit::StyleMessage::Erreur);
+                                      failure_texts().title, toolkit::MessageStyle::Error);
         }});
 }

@@ -1,64 +1,64 @@
 #include "editor/editor_grid.h"
 
-QList<QPoint> GrilleEditeur::cases_symetriques(int ligne, int colonne, bool verticale,
-                                               bool horizontale) {
-    QList<QPoint> points{QPoint(colonne, ligne)};
-    const auto ajouter = [&points](int c, int l) {
+QList<QPoint> EditorGrid::mirrored_cells(int row, int column, bool vertical,
+                                               bool horizontal) {
+    QList<QPoint> points{QPoint(column, row)};
+    const auto add = [&points](int c, int l) {
         if (!points.contains(QPoint(c, l))) {
             points << QPoint(c, l);
         }
     };
-    const int colonne_miroir = NB_COLONNES - 1 - colonne;
-    const int ligne_miroir = NB_LIGNES - 1 - ligne;
-    if (verticale) {
-        ajouter(colonne_miroir, ligne);
+    const int mirror_column = MAZE_COLUMNS - 1 - column;
+    const int mirror_row = MAZE_ROWS - 1 - row;
+    if (vertical) {
+        add(mirror_column, row);
     }
-    if (horizontale) {
-        ajouter(colonne, ligne_miroir);
+    if (horizontal) {
+        add(column, mirror_row);
     }
-    if (verticale && horizontale) {
-        ajouter(colonne_miroir, ligne_miroir);
+    if (vertical && horizontal) {
+        add(mirror_column, mirror_row);
     }
     return points;
 }
 
-QList<QPoint> GrilleEditeur::peindre(int ligne, int colonne, int16_t code, bool verticale,
-                                     bool horizontale) {
-    if (ligne < 0 || ligne >= NB_LIGNES || colonne < 0 || colonne >= NB_COLONNES) {
+QList<QPoint> EditorGrid::paint(int row, int column, int16_t code, bool vertical,
+                                     bool horizontal) {
+    if (row < 0 || row >= MAZE_ROWS || column < 0 || column >= MAZE_COLUMNS) {
         return {};
     }
-    const QList<QPoint> points = cases_symetriques(ligne, colonne, verticale, horizontale);
+    const QList<QPoint> points = mirrored_cells(row, column, vertical, horizontal);
     for (const QPoint& p : points) {
-        cases[p.y()][p.x()] = code;
+        cells[p.y()][p.x()] = code;
     }
     return points;
 }
 
-void GrilleEditeur::vider() {
-    for (auto& ligne : cases) {
-        ligne.fill(0);
+void EditorGrid::clear() {
+    for (auto& row : cells) {
+        row.fill(0);
     }
 }
 
-void GrilleEditeur::charger(const QList<int16_t>& codes) {
-    vider();
-    for (qsizetype i = 0; i < codes.size() && i < qsizetype(NB_LIGNES) * NB_COLONNES; ++i) {
-        cases[i / NB_COLONNES][i % NB_COLONNES] = codes[i];
+void EditorGrid::load(const QList<int16_t>& codes) {
+    clear();
+    for (qsizetype i = 0; i < codes.size() && i < qsizetype(MAZE_ROWS) * MAZE_COLUMNS; ++i) {
+        cells[i / MAZE_COLUMNS][i % MAZE_COLUMNS] = codes[i];
     }
 }
 
-int GrilleEditeur::regle_refusee(const Grille& grille) {
-    return refusal_text(playability::check(grille).fault);
+int EditorGrid::refused_rule(const Grid& grid) {
+    return refusal_text(playability::check(grid).fault);
 }
 
-int GrilleEditeur::refusal_text(playability::Fault fault) {
+int EditorGrid::refusal_text(playability::Fault fault) {
     switch (fault) {
         case playability::Fault::None:
             return 0;
         case playability::Fault::NoGhostHouse:
-            return TEXTE_SANS_MAISON;
+            return TEXT_NO_GHOST_HOUSE;
         case playability::Fault::NoStartCell:
-            return TEXTE_SANS_COULOIR;
+            return TEXT_NO_START_CELL;
         case playability::Fault::NoPellet:
             return TEXT_NO_PELLET;
         case playability::Fault::StartWalledIn:
@@ -71,17 +71,17 @@ int GrilleEditeur::refusal_text(playability::Fault fault) {
     return 0;
 }
 
-void GrilleEditeur::begin_stroke() {
-    stroke_start = cases;
+void EditorGrid::begin_stroke() {
+    stroke_start = cells;
     in_stroke = true;
 }
 
-void GrilleEditeur::end_stroke() {
+void EditorGrid::end_stroke() {
     if (!in_stroke) {
         return;
     }
     in_stroke = false;
-    if (stroke_start == cases) {
+    if (stroke_start == cells) {
         return;
     }
     undo_steps.push_back(stroke_start);
@@ -91,27 +91,27 @@ void GrilleEditeur::end_stroke() {
     redo_steps.clear();
 }
 
-bool GrilleEditeur::undo() {
+bool EditorGrid::undo() {
     return move_step(undo_steps, redo_steps);
 }
 
-bool GrilleEditeur::redo() {
+bool EditorGrid::redo() {
     return move_step(redo_steps, undo_steps);
 }
 
 // The cells become the latest of `from`; the cells they were go onto `to`.
-bool GrilleEditeur::move_step(std::deque<Grille>& from, std::deque<Grille>& to) {
+bool EditorGrid::move_step(std::deque<Grid>& from, std::deque<Grid>& to) {
     end_stroke();
     if (from.empty()) {
         return false;
     }
-    to.push_back(cases);
-    cases = from.back();
+    to.push_back(cells);
+    cells = from.back();
     from.pop_back();
     return true;
 }
 
-void GrilleEditeur::clear_history() {
+void EditorGrid::clear_history() {
     undo_steps.clear();
     redo_steps.clear();
     in_stroke = false;

@@ -18,14 +18,14 @@
 #include <cstdint>
 #include <deque>
 
-#include "levels/grille.h"
+#include "model/maze.h"
 #include "levels/playability.h"
 
-class GrilleEditeur {
+class EditorGrid {
 public:
-    // Language texts of the refusals of regle_refusee().
-    static constexpr int TEXTE_SANS_MAISON = 53;
-    static constexpr int TEXTE_SANS_COULOIR = 55;
+    // Language texts of the refusals of refused_rule().
+    static constexpr int TEXT_NO_GHOST_HOUSE = 53;
+    static constexpr int TEXT_NO_START_CELL = 55;
     static constexpr int TEXT_NO_PELLET = 139;
     static constexpr int TEXT_START_WALLED_IN = 140;
     static constexpr int TEXT_UNREACHABLE_PELLETS = 141;
@@ -35,15 +35,15 @@ public:
     static constexpr int HISTORY_LIMIT = 200;
 
     // The cell and its mirrors, without repeats, as (column, row) points.
-    static QList<QPoint> cases_symetriques(int ligne, int colonne, bool verticale,
-                                           bool horizontale);
+    static QList<QPoint> mirrored_cells(int row, int column, bool vertical,
+                                           bool horizontal);
 
     // Gives `code` to the cell and its mirrors; returns the cells painted.
     // A cell outside the grid paints nothing.
-    QList<QPoint> peindre(int ligne, int colonne, int16_t code, bool verticale, bool horizontale);
+    QList<QPoint> paint(int row, int column, int16_t code, bool vertical, bool horizontal);
 
     // Every cell becomes a pellet (code 0).
-    void vider();
+    void clear();
 
     // A stroke starts and ends around the painting it does.
     void begin_stroke();
@@ -55,11 +55,11 @@ public:
     void clear_history();
     // Fills the cells row by row from `codes` (at most 17 x 27 are used);
     // cells that get no code become pellets.
-    void charger(const QList<int16_t>& codes);
+    void load(const QList<int16_t>& codes);
 
     // The cells as they are now become the saved copy.
-    void marquer_enregistre() { copie = cases; }
-    bool modifie() const { return cases != copie; }
+    void mark_saved() { saved_cells = cells; }
+    bool is_modified() const { return cells != saved_cells; }
 
     // The editing rules, checked before a level is saved: 0 when the level
     // may be saved, otherwise the language text that says why not. A level
@@ -67,18 +67,18 @@ public:
     // (pellet or empty) off the first row and column, where the glouto
     // starts, something to eat, every pellet within the glouto's reach and
     // a ghost house that opens onto its corridors.
-    static int regle_refusee(const Grille& grille);
+    static int refused_rule(const Grid& grid);
     // The language text of a fault, 0 for none.
     static int refusal_text(playability::Fault fault);
 
-    Grille cases{};
-    Grille copie{};
+    Grid cells{};
+    Grid saved_cells{};
 
 private:
-    bool move_step(std::deque<Grille>& from, std::deque<Grille>& to);
+    bool move_step(std::deque<Grid>& from, std::deque<Grid>& to);
 
-    std::deque<Grille> undo_steps;  // the cells before each step, oldest first
-    std::deque<Grille> redo_steps;  // the cells after each undone step, latest last
-    Grille stroke_start{};
+    std::deque<Grid> undo_steps;  // the cells before each step, oldest first
+    std::deque<Grid> redo_steps;  // the cells after each undone step, latest last
+    Grid stroke_start{};
     bool in_stroke = false;
 };

@@ -2,23 +2,23 @@
 
 #include "store/split.h"
 
-QByteArray EtatEditeur::texte_conf() const {
-    QByteArray texte;
-    for (const QString& ligne : {fichier, niveau, symetrie_verticale, symetrie_horizontale}) {
-        texte += ligne.toUtf8() + '\n';
+QByteArray EditorState::conf_text() const {
+    QByteArray text;
+    for (const QString& line : {file, level, vertical_symmetry, horizontal_symmetry}) {
+        text += line.toUtf8() + '\n';
     }
-    return texte + "100%\n0\n";
+    return text + "100%\n0\n";
 }
 
-std::optional<EtatEditeur> EtatEditeur::lire_conf(const QByteArray& texte) {
-    const QList<QByteArray> lignes = decouper(texte, QByteArrayLiteral("\r\n"));
-    if (lignes.size() < 4) {
+std::optional<EditorState> EditorState::read_conf(const QByteArray& text) {
+    const QList<QByteArray> lines = split_text(text, QByteArrayLiteral("\r\n"));
+    if (lines.size() < 4) {
         return std::nullopt;
     }
-    EtatEditeur etat;
-    etat.fichier = QString::fromUtf8(lignes[0]);
-    etat.niveau = QString::fromUtf8(lignes[1]);
-    etat.symetrie_verticale = QString::fromUtf8(lignes[2]);
-    etat.symetrie_horizontale = QString::fromUtf8(lignes[3]);
-    return etat;
+    EditorState state;
+    state.file = QString::fromUtf8(lines[0]);
+    state.level = QString::fromUtf8(lines[1]);
+    state.vertical_symmetry = QString::fromUtf8(lines[2]);
+    state.horizontal_symmetry = QString::fromUtf8(lines[3]);
+    return state;
 }

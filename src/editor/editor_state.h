@@ -7,14 +7,14 @@
 #include <QString>
 #include <optional>
 
-struct EtatEditeur {
-    QString fichier;
-    QString niveau = QStringLiteral("1");
-    QString symetrie_verticale = QStringLiteral("1");
-    QString symetrie_horizontale = QStringLiteral("1");
+struct EditorState {
+    QString file;
+    QString level = QStringLiteral("1");
+    QString vertical_symmetry = QStringLiteral("1");
+    QString horizontal_symmetry = QStringLiteral("1");
 
-    QByteArray texte_conf() const;
+    QByteArray conf_text() const;
     // The state in the first four lines of a conf.inf text; none when the
     // text is empty or holds only the main window's two lines.
-    static std::optional<EtatEditeur> lire_conf(const QByteArray& texte);
+    static std::optional<EditorState> read_conf(const QByteArray& text);
 };

@@ -5,32 +5,32 @@
 #include "levels/level_file.h"
 #include "ui_level_editor.h"
 
-void Tform_editeur_niveaux::undo() {
-    walk_history(&GrilleEditeur::undo);
+void LevelEditor::undo() {
+    walk_history(&EditorGrid::undo);
 }
 
-void Tform_editeur_niveaux::redo() {
-    walk_history(&GrilleEditeur::redo);
+void LevelEditor::redo() {
+    walk_history(&EditorGrid::redo);
 }
 
 // Not in the middle of a stroke: the button still held paints on.
-void Tform_editeur_niveaux::walk_history(bool (GrilleEditeur::*step)()) {
-    if (peinture) {
+void LevelEditor::walk_history(bool (EditorGrid::*step)()) {
+    if (painting) {
         return;
     }
-    if ((grille.*step)()) {
+    if ((grid.*step)()) {
         flag_cells({});
-        redessiner_cases();
+        redraw_cells();
     }
     refresh_history_buttons();
 }
 
-void Tform_editeur_niveaux::refresh_history_buttons() {
-    ui->btn_undo->setEnabled(grille.can_undo());
-    ui->btn_redo->setEnabled(grille.can_redo());
+void LevelEditor::refresh_history_buttons() {
+    ui->btn_undo->setEnabled(grid.can_undo());
+    ui->btn_redo->setEnabled(grid.can_redo());
 }
 
-void Tform_editeur_niveaux::flag_cells(const QList<QPoint>& cells) {
+void LevelEditor::flag_cells(const QList<QPoint>& cells) {
     if (cells.isEmpty() && flagged.isEmpty()) {
         return;
     }
@@ -38,13 +38,13 @@ void Tform_editeur_niveaux::flag_cells(const QList<QPoint>& cells) {
     ui->PaintBox1->update();
 }
 
-QByteArray Tform_editeur_niveaux::level_for_test_play() const {
-    return texte_nouveau_fichier(entete(), bloc_niveau(grille.cases));
+QByteArray LevelEditor::level_for_test_play() const {
+    return new_level_file_text(file_header(), level_block(grid.cells));
 }
 
 // A level that breaks the rules cannot be tried either: the same message
 // and frames as for a refused save tell why.
-void Tform_editeur_niveaux::start_test_play() {
+void LevelEditor::start_test_play() {
     if (refuse_unplayable()) {
         return;
     }
@@ -52,12 +52,12 @@ void Tform_editeur_niveaux::start_test_play() {
     done(TEST_PLAY);
 }
 
-bool Tform_editeur_niveaux::refuse_unplayable() {
-    const playability::Report report = playability::check(grille.cases);
+bool LevelEditor::refuse_unplayable() {
+    const playability::Report report = playability::check(grid.cells);
     flag_cells(report.cells);
     if (report.playable()) {
         return false;
     }
-    message(GrilleEditeur::refusal_text(report.fault));
+    message(EditorGrid::refusal_text(report.fault));
     return true;
 }

@@ -24,42 +24,42 @@
 #include "store/data_store.h"
 #include "ui_level_editor.h"
 
-Tform_editeur_niveaux* form_editeur_niveaux = nullptr;
+LevelEditor* level_editor = nullptr;
 
 namespace {
 
-constexpr int PALETTE_INITIALE = 4;  // the first wall colour
+constexpr int INITIAL_PALETTE_INDEX = 4;  // the first wall colour
 
-const char* const NOMS_TUILES[12] = {"BMP_PASTILLE",      "BMP_GROSSE_PASTILLE", "BMP_CASE_VIDE",
+const char* const TILE_NAMES[12] = {"BMP_PASTILLE",      "BMP_GROSSE_PASTILLE", "BMP_CASE_VIDE",
                                      "BMP_CASE_FANTOME",  "BMP_MUR_JAUNE",       "BMP_MUR_BLEU",
                                      "BMP_MUR_GRIS",      "BMP_MUR_MAUVE",       "BMP_MUR_ROUGE",
                                      "BMP_MUR_TURQUOISE", "BMP_MUR_VERT",        "BMP_MUR_ORANGE"};
 
 }  // namespace
 
-Tform_editeur_niveaux::Tform_editeur_niveaux(const EditorContext& contexte, QWidget* parent)
+LevelEditor::LevelEditor(const EditorContext& context, QWidget* parent)
     : QDialog(parent),
-      jeu(nullptr, TAILLE_CASE, ORIGINE_X, ORIGINE_Y, NB_LIGNES, NB_COLONNES, "\r\n"),
-      ui(std::make_unique<Ui::Tform_editeur_niveaux>()),
-      contexte(contexte) {
+      game(nullptr, CELL_SIZE, GRID_ORIGIN_X, GRID_ORIGIN_Y, MAZE_ROWS, MAZE_COLUMNS, "\r\n"),
+      ui(std::make_unique<Ui::LevelEditor>()),
+      context(context) {
     ui->setupUi(this);
     setFixedSize(740, 570);
     setPalette(QPalette(Qt::white));
     setMouseTracking(true);
 
-    img_mem = QImage(741, 531, QImage::Format_RGB32);
-    img_mem.fill(Qt::white);
-    jeu.set_surface(&img_mem);
-    dessiner_lignes_grille();
+    offscreen_image = QImage(741, 531, QImage::Format_RGB32);
+    offscreen_image.fill(Qt::white);
+    game.set_surface(&offscreen_image);
+    draw_grid_lines();
 
     for (int code = 0; code < 12; ++code) {
-        tuiles[code] = toolkit::charger_image(QString::fromLatin1(NOMS_TUILES[code]));
-        ui->ChooseImg1->addImg(tuiles[code], QString::fromLatin1(NOMS_TUILES[code]));
+        tiles[code] = toolkit::load_picture(QString::fromLatin1(TILE_NAMES[code]));
+        ui->picture_chooser->add_picture(tiles[code], QString::fromLatin1(TILE_NAMES[code]));
     }
-    ui->ChooseImg1->index_choisi = PALETTE_INITIALE;
-    ui->BitBtn_enregistrer->couleur_survol = QColor(0, 128, 0);
-    ui->BitBtn_supprimer->couleur_survol = QColor(192, 0, 0);
-    ui->BitBtn_nouveau->couleur_survol = QColor(0, 0, 192);
+    ui->picture_chooser->chosen_index = INITIAL_PALETTE_INDEX;
+    ui->BitBtn_save->hover_color = QColor(0, 128, 0);
+    ui->BitBtn_delete->hover_color = QColor(192, 0, 0);
+    ui->BitBtn_new->hover_color = QColor(0, 0, 192);
 
     ui->PaintBox1->setPaintHandler([this](QPainter& p, const QRect&) { PaintBox1Paint(p); });
     ui->PaintBox1->setMouseTracking(true);
@@ -67,238 +67,238 @@ Tform_editeur_niveaux::Tform_editeur_niveaux(const EditorContext& contexte, QWid
     ui->Panel1->installEventFilter(this);
     ui->Panel1->setMouseTracking(true);
 
-    connect(ui->BitBtn_enregistrer, &QPushButton::clicked, this,
-            &Tform_editeur_niveaux::enregistrer_niveau);
-    connect(ui->BitBtn_supprimer, &QPushButton::clicked, this,
-            &Tform_editeur_niveaux::supprimer_niveau);
-    connect(ui->BitBtn_nouveau, &QPushButton::clicked, this,
-            &Tform_editeur_niveaux::nouveau_niveau);
-    connect(ui->btn_parcourir, &QPushButton::clicked, this, &Tform_editeur_niveaux::ouvrir_fichier);
-    connect(ui->btn_new_file, &QPushButton::clicked, this, &Tform_editeur_niveaux::nouveau_fichier);
-    connect(ui->btn_charger, &QPushButton::clicked, this, &Tform_editeur_niveaux::charger_niveau);
-    connect(ui->btn_undo, &QPushButton::clicked, this, &Tform_editeur_niveaux::undo);
-    connect(ui->btn_redo, &QPushButton::clicked, this, &Tform_editeur_niveaux::redo);
+    connect(ui->BitBtn_save, &QPushButton::clicked, this,
+            &LevelEditor::save_level);
+    connect(ui->BitBtn_delete, &QPushButton::clicked, this,
+            &LevelEditor::delete_level);
+    connect(ui->BitBtn_new, &QPushButton::clicked, this,
+            &LevelEditor::new_level);
+    connect(ui->btn_browse, &QPushButton::clicked, this, &LevelEditor::open_file);
+    connect(ui->btn_new_file, &QPushButton::clicked, this, &LevelEditor::new_file);
+    connect(ui->btn_load, &QPushButton::clicked, this, &LevelEditor::load_level);
+    connect(ui->btn_undo, &QPushButton::clicked, this, &LevelEditor::undo);
+    connect(ui->btn_redo, &QPushButton::clicked, this, &LevelEditor::redo);
     connect(ui->btn_test_play, &QPushButton::clicked, this,
-            &Tform_editeur_niveaux::start_test_play);
+            &LevelEditor::start_test_play);
     for (QPushButton* b : std::initializer_list<QPushButton*>{
-             ui->BitBtn_enregistrer, ui->BitBtn_supprimer, ui->BitBtn_nouveau, ui->btn_parcourir,
-             ui->btn_new_file, ui->btn_charger, ui->btn_undo, ui->btn_redo, ui->btn_test_play}) {
+             ui->BitBtn_save, ui->BitBtn_delete, ui->BitBtn_new, ui->btn_browse,
+             ui->btn_new_file, ui->btn_load, ui->btn_undo, ui->btn_redo, ui->btn_test_play}) {
         b->setAutoDefault(false);
     }
-    ui->btn_test_play->couleur_survol = QColor(0, 128, 0);
+    ui->btn_test_play->hover_color = QColor(0, 128, 0);
     const auto shortcut = [this](const QKeySequence& keys,
-                                 void (Tform_editeur_niveaux::*action)()) {
+                                 void (LevelEditor::*action)()) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &Tform_editeur_niveaux::undo);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &Tform_editeur_niveaux::redo);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Tform_editeur_niveaux::redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &LevelEditor::undo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &LevelEditor::redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &LevelEditor::redo);
     refresh_history_buttons();
 
-    poser_question = [this](const QString& question, const QString& titre) {
-        return MsgBox ? MsgBox->poser_question(this, question, titre, true)
+    ask_question = [this](const QString& question, const QString& title) {
+        return message_box ? message_box->ask_question(this, question, title, true)
                       : QStringLiteral("annuler");
     };
-    const auto dialogue = [this](int titre) {
-        toolkit::DialogueFichier d;
-        d.titre = titre == 24 ? texte(24) : texte(10) + QStringLiteral("...");
-        d.filtre = texte(23) + QStringLiteral(" (*.niv)");
-        d.extension_par_defaut = QStringLiteral("niv");
-        d.dossier_initial = player_files::path(dossier_appli(), QStringLiteral("personals levels"));
-        QDir().mkpath(d.dossier_initial);
+    const auto file_dialog = [this](int title) {
+        toolkit::FileDialogOptions d;
+        d.title = title == 24 ? text(24) : text(10) + QStringLiteral("...");
+        d.filter = text(23) + QStringLiteral(" (*.niv)");
+        d.default_extension = QStringLiteral("niv");
+        d.initial_folder = player_files::path(app_folder(), QStringLiteral("personals levels"));
+        QDir().mkpath(d.initial_folder);
         return d;
     };
-    choisir_fichier_ouvrir = [this, dialogue] {
-        return toolkit::dialogue_ouvrir(this, dialogue(10));
+    choose_file_to_open = [this, file_dialog] {
+        return toolkit::get_open_path(this, file_dialog(10));
     };
-    choisir_fichier_enregistrer = [this, dialogue] {
-        return toolkit::dialogue_enregistrer(this, dialogue(24));
+    choose_file_to_save = [this, file_dialog] {
+        return toolkit::get_save_path(this, file_dialog(24));
     };
 
-    remplir_liste(1);
-    ui->btn_charger->setEnabled(false);
-    appliquer_textes();
-    rafraichir_nom_fichier();
-    enregistrer_type_niv();
+    fill_level_list(1);
+    ui->btn_load->setEnabled(false);
+    apply_texts();
+    refresh_file_name();
+    register_level_type();
 
     // A level file named on the command line opens at once; the editor
     // then shows itself once the main window is up.
-    if (!contexte.command_line_file.isEmpty()) {
-        if (QFileInfo::exists(contexte.command_line_file)) {
-            demande_ouverture(QStringLiteral("open file"),
-                              {contexte.command_line_file, QStringLiteral("1"), QStringLiteral("1"),
+    if (!context.command_line_file.isEmpty()) {
+        if (QFileInfo::exists(context.command_line_file)) {
+            handle_open_request(QStringLiteral("open file"),
+                              {context.command_line_file, QStringLiteral("1"), QStringLiteral("1"),
                                QStringLiteral("1")});
         }
-        if (contexte.open_editor) {
-            QTimer::singleShot(0, this, contexte.open_editor);
+        if (context.open_editor) {
+            QTimer::singleShot(0, this, context.open_editor);
         }
     }
 }
 
-Tform_editeur_niveaux::~Tform_editeur_niveaux() = default;
+LevelEditor::~LevelEditor() = default;
 
-QString Tform_editeur_niveaux::texte(int n) const {
-    return contexte.text(n);
+QString LevelEditor::text(int n) const {
+    return context.text(n);
 }
 
-QString Tform_editeur_niveaux::dossier_appli() const {
-    return contexte.folder();
+QString LevelEditor::app_folder() const {
+    return context.folder();
 }
 
-QByteArray Tform_editeur_niveaux::entete() const {
-    return !contexte.personal_header.isEmpty() ? contexte.personal_header
+QByteArray LevelEditor::file_header() const {
+    return !context.personal_header.isEmpty() ? context.personal_header
                                                : QByteArray("Niveaux persos - Glouto 2005 - ");
 }
 
-void Tform_editeur_niveaux::message(int n) const {
-    message(texte(n));
+void LevelEditor::message(int n) const {
+    message(text(n));
 }
 
-void Tform_editeur_niveaux::message(const QString& texte_message) const {
-    toolkit::message_standard(const_cast<Tform_editeur_niveaux*>(this), texte_message, texte(29),
-                              toolkit::StyleMessage::Information);
+void LevelEditor::message(const QString& message_text) const {
+    toolkit::show_message(const_cast<LevelEditor*>(this), message_text, text(29),
+                              toolkit::MessageStyle::Information);
 }
 
-void Tform_editeur_niveaux::enregistrer_type_niv() {
+void LevelEditor::register_level_type() {
     // Only the game run from the build folder of its player registers
     // itself: an installed game comes with its own desktop entry and type,
     // and a window built over another application folder (a test's) leaves
     // the desktop alone.
-    if (contexte.app_folder.isEmpty() ||
-        QDir(contexte.app_folder) != QDir(QCoreApplication::applicationDirPath()) ||
-        !player_files::in_app_folder(contexte.app_folder)) {
+    if (context.app_folder.isEmpty() ||
+        QDir(context.app_folder) != QDir(QCoreApplication::applicationDirPath()) ||
+        !player_files::in_app_folder(context.app_folder)) {
         return;
     }
     file_association::registerLevelType(file_association::dataHome(),
-                                        QCoreApplication::applicationFilePath(), texte(103));
+                                        QCoreApplication::applicationFilePath(), text(103));
 }
 
-void Tform_editeur_niveaux::appliquer_textes() {
-    if (!contexte.texts || contexte.texts().isEmpty()) {
+void LevelEditor::apply_texts() {
+    if (!context.texts || context.texts().isEmpty()) {
         return;
     }
-    Ui::Tform_editeur_niveaux& f = *ui;
-    setWindowTitle(texte(21));
-    f.btn_parcourir->setText(texte(10) + QStringLiteral("..."));
-    f.btn_new_file->setText(texte(11) + QStringLiteral("..."));
-    f.label_fichier->setText(texte(12));
-    f.label_image_utilisee->setText(texte(13));
-    f.label_symetrie->setText(texte(14));
-    f.check_verticale->setText(texte(15));
-    f.check_horizontale->setText(texte(16));
-    mot_niveau = texte(17);
-    f.BitBtn_enregistrer->setText(texte(18));
-    f.BitBtn_supprimer->setText(texte(19));
-    f.BitBtn_nouveau->setText(texte(11));
-    f.btn_charger->setText(texte(20) + QStringLiteral("..."));
-    f.btn_undo->setText(texte(TEXT_UNDO));
-    f.btn_redo->setText(texte(TEXT_REDO));
-    f.btn_test_play->setText(texte(TEXT_TEST_PLAY));
+    Ui::LevelEditor& f = *ui;
+    setWindowTitle(text(21));
+    f.btn_browse->setText(text(10) + QStringLiteral("..."));
+    f.btn_new_file->setText(text(11) + QStringLiteral("..."));
+    f.label_file->setText(text(12));
+    f.label_chosen_picture->setText(text(13));
+    f.label_symmetry->setText(text(14));
+    f.check_vertical->setText(text(15));
+    f.check_horizontal->setText(text(16));
+    level_word = text(17);
+    f.BitBtn_save->setText(text(18));
+    f.BitBtn_delete->setText(text(19));
+    f.BitBtn_new->setText(text(11));
+    f.btn_load->setText(text(20) + QStringLiteral("..."));
+    f.btn_undo->setText(text(TEXT_UNDO));
+    f.btn_redo->setText(text(TEXT_REDO));
+    f.btn_test_play->setText(text(TEXT_TEST_PLAY));
     for (int code = 0; code < 12; ++code) {
-        f.ChooseImg1->noms[code] = texte(41 + code);
+        f.picture_chooser->names[code] = text(41 + code);
     }
-    f.ChooseImg1->update();
-    for (int i = 0; i < f.liste_niveaux->count(); ++i) {
-        f.liste_niveaux->setItemText(i, mot_niveau + QLatin1Char(' ') + QString::number(i + 1));
+    f.picture_chooser->update();
+    for (int i = 0; i < f.level_list->count(); ++i) {
+        f.level_list->setItemText(i, level_word + QLatin1Char(' ') + QString::number(i + 1));
     }
-    jeu.texte_message = texte(37).toUtf8();
-    jeu.titre_message = texte(29).toUtf8();
-    rafraichir_label_niveau();
-    rafraichir_nom_fichier();
+    game.message_text = text(37).toUtf8();
+    game.message_title = text(29).toUtf8();
+    refresh_level_label();
+    refresh_file_name();
 }
 
 // ---- Lists and labels ---------------------------------------------------
 
-void Tform_editeur_niveaux::rafraichir_nom_fichier() {
-    ui->label_nom_fichier->setText(nom_fichier_affiche());
+void LevelEditor::refresh_file_name() {
+    ui->label_file_name->setText(shown_file_name());
 }
 
-QString Tform_editeur_niveaux::nom_fichier_affiche() const {
-    if (fichier_courant.isEmpty()) {
-        return QStringLiteral("- ") + texte(22) + QStringLiteral(" -");
+QString LevelEditor::shown_file_name() const {
+    if (current_file.isEmpty()) {
+        return QStringLiteral("- ") + text(22) + QStringLiteral(" -");
     }
-    const QString nom = QFileInfo(fichier_courant).fileName();
-    return nom.size() > 21 ? QStringLiteral("...") + nom.right(22) : nom;
+    const QString name = QFileInfo(current_file).fileName();
+    return name.size() > 21 ? QStringLiteral("...") + name.right(22) : name;
 }
 
-void Tform_editeur_niveaux::rafraichir_label_niveau() {
-    ui->label_niveaux->setText(mot_niveau + QLatin1Char(' ') + QString::number(niveau_courant));
+void LevelEditor::refresh_level_label() {
+    ui->label_level->setText(level_word + QLatin1Char(' ') + QString::number(current_level));
 }
 
-void Tform_editeur_niveaux::remplir_liste(int nombre) {
-    ui->liste_niveaux->clear();
-    for (int n = 1; n <= nombre; ++n) {
-        ui->liste_niveaux->addItem(mot_niveau + QLatin1Char(' ') + QString::number(n));
+void LevelEditor::fill_level_list(int count) {
+    ui->level_list->clear();
+    for (int n = 1; n <= count; ++n) {
+        ui->level_list->addItem(level_word + QLatin1Char(' ') + QString::number(n));
     }
-    ui->liste_niveaux->setCurrentIndex(niveau_courant - 1);
+    ui->level_list->setCurrentIndex(current_level - 1);
 }
 
 // Step shared by a new level and a new file: one more level at the end of
 // the list, shown and not yet in the file.
-void Tform_editeur_niveaux::ajouter_niveau_liste() {
-    niveau_courant = nb_niveaux_editeur + 1;
-    nb_niveaux_editeur = niveau_courant;
-    ui->liste_niveaux->addItem(mot_niveau + QLatin1Char(' ') + QString::number(niveau_courant));
-    ui->liste_niveaux->setCurrentIndex(niveau_courant - 1);
-    rafraichir_label_niveau();
+void LevelEditor::add_level_to_list() {
+    current_level = level_count + 1;
+    level_count = current_level;
+    ui->level_list->addItem(level_word + QLatin1Char(' ') + QString::number(current_level));
+    ui->level_list->setCurrentIndex(current_level - 1);
+    refresh_level_label();
 }
 
 // ---- Opening ------------------------------------------------------------
 
-bool Tform_editeur_niveaux::charger_fichier_editeur(const QString& chemin, bool montrer_message) {
-    const QByteArray lu = charger_texte_niveaux(CLE_NIVEAUX, chemin, entete());
-    if (lu.isEmpty()) {
-        if (montrer_message) {
-            message(QString::fromUtf8(jeu.texte_message));
+bool LevelEditor::load_editor_file(const QString& path, bool show_message) {
+    const QByteArray loaded = load_level_file_text(FILE_KEY_LEVELS, path, file_header());
+    if (loaded.isEmpty()) {
+        if (show_message) {
+            message(QString::fromUtf8(game.message_text));
         }
         return false;
     }
-    texte_fichier = lu;
+    file_text = loaded;
     return true;
 }
 
-bool Tform_editeur_niveaux::read_level(int numero, QList<int16_t>& codes) const {
-    Game essai(nullptr, TAILLE_CASE, ORIGINE_X, ORIGINE_Y, NB_LIGNES, NB_COLONNES);
+bool LevelEditor::read_level(int level_number, QList<int16_t>& codes) const {
+    Game trial_game(nullptr, CELL_SIZE, GRID_ORIGIN_X, GRID_ORIGIN_Y, MAZE_ROWS, MAZE_COLUMNS);
     codes.clear();
-    return essai.lire_niveau(codes, texte_fichier, LIGNES_ENTETE_NIVEAUX_PERSOS, numero);
+    return trial_game.read_level(codes, file_text, PERSONAL_LEVEL_HEADER_LINES, level_number);
 }
 
-void Tform_editeur_niveaux::demande_ouverture(const QString& action, const QStringList& requete) {
-    const bool chargement = action == QStringLiteral("chargement éditeur");
-    QStringList demande = requete;
-    if (chargement) {
-        Save_Fichier conf(CLE_CONF);
-        conf.chemin = player_files::path(dossier_appli(), QStringLiteral("conf.inf"));
-        const auto etat = EtatEditeur::lire_conf(lire_fichier(conf, 0, {}, {}, false, true));
-        demande.clear();
-        if (etat) {
-            demande = {etat->fichier, etat->niveau, etat->symetrie_verticale,
-                       etat->symetrie_horizontale};
+void LevelEditor::handle_open_request(const QString& action, const QStringList& request) {
+    const bool startup_load = action == QStringLiteral("chargement éditeur");
+    QStringList fields = request;
+    if (startup_load) {
+        DataStore conf(FILE_KEY_CONF);
+        conf.path = player_files::path(app_folder(), QStringLiteral("conf.inf"));
+        const auto state = EditorState::read_conf(read_data_file(conf, 0, {}, {}, false, true));
+        fields.clear();
+        if (state) {
+            fields = {state->file, state->level, state->vertical_symmetry,
+                       state->horizontal_symmetry};
         }
     }
-    while (!demande.isEmpty() && demande.size() < 4) {
-        demande << QStringLiteral("1");
+    while (!fields.isEmpty() && fields.size() < 4) {
+        fields << QStringLiteral("1");
     }
 
     // The level asked for, kept within the file; a level that cannot be
     // read makes the file invalid.
     bool ok = false;
     QList<int16_t> codes;
-    uint16_t niveau = 1;
-    if (!demande.isEmpty()) {
-        const QByteArray ancien_texte = texte_fichier;
-        ok = charger_fichier_editeur(demande[0], action == QStringLiteral("open file"));
+    uint16_t level = 1;
+    if (!fields.isEmpty()) {
+        const QByteArray old_text = file_text;
+        ok = load_editor_file(fields[0], action == QStringLiteral("open file"));
         if (ok) {
-            Game essai(nullptr, TAILLE_CASE, ORIGINE_X, ORIGINE_Y, NB_LIGNES, NB_COLONNES);
-            essai.lire_niveau(codes, texte_fichier, LIGNES_ENTETE_NIVEAUX_PERSOS, 1);
-            niveau = static_cast<uint16_t>(
-                std::clamp<int>(demande[1].toInt(), 1, std::max<int>(1, essai.nb_niveaux())));
+            Game trial_game(nullptr, CELL_SIZE, GRID_ORIGIN_X, GRID_ORIGIN_Y, MAZE_ROWS, MAZE_COLUMNS);
+            trial_game.read_level(codes, file_text, PERSONAL_LEVEL_HEADER_LINES, 1);
+            level = static_cast<uint16_t>(
+                std::clamp<int>(fields[1].toInt(), 1, std::max<int>(1, trial_game.level_count())));
             codes.clear();
-            ok = jeu.lire_niveau(codes, texte_fichier, LIGNES_ENTETE_NIVEAUX_PERSOS, niveau);
+            ok = game.read_level(codes, file_text, PERSONAL_LEVEL_HEADER_LINES, level);
             if (!ok) {
-                texte_fichier = ancien_texte;
-                if (!chargement) {
-                    message(QString::fromUtf8(jeu.texte_message));
+                file_text = old_text;
+                if (!startup_load) {
+                    message(QString::fromUtf8(game.message_text));
                 }
             }
         }
@@ -306,288 +306,288 @@ void Tform_editeur_niveaux::demande_ouverture(const QString& action, const QStri
 
     if (ok) {
         // Kept whole, so the next start finds the file from any folder.
-        fichier_courant = QFileInfo(demande[0]).absoluteFilePath();
-    } else if (chargement) {
-        fichier_courant.clear();
+        current_file = QFileInfo(fields[0]).absoluteFilePath();
+    } else if (startup_load) {
+        current_file.clear();
     }
-    rafraichir_nom_fichier();
+    refresh_file_name();
 
     if (ok) {
-        niveau_courant = niveau;
-    } else if (chargement) {
-        niveau_courant = 1;
-        nb_niveaux_editeur = 1;
-        niveau_en_attente = 0;
-        remplir_liste(1);
+        current_level = level;
+    } else if (startup_load) {
+        current_level = 1;
+        level_count = 1;
+        level_pending = 0;
+        fill_level_list(1);
     }
-    rafraichir_label_niveau();
+    refresh_level_label();
 
     if (ok) {
-        if (demande[2] == QStringLiteral("0")) {
-            ui->check_verticale->setChecked(false);
+        if (fields[2] == QStringLiteral("0")) {
+            ui->check_vertical->setChecked(false);
         }
-        if (demande[3] == QStringLiteral("0")) {
-            ui->check_horizontale->setChecked(false);
+        if (fields[3] == QStringLiteral("0")) {
+            ui->check_horizontal->setChecked(false);
         }
-        grille.charger(codes);
-        grille.marquer_enregistre();
-        grille.clear_history();
+        grid.load(codes);
+        grid.mark_saved();
+        grid.clear_history();
         flag_cells({});
-        niveau_en_attente = 0;
-        nb_niveaux_editeur = jeu.nb_niveaux();
+        level_pending = 0;
+        level_count = game.level_count();
         if (action != QStringLiteral("load level")) {
-            remplir_liste(nb_niveaux_editeur);
+            fill_level_list(level_count);
         }
-        ui->btn_charger->setEnabled(true);
-        redessiner_cases();
-    } else if (chargement) {
-        ui->btn_charger->setEnabled(false);
+        ui->btn_load->setEnabled(true);
+        redraw_cells();
+    } else if (startup_load) {
+        ui->btn_load->setEnabled(false);
     }
     // The list always shows the level on the grid.
-    ui->liste_niveaux->setCurrentIndex(niveau_courant - 1);
+    ui->level_list->setCurrentIndex(current_level - 1);
     refresh_history_buttons();
 }
 
 // ---- Commands -----------------------------------------------------------
 
-bool Tform_editeur_niveaux::question_enregistrer() {
-    if (!modifie()) {
+bool LevelEditor::maybe_save() {
+    if (!is_modified()) {
         return true;
     }
-    const QString reponse = poser_question(texte(26), texte(25));
-    if (reponse == QStringLiteral("oui")) {
-        enregistrement_silencieux = 1;
-        return enregistrer_niveau();
+    const QString answer = ask_question(text(26), text(25));
+    if (answer == QStringLiteral("oui")) {
+        silent_save = 1;
+        return save_level();
     }
-    return reponse == QStringLiteral("non");
+    return answer == QStringLiteral("non");
 }
 
-bool Tform_editeur_niveaux::enregistrer_niveau() {
-    const bool silencieux = enregistrement_silencieux != 0;
-    enregistrement_silencieux = 0;
+bool LevelEditor::save_level() {
+    const bool silent = silent_save != 0;
+    silent_save = 0;
     if (refuse_unplayable()) {
         return false;
     }
-    const bool nouveau = fichier_courant.isEmpty();
-    QString chemin = fichier_courant;
-    if (nouveau) {
-        chemin = choisir_fichier_enregistrer();
-        if (chemin.isEmpty()) {
+    const bool untitled = current_file.isEmpty();
+    QString path = current_file;
+    if (untitled) {
+        path = choose_file_to_save();
+        if (path.isEmpty()) {
             return false;
         }
-        chemin = QFileInfo(chemin).absoluteFilePath();
+        path = QFileInfo(path).absoluteFilePath();
     }
-    const QByteArray bloc = bloc_niveau(grille.cases);
-    QByteArray texte_ecrit;
-    if (nouveau) {
-        texte_ecrit = texte_nouveau_fichier(entete(), bloc);
-    } else if (niveau_en_attente) {
-        texte_ecrit = texte_ajouter_niveau(texte_fichier, bloc);
+    const QByteArray block = level_block(grid.cells);
+    QByteArray written_text;
+    if (untitled) {
+        written_text = new_level_file_text(file_header(), block);
+    } else if (level_pending) {
+        written_text = text_with_level_appended(file_text, block);
     } else {
-        texte_ecrit = texte_remplacer_niveau(texte_fichier, niveau_courant, bloc);
+        written_text = text_with_level_replaced(file_text, current_level, block);
     }
-    Save_Fichier fichier(CLE_NIVEAUX);
-    fichier.chemin = chemin;
-    fichier.reports_own_failure = true;
+    DataStore file(FILE_KEY_LEVELS);
+    file.path = path;
+    file.reports_own_failure = true;
     // The messages are shown here rather than by the store, which shows
     // nothing unless the window layer gave it its services. A failure is
     // always told: the editor then stays as it was, changes and all.
-    if (!ecrire_fichier(fichier, texte_ecrit, 0, false)) {
-        toolkit::message_standard(this, texte(39), texte(40), toolkit::StyleMessage::Erreur);
+    if (!write_data_file(file, written_text, 0, false)) {
+        toolkit::show_message(this, text(39), text(40), toolkit::MessageStyle::Error);
         return false;
     }
-    if (!silencieux) {
+    if (!silent) {
         message(38);
     }
-    fichier_courant = chemin;
-    rafraichir_nom_fichier();
-    texte_fichier = texte_ecrit;
-    niveau_en_attente = 0;
-    grille.marquer_enregistre();
-    ui->btn_charger->setEnabled(true);
+    current_file = path;
+    refresh_file_name();
+    file_text = written_text;
+    level_pending = 0;
+    grid.mark_saved();
+    ui->btn_load->setEnabled(true);
     // The set joins the recent level files, so it can be played at once.
-    recent_files::add(dossier_appli(), fichier_courant);
+    recent_files::add(app_folder(), current_file);
     return true;
 }
 
-void Tform_editeur_niveaux::nouveau_niveau() {
-    if (niveau_en_attente) {
+void LevelEditor::new_level() {
+    if (level_pending) {
         message(30);
         return;
     }
-    if (!question_enregistrer()) {
+    if (!maybe_save()) {
         return;
     }
-    grille.vider();
-    grille.clear_history();
+    grid.clear();
+    grid.clear_history();
     flag_cells({});
-    redessiner_cases();
-    if (!fichier_courant.isEmpty()) {
-        ajouter_niveau_liste();
-        niveau_en_attente = 1;
+    redraw_cells();
+    if (!current_file.isEmpty()) {
+        add_level_to_list();
+        level_pending = 1;
     }
-    grille.marquer_enregistre();
+    grid.mark_saved();
     refresh_history_buttons();
 }
 
-void Tform_editeur_niveaux::supprimer_niveau() {
-    if (fichier_courant.isEmpty()) {
+void LevelEditor::delete_level() {
+    if (current_file.isEmpty()) {
         message(33);
         return;
     }
-    if (nb_niveaux_editeur <= 1) {
+    if (level_count <= 1) {
         message(31);
         return;
     }
     const QString question =
-        end_sentence(texte(32) + QLatin1Char(' ') + QString::number(niveau_courant),
-                     QLatin1Char('?'), contexte.language());
-    if (poser_question(question, texte(25)) != QStringLiteral("oui")) {
+        end_sentence(text(32) + QLatin1Char(' ') + QString::number(current_level),
+                     QLatin1Char('?'), context.language());
+    if (ask_question(question, text(25)) != QStringLiteral("oui")) {
         return;
     }
-    if (!niveau_en_attente) {
-        const QByteArray texte_ecrit = texte_supprimer_niveau(texte_fichier, niveau_courant);
-        Save_Fichier fichier(CLE_NIVEAUX);
-        fichier.chemin = fichier_courant;
-        fichier.reports_own_failure = true;
-        if (!ecrire_fichier(fichier, texte_ecrit, 0, false)) {
-            toolkit::message_standard(this, texte(39), texte(40), toolkit::StyleMessage::Erreur);
+    if (!level_pending) {
+        const QByteArray written_text = text_with_level_deleted(file_text, current_level);
+        DataStore file(FILE_KEY_LEVELS);
+        file.path = current_file;
+        file.reports_own_failure = true;
+        if (!write_data_file(file, written_text, 0, false)) {
+            toolkit::show_message(this, text(39), text(40), toolkit::MessageStyle::Error);
             return;
         }
-        texte_fichier = texte_ecrit;
+        file_text = written_text;
     }
-    niveau_en_attente = 0;
-    --nb_niveaux_editeur;
-    niveau_courant = std::min(niveau_courant, nb_niveaux_editeur);
-    remplir_liste(nb_niveaux_editeur);
-    demande_ouverture(QStringLiteral("load level"),
-                      {fichier_courant, QString::number(niveau_courant), QStringLiteral("1"),
+    level_pending = 0;
+    --level_count;
+    current_level = std::min(current_level, level_count);
+    fill_level_list(level_count);
+    handle_open_request(QStringLiteral("load level"),
+                      {current_file, QString::number(current_level), QStringLiteral("1"),
                        QStringLiteral("1")});
     ui->PaintBox1->update();
 }
 
-void Tform_editeur_niveaux::charger_niveau() {
-    const int numero = ui->liste_niveaux->currentIndex() + 1;
-    if (fichier_courant.isEmpty() || numero < 1) {
+void LevelEditor::load_level() {
+    const int level_number = ui->level_list->currentIndex() + 1;
+    if (current_file.isEmpty() || level_number < 1) {
         return;
     }
     // Whatever stops the load below, the list goes back to the level shown.
-    const auto revenir = [this] { ui->liste_niveaux->setCurrentIndex(niveau_courant - 1); };
-    if (numero == niveau_courant) {
-        message(texte(27) + QLatin1Char(' ') + QString::number(niveau_courant) + QLatin1Char(' ') +
-                texte(28));
+    const auto restore_selection = [this] { ui->level_list->setCurrentIndex(current_level - 1); };
+    if (level_number == current_level) {
+        message(text(27) + QLatin1Char(' ') + QString::number(current_level) + QLatin1Char(' ') +
+                text(28));
         return;
     }
-    if (!question_enregistrer()) {
-        revenir();
+    if (!maybe_save()) {
+        restore_selection();
         return;
     }
     QList<int16_t> codes;
-    if (!read_level(numero, codes)) {
-        message(QString::fromUtf8(jeu.texte_message));
-        revenir();
+    if (!read_level(level_number, codes)) {
+        message(QString::fromUtf8(game.message_text));
+        restore_selection();
         return;
     }
-    if (niveau_en_attente) {
-        ui->liste_niveaux->removeItem(niveau_courant - 1);
-        niveau_en_attente = 0;
+    if (level_pending) {
+        ui->level_list->removeItem(current_level - 1);
+        level_pending = 0;
     }
-    demande_ouverture(QStringLiteral("load level"), {fichier_courant, QString::number(numero),
+    handle_open_request(QStringLiteral("load level"), {current_file, QString::number(level_number),
                                                      QStringLiteral("1"), QStringLiteral("1")});
-    redessiner_cases();
+    redraw_cells();
 }
 
-void Tform_editeur_niveaux::ouvrir_fichier() {
-    if (!question_enregistrer()) {
+void LevelEditor::open_file() {
+    if (!maybe_save()) {
         return;
     }
     activateWindow();
-    const QString chemin = choisir_fichier_ouvrir();
-    if (chemin.isEmpty()) {
+    const QString path = choose_file_to_open();
+    if (path.isEmpty()) {
         return;
     }
-    demande_ouverture(QStringLiteral("open file"),
-                      {chemin, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
-    redessiner_cases();
+    handle_open_request(QStringLiteral("open file"),
+                      {path, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+    redraw_cells();
 }
 
-void Tform_editeur_niveaux::nouveau_fichier() {
-    if (!question_enregistrer()) {
+void LevelEditor::new_file() {
+    if (!maybe_save()) {
         return;
     }
-    fichier_courant.clear();
-    rafraichir_nom_fichier();
-    grille.vider();
-    grille.clear_history();
+    current_file.clear();
+    refresh_file_name();
+    grid.clear();
+    grid.clear_history();
     flag_cells({});
-    redessiner_cases();
-    niveau_en_attente = 0;
-    niveau_courant = 0;
-    nb_niveaux_editeur = 0;
-    ui->liste_niveaux->clear();
-    ajouter_niveau_liste();
-    grille.marquer_enregistre();
-    ui->btn_charger->setEnabled(false);
-    texte_fichier.clear();
+    redraw_cells();
+    level_pending = 0;
+    current_level = 0;
+    level_count = 0;
+    ui->level_list->clear();
+    add_level_to_list();
+    grid.mark_saved();
+    ui->btn_load->setEnabled(false);
+    file_text.clear();
     refresh_history_buttons();
 }
 
-void Tform_editeur_niveaux::sauver_etat_editeur() {
-    EtatEditeur etat;
+void LevelEditor::save_editor_state() {
+    EditorState state;
     // An empty line would vanish when the file is read back and shift the
     // main window's lines: an untitled set is written as "-", a path that
     // fails to open.
-    etat.fichier = fichier_courant.isEmpty() ? QStringLiteral("-") : fichier_courant;
-    const int niveau = niveau_en_attente ? niveau_courant - 1 : niveau_courant;
-    etat.niveau = QString::number(std::max(1, niveau));
-    etat.symetrie_verticale =
-        ui->check_verticale->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    etat.symetrie_horizontale =
-        ui->check_horizontale->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    Save_Fichier conf(CLE_CONF);
-    conf.chemin = player_files::path(dossier_appli(), QStringLiteral("conf.inf"));
-    ecrire_fichier(conf, etat.texte_conf(), 0, false);
+    state.file = current_file.isEmpty() ? QStringLiteral("-") : current_file;
+    const int level = level_pending ? current_level - 1 : current_level;
+    state.level = QString::number(std::max(1, level));
+    state.vertical_symmetry =
+        ui->check_vertical->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    state.horizontal_symmetry =
+        ui->check_horizontal->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    DataStore conf(FILE_KEY_CONF);
+    conf.path = player_files::path(app_folder(), QStringLiteral("conf.inf"));
+    write_data_file(conf, state.conf_text(), 0, false);
 }
 
 // ---- Window -------------------------------------------------------------
 
-void Tform_editeur_niveaux::showEvent(QShowEvent* event) {
-    if (!deja_montre) {
+void LevelEditor::showEvent(QShowEvent* event) {
+    if (!already_shown) {
         // The file named on the command line is open already.
-        if (contexte.command_line_file.isEmpty()) {
-            demande_ouverture(QStringLiteral("chargement éditeur"));
+        if (context.command_line_file.isEmpty()) {
+            handle_open_request(QStringLiteral("chargement éditeur"));
         }
-        deja_montre = true;
-        redessiner_cases();
-    } else if (!fichier_courant.isEmpty()) {
-        const QByteArray relu = charger_texte_niveaux(CLE_NIVEAUX, fichier_courant, entete());
-        if (!relu.isEmpty()) {
-            texte_fichier = relu;
+        already_shown = true;
+        redraw_cells();
+    } else if (!current_file.isEmpty()) {
+        const QByteArray reread = load_level_file_text(FILE_KEY_LEVELS, current_file, file_header());
+        if (!reread.isEmpty()) {
+            file_text = reread;
         }
     }
     QDialog::showEvent(event);
 }
 
-void Tform_editeur_niveaux::done(int resultat) {
+void LevelEditor::done(int result_code) {
     if (test_play_requested) {
         // The window comes back as it is once the test game ends.
         test_play_requested = false;
-        peinture = 0;
-        ui->ChooseImg1->Tempo();
+        painting = 0;
+        ui->picture_chooser->fold();
         QDialog::done(TEST_PLAY);
         return;
     }
-    if (!question_enregistrer()) {
+    if (!maybe_save()) {
         return;
     }
-    sauver_etat_editeur();
+    save_editor_state();
     // Changes not saved are dropped: the next show starts from the copy.
-    grille.cases = grille.copie;
-    grille.clear_history();
+    grid.cells = grid.saved_cells;
+    grid.clear_history();
     flag_cells({});
     refresh_history_buttons();
-    redessiner_cases();
-    peinture = 0;
-    ui->ChooseImg1->Tempo();
-    QDialog::done(resultat);
+    redraw_cells();
+    painting = 0;
+    ui->picture_chooser->fold();
+    QDialog::done(result_code);
 }

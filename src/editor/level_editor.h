@@ -2,8 +2,8 @@
 // The level editor: one level of one personal level file at a time, painted
 // cell by cell with the mouse on a 27 x 17 grid of 26-pixel cells (top-left
 // cell at pixel 24, 85 of the window), with optional mirror symmetry. The
-// editing state lives in GrilleEditeur, the file text rules in
-// levels/fichier_niveaux.h, the state kept between runs in EtatEditeur.
+// editing state lives in EditorGrid, the file text rules in
+// levels/level_file.h, the state kept between runs in EditorState.
 //
 // The questions, the file dialogs and the modal run at start-up go through
 // replaceable functions so that tests can answer them.
@@ -32,42 +32,42 @@
 #include "levels/game.h"
 
 namespace Ui {
-class Tform_editeur_niveaux;
+class LevelEditor;
 }
 
-class Tform_editeur_niveaux : public QDialog {
+class LevelEditor : public QDialog {
     Q_OBJECT
 
 public:
     // Pixel of the window where the grid's top-left cell starts.
-    static constexpr int ORIGINE_X = 24;
-    static constexpr int ORIGINE_Y = 85;
+    static constexpr int GRID_ORIGIN_X = 24;
+    static constexpr int GRID_ORIGIN_Y = 85;
     // Result of exec() when the player asked to try the level.
     static constexpr int TEST_PLAY = 2;
     static constexpr int TEXT_UNDO = 143;
     static constexpr int TEXT_REDO = 144;
     static constexpr int TEXT_TEST_PLAY = 145;
 
-    explicit Tform_editeur_niveaux(const EditorContext& contexte = {}, QWidget* parent = nullptr);
-    ~Tform_editeur_niveaux() override;
+    explicit LevelEditor(const EditorContext& context = {}, QWidget* parent = nullptr);
+    ~LevelEditor() override;
 
-    void appliquer_textes();
+    void apply_texts();
 
     // Actions "chargement éditeur", "open file" and "load level"; the
     // request is path, level, vertical and horizontal symmetry ("0" or "1").
-    void demande_ouverture(const QString& action, const QStringList& requete = {});
-    bool charger_fichier_editeur(const QString& chemin, bool montrer_message);
+    void handle_open_request(const QString& action, const QStringList& request = {});
+    bool load_editor_file(const QString& path, bool show_message);
     // false when the action must not go on: the user cancelled, or asked
     // to save and the save did not happen.
-    bool question_enregistrer();
+    bool maybe_save();
     // true when the level is in its file.
-    bool enregistrer_niveau();
-    void nouveau_niveau();
-    void supprimer_niveau();
-    void charger_niveau();
-    void ouvrir_fichier();
-    void nouveau_fichier();
-    void sauver_etat_editeur();
+    bool save_level();
+    void new_level();
+    void delete_level();
+    void load_level();
+    void open_file();
+    void new_file();
+    void save_editor_state();
 
     void undo();
     void redo();
@@ -78,71 +78,71 @@ public:
     const QList<QPoint>& flagged_cells() const { return flagged; }
 
     // Pixel (x, y) of the window: paints the cell under it and its mirrors.
-    void dessiner_case(int x, int y, int16_t code);
-    void redessiner_cases();
-    QString nom_fichier_affiche() const;
+    void draw_cell(int x, int y, int16_t code);
+    void redraw_cells();
+    QString shown_file_name() const;
 
-    Ui::Tform_editeur_niveaux* form() const { return ui.get(); }
+    Ui::LevelEditor* form() const { return ui.get(); }
 
     // Answer of a yes/no/cancel question: "oui", "non" or "annuler".
-    std::function<QString(const QString& question, const QString& titre)> poser_question;
+    std::function<QString(const QString& question, const QString& title)> ask_question;
     // The path chosen in a file dialog, empty when cancelled.
-    std::function<QString()> choisir_fichier_ouvrir;
-    std::function<QString()> choisir_fichier_enregistrer;
+    std::function<QString()> choose_file_to_open;
+    std::function<QString()> choose_file_to_save;
 
-    Game jeu;
-    GrilleEditeur grille;
-    QString fichier_courant;
-    QByteArray texte_fichier;
-    uint16_t niveau_courant = 1;
-    uint16_t nb_niveaux_editeur = 1;
-    uint16_t niveau_en_attente = 0;
-    uint16_t enregistrement_silencieux = 0;
-    uint16_t peinture = 0;
-    Qt::MouseButton bouton_peinture = Qt::LeftButton;
-    QString mot_niveau = QStringLiteral("Niveau");
-    QImage img_mem;
-    bool modifie() const { return grille.modifie(); }
+    Game game;
+    EditorGrid grid;
+    QString current_file;
+    QByteArray file_text;
+    uint16_t current_level = 1;
+    uint16_t level_count = 1;
+    uint16_t level_pending = 0;
+    uint16_t silent_save = 0;
+    uint16_t painting = 0;
+    Qt::MouseButton painting_button = Qt::LeftButton;
+    QString level_word = QStringLiteral("Niveau");
+    QImage offscreen_image;
+    bool is_modified() const { return grid.is_modified(); }
 
-    void done(int resultat) override;
+    void done(int result_code) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* objet, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static bool dans_grille(int x, int y);
-    QString texte(int n) const;
-    QString dossier_appli() const;
+    static bool in_grid(int x, int y);
+    QString text(int n) const;
+    QString app_folder() const;
     // Line 0 of the personal level files written and read.
-    QByteArray entete() const;
+    QByteArray file_header() const;
     void message(int n) const;
-    void message(const QString& texte_message) const;
-    void rafraichir_nom_fichier();
-    void rafraichir_label_niveau();
-    void remplir_liste(int nombre);
-    void ajouter_niveau_liste();
-    void dessiner_tuile(int ligne, int colonne);
-    void dessiner_lignes_grille();
-    void peindre_sous(int x, int y);
-    void effacer_survols();
+    void message(const QString& message_text) const;
+    void refresh_file_name();
+    void refresh_level_label();
+    void fill_level_list(int count);
+    void add_level_to_list();
+    void draw_tile(int row, int column);
+    void draw_grid_lines();
+    void paint_at(int x, int y);
+    void clear_hovers();
     void PaintBox1Paint(QPainter& p);
-    void enregistrer_type_niv();
+    void register_level_type();
     void flag_cells(const QList<QPoint>& cells);
     void refresh_history_buttons();
-    void walk_history(bool (GrilleEditeur::*step)());
+    void walk_history(bool (EditorGrid::*step)());
     // Frames the cells at fault and tells why when the level on the grid
     // breaks a playability rule (true); otherwise clears the frames.
     bool refuse_unplayable();
-    // Level `numero` of the current file's text; false when it cannot be read.
-    bool read_level(int numero, QList<int16_t>& codes) const;
+    // Level `level_number` of the current file's text; false when it cannot be read.
+    bool read_level(int level_number, QList<int16_t>& codes) const;
 
-    std::unique_ptr<Ui::Tform_editeur_niveaux> ui;
-    EditorContext contexte;
-    std::array<QPixmap, 12> tuiles;
-    bool deja_montre = false;
+    std::unique_ptr<Ui::LevelEditor> ui;
+    EditorContext context;
+    std::array<QPixmap, 12> tiles;
+    bool already_shown = false;
     bool test_play_requested = false;
     QList<QPoint> flagged;
 };
 
-extern Tform_editeur_niveaux* form_editeur_niveaux;
+extern LevelEditor* level_editor;

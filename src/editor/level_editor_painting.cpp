@@ -12,64 +12,64 @@
 
 namespace {
 
-constexpr int HAUTEUR_BANDE = 64;
+constexpr int TOOLBAR_HEIGHT = 64;
 
 }  // namespace
 
-bool Tform_editeur_niveaux::dans_grille(int x, int y) {
-    return x >= ORIGINE_X && x < ORIGINE_X + NB_COLONNES * TAILLE_CASE && y >= ORIGINE_Y &&
-           y < ORIGINE_Y + NB_LIGNES * TAILLE_CASE;
+bool LevelEditor::in_grid(int x, int y) {
+    return x >= GRID_ORIGIN_X && x < GRID_ORIGIN_X + MAZE_COLUMNS * CELL_SIZE && y >= GRID_ORIGIN_Y &&
+           y < GRID_ORIGIN_Y + MAZE_ROWS * CELL_SIZE;
 }
 
 // The palette and the picture buttons cannot tell by themselves that the
 // mouse has left them for the window's background.
-void Tform_editeur_niveaux::effacer_survols() {
-    if (ui->ChooseImg1->survole) {
-        ui->ChooseImg1->initColor();
+void LevelEditor::clear_hovers() {
+    if (ui->picture_chooser->hovered) {
+        ui->picture_chooser->initColor();
     }
-    for (TBitBtn_img* b :
-         {ui->btn_parcourir, ui->btn_new_file, ui->BitBtn_enregistrer, ui->BitBtn_supprimer,
-          ui->BitBtn_nouveau, ui->btn_undo, ui->btn_redo, ui->btn_test_play}) {
-        if (b->survole) {
+    for (PictureButton* b :
+         {ui->btn_browse, ui->btn_new_file, ui->BitBtn_save, ui->BitBtn_delete,
+          ui->BitBtn_new, ui->btn_undo, ui->btn_redo, ui->btn_test_play}) {
+        if (b->hovered) {
             b->initColor();
         }
     }
 }
 
-bool Tform_editeur_niveaux::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == ui->PaintBox1 || objet == ui->Panel1) {
+bool LevelEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->PaintBox1 || watched == ui->Panel1) {
         switch (event->type()) {
             case QEvent::MouseButtonPress: {
-                ui->ChooseImg1->Tempo();
-                const auto* souris = static_cast<QMouseEvent*>(event);
-                const QPoint p = souris->position().toPoint();
-                if (objet == ui->PaintBox1 && dans_grille(p.x(), p.y())) {
-                    if (!peinture) {
+                ui->picture_chooser->fold();
+                const auto* mouse_event = static_cast<QMouseEvent*>(event);
+                const QPoint p = mouse_event->position().toPoint();
+                if (watched == ui->PaintBox1 && in_grid(p.x(), p.y())) {
+                    if (!painting) {
                         flag_cells({});
-                        grille.begin_stroke();
+                        grid.begin_stroke();
                     }
-                    peinture = 1;
-                    bouton_peinture = souris->button();
-                    peindre_sous(p.x(), p.y());
+                    painting = 1;
+                    painting_button = mouse_event->button();
+                    paint_at(p.x(), p.y());
                 }
-                return objet == ui->PaintBox1;
+                return watched == ui->PaintBox1;
             }
             case QEvent::MouseMove: {
                 const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-                effacer_survols();
-                if (objet == ui->PaintBox1) {
-                    ui->PaintBox1->setCursor(dans_grille(p.x(), p.y()) ? Qt::CrossCursor
+                clear_hovers();
+                if (watched == ui->PaintBox1) {
+                    ui->PaintBox1->setCursor(in_grid(p.x(), p.y()) ? Qt::CrossCursor
                                                                        : Qt::ArrowCursor);
-                    if (peinture) {
-                        peindre_sous(p.x(), p.y());
+                    if (painting) {
+                        paint_at(p.x(), p.y());
                     }
                 }
                 return false;
             }
             case QEvent::MouseButtonRelease:
-                if (peinture) {
-                    peinture = 0;
-                    grille.end_stroke();
+                if (painting) {
+                    painting = 0;
+                    grid.end_stroke();
                     refresh_history_buttons();
                 }
                 return false;
@@ -77,84 +77,84 @@ bool Tform_editeur_niveaux::eventFilter(QObject* objet, QEvent* event) {
                 break;
         }
     }
-    return QDialog::eventFilter(objet, event);
+    return QDialog::eventFilter(watched, event);
 }
 
-void Tform_editeur_niveaux::peindre_sous(int x, int y) {
-    dessiner_case(x, y, static_cast<int16_t>(ui->ChooseImg1->index_choisi));
+void LevelEditor::paint_at(int x, int y) {
+    draw_cell(x, y, static_cast<int16_t>(ui->picture_chooser->chosen_index));
 }
 
-void Tform_editeur_niveaux::dessiner_case(int x, int y, int16_t code) {
-    if (!dans_grille(x, y)) {
+void LevelEditor::draw_cell(int x, int y, int16_t code) {
+    if (!in_grid(x, y)) {
         return;
     }
-    if (bouton_peinture == Qt::RightButton) {
+    if (painting_button == Qt::RightButton) {
         code = 0;
     }
-    const QList<QPoint> cases =
-        grille.peindre(jeu.y_vers_ligne(y), jeu.x_vers_colonne(x), code,
-                       ui->check_verticale->isChecked(), ui->check_horizontale->isChecked());
-    for (const QPoint& c : cases) {
-        dessiner_tuile(c.y(), c.x());
+    const QList<QPoint> cells =
+        grid.paint(game.y_to_row(y), game.x_to_column(x), code,
+                       ui->check_vertical->isChecked(), ui->check_horizontal->isChecked());
+    for (const QPoint& c : cells) {
+        draw_tile(c.y(), c.x());
     }
 }
 
-void Tform_editeur_niveaux::dessiner_tuile(int ligne, int colonne) {
-    const int16_t code = grille.cases[ligne][colonne];
-    const int x = jeu.colonne_vers_x(colonne);
-    const int y = jeu.ligne_vers_y(ligne);
-    if (code >= 0 && code < 12 && !tuiles[code].isNull()) {
-        jeu.draw(x, y, tuiles[code]);
+void LevelEditor::draw_tile(int row, int column) {
+    const int16_t code = grid.cells[row][column];
+    const int x = game.column_to_x(column);
+    const int y = game.row_to_y(row);
+    if (code >= 0 && code < 12 && !tiles[code].isNull()) {
+        game.draw(x, y, tiles[code]);
     } else {
-        QPainter(&img_mem).fillRect(x, y, TAILLE_CASE, TAILLE_CASE, Qt::black);
+        QPainter(&offscreen_image).fillRect(x, y, CELL_SIZE, CELL_SIZE, Qt::black);
     }
-    ui->PaintBox1->update(x, y, TAILLE_CASE, TAILLE_CASE);
+    ui->PaintBox1->update(x, y, CELL_SIZE, CELL_SIZE);
 }
 
-void Tform_editeur_niveaux::redessiner_cases() {
-    for (int ligne = 0; ligne < NB_LIGNES; ++ligne) {
-        for (int colonne = 0; colonne < NB_COLONNES; ++colonne) {
-            dessiner_tuile(ligne, colonne);
+void LevelEditor::redraw_cells() {
+    for (int row = 0; row < MAZE_ROWS; ++row) {
+        for (int column = 0; column < MAZE_COLUMNS; ++column) {
+            draw_tile(row, column);
         }
     }
 }
 
-void Tform_editeur_niveaux::dessiner_lignes_grille() {
-    QPainter p(&img_mem);
+void LevelEditor::draw_grid_lines() {
+    QPainter p(&offscreen_image);
     p.setPen(QPen(QColor(128, 128, 128), 1));
-    const int droite = ORIGINE_X + NB_COLONNES * TAILLE_CASE;
-    const int bas = ORIGINE_Y + NB_LIGNES * TAILLE_CASE;
-    for (int i = 0; i <= NB_LIGNES; ++i) {
-        p.drawLine(ORIGINE_X, ORIGINE_Y + TAILLE_CASE * i, droite, ORIGINE_Y + TAILLE_CASE * i);
+    const int right = GRID_ORIGIN_X + MAZE_COLUMNS * CELL_SIZE;
+    const int bottom = GRID_ORIGIN_Y + MAZE_ROWS * CELL_SIZE;
+    for (int i = 0; i <= MAZE_ROWS; ++i) {
+        p.drawLine(GRID_ORIGIN_X, GRID_ORIGIN_Y + CELL_SIZE * i, right, GRID_ORIGIN_Y + CELL_SIZE * i);
     }
-    for (int j = 0; j <= NB_COLONNES; ++j) {
-        p.drawLine(ORIGINE_X + TAILLE_CASE * j, ORIGINE_Y, ORIGINE_X + TAILLE_CASE * j, bas);
+    for (int j = 0; j <= MAZE_COLUMNS; ++j) {
+        p.drawLine(GRID_ORIGIN_X + CELL_SIZE * j, GRID_ORIGIN_Y, GRID_ORIGIN_X + CELL_SIZE * j, bottom);
     }
 }
 
-void Tform_editeur_niveaux::PaintBox1Paint(QPainter& p) {
-    p.drawImage(0, 0, img_mem);
-    const int largeur = ui->PaintBox1->width();
-    p.fillRect(0, 0, largeur, HAUTEUR_BANDE, QColor(240, 240, 240));
-    p.fillRect(0, HAUTEUR_BANDE, largeur, 2, Qt::black);
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSize(8);
-    p.setFont(police);
+void LevelEditor::PaintBox1Paint(QPainter& p) {
+    p.drawImage(0, 0, offscreen_image);
+    const int box_width = ui->PaintBox1->width();
+    p.fillRect(0, 0, box_width, TOOLBAR_HEIGHT, QColor(240, 240, 240));
+    p.fillRect(0, TOOLBAR_HEIGHT, box_width, 2, Qt::black);
+    QFont ruler_font(QStringLiteral("Arial"));
+    ruler_font.setPointSize(8);
+    p.setFont(ruler_font);
     p.setPen(Qt::black);
     const int ascent = p.fontMetrics().ascent();
-    for (int ligne = 1; ligne <= NB_LIGNES; ++ligne) {
-        p.drawText(ligne < 10 ? 15 : 9, ORIGINE_Y + TAILLE_CASE * (ligne - 1) + 8 + ascent,
-                   QString::number(ligne));
+    for (int row = 1; row <= MAZE_ROWS; ++row) {
+        p.drawText(row < 10 ? 15 : 9, GRID_ORIGIN_Y + CELL_SIZE * (row - 1) + 8 + ascent,
+                   QString::number(row));
     }
-    for (int colonne = 1; colonne <= NB_COLONNES; ++colonne) {
-        p.drawText(ORIGINE_X + TAILLE_CASE * (colonne - 1) + (colonne < 10 ? 11 : 8), 70 + ascent,
-                   QString::number(colonne));
+    for (int column = 1; column <= MAZE_COLUMNS; ++column) {
+        p.drawText(GRID_ORIGIN_X + CELL_SIZE * (column - 1) + (column < 10 ? 11 : 8), 70 + ascent,
+                   QString::number(column));
     }
     // Cells at fault after a refused save: a red frame inside the cell.
     p.setPen(QPen(QColor(255, 0, 0), 3));
     p.setBrush(Qt::NoBrush);
     for (const QPoint& cell : flagged) {
-        p.drawRect(jeu.colonne_vers_x(cell.x()) + 2, jeu.ligne_vers_y(cell.y()) + 2,
-                   TAILLE_CASE - 4, TAILLE_CASE - 4);
+        p.drawRect(game.column_to_x(cell.x()) + 2, game.row_to_y(cell.y()) + 2,
+                   CELL_SIZE - 4, CELL_SIZE - 4);
     }
 }

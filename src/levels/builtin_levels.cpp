@@ -4,17 +4,17 @@
 
 namespace {
 
-QByteArray lire_ressource() {
-    QFile fichier(QStringLiteral(":/levels/builtin_levels.txt"));
-    if (!fichier.open(QIODevice::ReadOnly)) {
+QByteArray read_resource() {
+    QFile file(QStringLiteral(":/levels/builtin_levels.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return fichier.readAll();
+    return file.readAll();
 }
 
 }  // namespace
 
-const QByteArray& niveaux_integres() {
-    static const QByteArray texte = lire_ressource();
-    return texte;
+const QByteArray& built_in_levels() {
+    static const QByteArray text = read_resource();
+    return text;
 }

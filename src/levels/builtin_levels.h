@@ -3,4 +3,4 @@
 // built into the executable. Empty if the resource cannot be read.
 #include <QByteArray>
 
-const QByteArray& niveaux_integres();
+const QByteArray& built_in_levels();

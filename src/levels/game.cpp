@@ -7,39 +7,39 @@
 #include <QPixmap>
 #include <utility>
 
-Game::Game(QPaintDevice* surface, uint16_t taille_case, uint16_t origine_x, uint16_t origine_y,
-           uint16_t nb_lignes, uint16_t nb_colonnes, QByteArray separateurs)
+Game::Game(QPaintDevice* surface, uint16_t cell_size, uint16_t origin_x, uint16_t origin_y,
+           uint16_t row_count, uint16_t column_count, QByteArray separators)
     : surface_(surface),
-      taille_case_(taille_case),
-      origine_x_(origine_x),
-      origine_y_(origine_y),
-      nb_lignes_(nb_lignes),
-      nb_colonnes_(nb_colonnes),
-      separateurs_(std::move(separateurs)) {}
+      cell_size_(cell_size),
+      origin_x_(origin_x),
+      origin_y_(origin_y),
+      row_count_(row_count),
+      column_count_(column_count),
+      separators_(std::move(separators)) {}
 
-int16_t Game::x_vers_colonne(int x) const {
-    return static_cast<int16_t>((x - origine_x_) / static_cast<int>(taille_case_));
+int16_t Game::x_to_column(int x) const {
+    return static_cast<int16_t>((x - origin_x_) / static_cast<int>(cell_size_));
 }
 
-int16_t Game::y_vers_ligne(int y) const {
-    return static_cast<int16_t>((y - origine_y_) / static_cast<int>(taille_case_));
+int16_t Game::y_to_row(int y) const {
+    return static_cast<int16_t>((y - origin_y_) / static_cast<int>(cell_size_));
 }
 
-int16_t Game::colonne_vers_x(int colonne) const {
-    return static_cast<int16_t>(taille_case_ * colonne + origine_x_);
+int16_t Game::column_to_x(int column) const {
+    return static_cast<int16_t>(cell_size_ * column + origin_x_);
 }
 
-int16_t Game::ligne_vers_y(int ligne) const {
-    return static_cast<int16_t>(taille_case_ * ligne + origine_y_);
+int16_t Game::row_to_y(int row) const {
+    return static_cast<int16_t>(cell_size_ * row + origin_y_);
 }
 
 void Game::draw(int x, int y, const QImage& image) const {
     if (surface_ == nullptr) {
         return;
     }
-    QPainter peintre(surface_);
-    if (peintre.isActive()) {
-        peintre.drawImage(x, y, image);
+    QPainter painter(surface_);
+    if (painter.isActive()) {
+        painter.drawImage(x, y, image);
     }
 }
 
@@ -47,14 +47,14 @@ void Game::draw(int x, int y, const QPixmap& image) const {
     if (surface_ == nullptr) {
         return;
     }
-    QPainter peintre(surface_);
-    if (peintre.isActive()) {
-        peintre.drawPixmap(x, y, image);
+    QPainter painter(surface_);
+    if (painter.isActive()) {
+        painter.drawPixmap(x, y, image);
     }
 }
 
-bool Game::lire_niveau(QList<int16_t>& codes, const QByteArray& texte, int lignes_entete,
-                       int niveau) {
-    return level_text::read_codes(texte, lignes_entete, niveau, nb_lignes_, nb_colonnes_,
-                                  separateurs_, codes, nb_niveaux_);
+bool Game::read_level(QList<int16_t>& codes, const QByteArray& text, int header_lines,
+                       int level) {
+    return level_text::read_codes(text, header_lines, level, row_count_, column_count_,
+                                  separators_, codes, level_count_);
 }

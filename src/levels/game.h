@@ -2,7 +2,7 @@
 // Geometry of a play area and the level text parser.
 //
 // A play area is a grid of rows x columns square cells whose top-left cell
-// starts at pixel (origine_x, origine_y). Conversions between pixels and
+// starts at pixel (origin_x, origin_y). Conversions between pixels and
 // cells use 16-bit results, as every coordinate of the game does.
 //
 // Level text: the text is cut into lines at every byte of the separator set
@@ -21,15 +21,15 @@ class QPixmap;
 class Game {
 public:
     // Highest cell code a level text may hold (the orange wall).
-    static constexpr int16_t CODE_MAX_NIVEAU = 11;
+    static constexpr int16_t MAX_LEVEL_CODE = 11;
 
-    Game(QPaintDevice* surface, uint16_t taille_case, uint16_t origine_x, uint16_t origine_y,
-         uint16_t nb_lignes, uint16_t nb_colonnes, QByteArray separateurs = "\r\n");
+    Game(QPaintDevice* surface, uint16_t cell_size, uint16_t origin_x, uint16_t origin_y,
+         uint16_t row_count, uint16_t column_count, QByteArray separators = "\r\n");
 
-    int16_t x_vers_colonne(int x) const;
-    int16_t y_vers_ligne(int y) const;
-    int16_t colonne_vers_x(int colonne) const;
-    int16_t ligne_vers_y(int ligne) const;
+    int16_t x_to_column(int x) const;
+    int16_t y_to_row(int y) const;
+    int16_t column_to_x(int column) const;
+    int16_t row_to_y(int row) const;
 
     // Draws the picture with its top-left corner at (x, y) on the surface;
     // does nothing while the surface is null or cannot be painted now (a
@@ -38,38 +38,38 @@ public:
     void draw(int x, int y, const QImage& image) const;
     void draw(int x, int y, const QPixmap& image) const;
 
-    // Appends the codes of level `niveau` (counted from 1) of `texte`, which
-    // has `lignes_entete` header lines after line 0, and sets the level
+    // Appends the codes of level `level` (counted from 1) of `text`, which
+    // has `header_lines` header lines after line 0, and sets the level
     // count. A line that lies beyond the text gives no code. A level line
     // shorter than 2 x columns bytes, holding anything else than decimal
-    // digits in them, or holding a code above CODE_MAX_NIVEAU makes the read
+    // digits in them, or holding a code above MAX_LEVEL_CODE makes the read
     // fail: it returns false and changes neither `codes` nor the level count.
-    bool lire_niveau(QList<int16_t>& codes, const QByteArray& texte, int lignes_entete, int niveau);
+    bool read_level(QList<int16_t>& codes, const QByteArray& text, int header_lines, int level);
 
     // Number of levels of the text last read: (lines - 1 - H) / rows, at
     // least 1.
-    uint16_t nb_niveaux() const { return nb_niveaux_; }
+    uint16_t level_count() const { return level_count_; }
 
     QPaintDevice* surface() const { return surface_; }
     void set_surface(QPaintDevice* surface) { surface_ = surface; }
-    uint16_t taille_case() const { return taille_case_; }
-    uint16_t origine_x() const { return origine_x_; }
-    uint16_t origine_y() const { return origine_y_; }
-    uint16_t nb_lignes() const { return nb_lignes_; }
-    uint16_t nb_colonnes() const { return nb_colonnes_; }
-    const QByteArray& separateurs() const { return separateurs_; }
+    uint16_t cell_size() const { return cell_size_; }
+    uint16_t origin_x() const { return origin_x_; }
+    uint16_t origin_y() const { return origin_y_; }
+    uint16_t row_count() const { return row_count_; }
+    uint16_t column_count() const { return column_count_; }
+    const QByteArray& separators() const { return separators_; }
 
     // Set and shown by the level-file reader.
-    QByteArray texte_message;
-    QByteArray titre_message;
+    QByteArray message_text;
+    QByteArray message_title;
 
 private:
     QPaintDevice* surface_;
-    uint16_t taille_case_;
-    uint16_t origine_x_;
-    uint16_t origine_y_;
-    uint16_t nb_lignes_;
-    uint16_t nb_colonnes_;
-    QByteArray separateurs_;
-    uint16_t nb_niveaux_ = 1;
+    uint16_t cell_size_;
+    uint16_t origin_x_;
+    uint16_t origin_y_;
+    uint16_t row_count_;
+    uint16_t column_count_;
+    QByteArray separators_;
+    uint16_t level_count_ = 1;
 };

@@ -3,82 +3,82 @@
 #include "store/split.h"
 #include "store/data_store.h"
 
-QByteArray charger_texte_niveaux(uint16_t cle, const QString& chemin, const QByteArray& entete) {
-    Save_Fichier fichier(cle);
-    fichier.chemin = chemin;
-    const QByteArray texte = lire_fichier(fichier, 0, QString(), QString(), false, true);
-    if (!texte.isEmpty() && texte.startsWith(entete)) {
-        return texte;
+QByteArray load_level_file_text(uint16_t key, const QString& path, const QByteArray& header) {
+    DataStore file(key);
+    file.path = path;
+    const QByteArray text = read_data_file(file, 0, QString(), QString(), false, true);
+    if (!text.isEmpty() && text.startsWith(header)) {
+        return text;
     }
     return QByteArray();
 }
 
-QByteArray bloc_niveau(const Grille& grille) {
-    QByteArray bloc;
-    bloc.reserve(NB_LIGNES * (2 * NB_COLONNES + 1));
-    for (const auto& ligne : grille) {
-        for (const int16_t code : ligne) {
-            bloc += QByteArray::number(code).rightJustified(2, '0');
+QByteArray level_block(const Grid& grid) {
+    QByteArray block;
+    block.reserve(MAZE_ROWS * (2 * MAZE_COLUMNS + 1));
+    for (const auto& row : grid) {
+        for (const int16_t code : row) {
+            block += QByteArray::number(code).rightJustified(2, '0');
         }
-        bloc += '\n';
+        block += '\n';
     }
-    return bloc;
+    return block;
 }
 
-QByteArray texte_nouveau_fichier(const QByteArray& entete, const QByteArray& bloc) {
-    QByteArray texte = entete + '\n';
-    for (int i = 0; i < LIGNES_ENTETE_NIVEAUX_PERSOS; ++i) {
-        texte += "-\n";
+QByteArray new_level_file_text(const QByteArray& header, const QByteArray& block) {
+    QByteArray text = header + '\n';
+    for (int i = 0; i < PERSONAL_LEVEL_HEADER_LINES; ++i) {
+        text += "-\n";
     }
-    return texte + bloc;
+    return text + block;
 }
 
-QByteArray texte_ajouter_niveau(const QByteArray& texte, const QByteArray& bloc) {
-    const QList<QByteArrayView> lignes = decouper_vues(texte, "\r\n", texte.size());
-    const qsizetype entete = LIGNES_ENTETE_NIVEAUX_PERSOS + 1;
-    qsizetype garder = lignes.size();
-    if (garder > entete) {
-        garder = entete + (garder - entete) / NB_LIGNES * NB_LIGNES;
+QByteArray text_with_level_appended(const QByteArray& text, const QByteArray& block) {
+    const QList<QByteArrayView> lines = split_text_views(text, "\r\n", text.size());
+    const qsizetype header = PERSONAL_LEVEL_HEADER_LINES + 1;
+    qsizetype kept = lines.size();
+    if (kept > header) {
+        kept = header + (kept - header) / MAZE_ROWS * MAZE_ROWS;
     }
-    QByteArray resultat;
-    resultat.reserve(texte.size() + lignes.size() + bloc.size());
-    for (qsizetype i = 0; i < garder; ++i) {
-        resultat.append(lignes[i]);
-        resultat += '\n';
+    QByteArray result;
+    result.reserve(text.size() + lines.size() + block.size());
+    for (qsizetype i = 0; i < kept; ++i) {
+        result.append(lines[i]);
+        result += '\n';
     }
-    return resultat + bloc;
+    return result + block;
 }
 
 namespace {
 
-// Every line of the text followed by LF, with the rows of `niveau` replaced
-// by `bloc` (which may be empty).
-QByteArray reecrire(const QByteArray& texte, int niveau, const QByteArray& bloc) {
-    const QList<QByteArrayView> lignes = decouper_vues(texte, "\r\n", texte.size());
-    const qsizetype premiere =
-        LIGNES_ENTETE_NIVEAUX_PERSOS + 1 + qsizetype(NB_LIGNES) * (niveau - 1);
-    const qsizetype derniere = premiere + NB_LIGNES - 1;
-    QByteArray resultat;
-    resultat.reserve(texte.size() + bloc.size());
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        if (niveau >= 1 && i >= premiere && i <= derniere) {
-            if (i == premiere) {
-                resultat += bloc;
+// Every line of the text followed by LF, with the rows of `level` replaced
+// by `block` (which may be empty).
+QByteArray rewrite_level(const QByteArray& text, int level, const QByteArray& block) {
+    const QList<QByteArrayView> lines = split_text_views(text, "\r\n", text.size());
+    const qsizetype first =
+        PERSONAL_LEVEL_HEADER_LINES + 1 + qsizetype(MAZE_ROWS) * (level - 1);
+    const qsizetype last = first + MAZE_ROWS - 1;
+    QByteArray result;
+    result.reserve(text.size() + block.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (level >= 1 && i >= first && i <= last) {
+            if (i == first) {
+                result += block;
             }
             continue;
         }
-        resultat.append(lignes[i]);
-        resultat += '\n';
+        result.append(lines[i]);
+        result += '\n';
     }
-    return resultat;
+    return result;
 }
 
 }  // namespace
 
-QByteArray texte_remplacer_niveau(const QByteArray& texte, int niveau, const QByteArray& bloc) {
-    return reecrire(texte, niveau, bloc);
+QByteArray text_with_level_replaced(const QByteArray& text, int level, const QByteArray& block) {
+    return rewrite_level(text, level, block);
 }
 
-QByteArray texte_supprimer_niveau(const QByteArray& texte, int niveau) {
-    return reecrire(texte, niveau, QByteArray());
+QByteArray text_with_level_deleted(const QByteArray& text, int level) {
+    return rewrite_level(text, level, QByteArray());
 }

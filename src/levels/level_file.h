@@ -18,22 +18,22 @@
 #include <QString>
 #include <cstdint>
 
-#include "levels/grille.h"
+#include "model/maze.h"
 
 // Further header lines of a personal level file after its first line.
-inline constexpr int LIGNES_ENTETE_NIVEAUX_PERSOS = 30;
+inline constexpr int PERSONAL_LEVEL_HEADER_LINES = 30;
 
 // The file's text, or the empty text when it cannot be read or does not
-// begin with `entete` (exact, case-sensitive). The caller shows its own
+// begin with `header` (exact, case-sensitive). The caller shows its own
 // message on an empty result.
-QByteArray charger_texte_niveaux(uint16_t cle, const QString& chemin, const QByteArray& entete);
+QByteArray load_level_file_text(uint16_t key, const QString& path, const QByteArray& header);
 
 // The 17 row lines of a grid, each ended by LF.
-QByteArray bloc_niveau(const Grille& grille);
+QByteArray level_block(const Grid& grid);
 
-QByteArray texte_nouveau_fichier(const QByteArray& entete, const QByteArray& bloc);
-QByteArray texte_ajouter_niveau(const QByteArray& texte, const QByteArray& bloc);
-// Level `niveau` counts from 1. A level beyond the text's last one leaves
+QByteArray new_level_file_text(const QByteArray& header, const QByteArray& block);
+QByteArray text_with_level_appended(const QByteArray& text, const QByteArray& block);
+// Level `level` counts from 1. A level beyond the text's last one leaves
 // its lines as they are (normalised to LF); nothing is added or removed.
-QByteArray texte_remplacer_niveau(const QByteArray& texte, int niveau, const QByteArray& bloc);
-QByteArray texte_supprimer_niveau(const QByteArray& texte, int niveau);
+QByteArray text_with_level_replaced(const QByteArray& text, int level, const QByteArray& block);
+QByteArray text_with_level_deleted(const QByteArray& text, int level);

@@ -15,14 +15,14 @@ bool is_pellet(int16_t code) {
 // The four neighbours of a cell, wrapping across the border as tunnels do.
 std::array<QPoint, 4> neighbours(QPoint cell) {
     const auto wrap = [](int column, int row) {
-        return QPoint((column + NB_COLONNES) % NB_COLONNES, (row + NB_LIGNES) % NB_LIGNES);
+        return QPoint((column + MAZE_COLUMNS) % MAZE_COLUMNS, (row + MAZE_ROWS) % MAZE_ROWS);
     };
     const int c = cell.x();
     const int r = cell.y();
     return {wrap(c, r - 1), wrap(c, r + 1), wrap(c - 1, r), wrap(c + 1, r)};
 }
 
-int16_t code_at(const Grille& grid, QPoint cell) {
+int16_t code_at(const Grid& grid, QPoint cell) {
     return grid[cell.y()][cell.x()];
 }
 
@@ -36,9 +36,9 @@ bool ghost_may_enter(int16_t code) {
     return (code >= 0 && code <= 3) || code >= FIRST_ITEM_CODE;
 }
 
-std::optional<QPoint> start_cell(const Grille& grid) {
-    for (int row = 1; row < NB_LIGNES; ++row) {
-        for (int column = 1; column < NB_COLONNES; ++column) {
+std::optional<QPoint> start_cell(const Grid& grid) {
+    for (int row = 1; row < MAZE_ROWS; ++row) {
+        for (int column = 1; column < MAZE_COLUMNS; ++column) {
             if (grid[row][column] == 0 || grid[row][column] == 2) {
                 return QPoint(column, row);
             }
@@ -47,7 +47,7 @@ std::optional<QPoint> start_cell(const Grille& grid) {
     return std::nullopt;
 }
 
-CellSet reachable(const Grille& grid, QPoint from, bool (*may_enter)(int16_t)) {
+CellSet reachable(const Grid& grid, QPoint from, bool (*may_enter)(int16_t)) {
     CellSet seen{};
     seen[from.y()][from.x()] = true;
     std::deque<QPoint> queue{from};
@@ -64,11 +64,11 @@ CellSet reachable(const Grille& grid, QPoint from, bool (*may_enter)(int16_t)) {
     return seen;
 }
 
-Report check(const Grille& grid) {
+Report check(const Grid& grid) {
     QList<QPoint> houses;
     QList<QPoint> pellets;
-    for (int row = 0; row < NB_LIGNES; ++row) {
-        for (int column = 0; column < NB_COLONNES; ++column) {
+    for (int row = 0; row < MAZE_ROWS; ++row) {
+        for (int column = 0; column < MAZE_COLUMNS; ++column) {
             if (grid[row][column] == 3) {
                 houses << QPoint(column, row);
             } else if (is_pellet(grid[row][column])) {
@@ -110,8 +110,8 @@ Report check(const Grille& grid) {
     // house cell whose ghost reaches a corridor the glouto walks is enough.
     for (const QPoint house : houses) {
         const CellSet ghost_cells = reachable(grid, house, ghost_may_enter);
-        for (int row = 0; row < NB_LIGNES; ++row) {
-            for (int column = 0; column < NB_COLONNES; ++column) {
+        for (int row = 0; row < MAZE_ROWS; ++row) {
+            for (int column = 0; column < MAZE_COLUMNS; ++column) {
                 if (ghost_cells[row][column] && corridors[row][column]) {
                     return {};
                 }

@@ -15,7 +15,7 @@
 #include <array>
 #include <optional>
 
-#include "levels/grille.h"
+#include "model/maze.h"
 
 namespace playability {
 
@@ -38,19 +38,19 @@ struct Report {
     bool playable() const { return fault == Fault::None; }
 };
 
-using CellSet = std::array<std::array<bool, NB_COLONNES>, NB_LIGNES>;
+using CellSet = std::array<std::array<bool, MAZE_COLUMNS>, MAZE_ROWS>;
 
 bool glouto_may_enter(int16_t code);
 bool ghost_may_enter(int16_t code);
 
 // The glouto's start cell as (column, row), none when the level has none.
-std::optional<QPoint> start_cell(const Grille& grid);
+std::optional<QPoint> start_cell(const Grid& grid);
 
 // Every cell reached from `from` (included) through cells `may_enter`
 // accepts.
-CellSet reachable(const Grille& grid, QPoint from, bool (*may_enter)(int16_t));
+CellSet reachable(const Grid& grid, QPoint from, bool (*may_enter)(int16_t));
 
 // The first rule the level breaks, in the order of Fault, with its cells.
-Report check(const Grille& grid);
+Report check(const Grid& grid);
 
 }  // namespace playability

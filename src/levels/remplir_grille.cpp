@@ -2,19 +2,19 @@
 
 #include "model/level_text.h"
 
-ResultatNiveau remplir_grille(Game&, const QByteArray& texte, int lignes_entete, int niveau,
-                              Grille& grille, int16_t& pastilles_restantes, uint16_t& nb_niveaux) {
-    int pastilles = 0;
-    uint16_t niveaux = nb_niveaux;
-    switch (level_text::fill_grid(texte, lignes_entete, niveau, grille, pastilles, niveaux)) {
+LevelResult fill_grid_for_game(Game&, const QByteArray& text, int header_lines, int level,
+                              Grid& grid, int16_t& pellets_left, uint16_t& level_count) {
+    int pellets = 0;
+    uint16_t levels = level_count;
+    switch (level_text::fill_grid(text, header_lines, level, grid, pellets, levels)) {
         case level_text::Result::EmptyText:
-            return ResultatNiveau::TexteVide;
+            return LevelResult::EmptyText;
         case level_text::Result::InvalidLevel:
-            return ResultatNiveau::NiveauInvalide;
+            return LevelResult::InvalidLevel;
         case level_text::Result::Ok:
             break;
     }
-    pastilles_restantes = static_cast<int16_t>(pastilles);
-    nb_niveaux = niveaux;
-    return ResultatNiveau::Ok;
+    pellets_left = static_cast<int16_t>(pellets);
+    level_count = levels;
+    return LevelResult::Ok;
 }

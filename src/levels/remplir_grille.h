@@ -3,21 +3,21 @@
 #include <QByteArray>
 #include <cstdint>
 
-#include "levels/grille.h"
+#include "model/maze.h"
 
 class Game;
 
-enum class ResultatNiveau {
+enum class LevelResult {
     Ok,              // the level's codes are in the grid (none for a level beyond the text)
-    TexteVide,       // no level text at all
-    NiveauInvalide,  // a level line is too short, not decimal, or holds a code above 11
+    EmptyText,       // no level text at all
+    InvalidLevel,  // a level line is too short, not decimal, or holds a code above 11
 };
 
-// Reads level `niveau` of `texte` (with `lignes_entete` header lines after
-// line 0) with the game model's level reader (`plateau`'s geometry is the
-// game's) and copies its codes row by row into `grille`
+// Reads level `level` of `text` (with `header_lines` header lines after
+// line 0) with the game model's level reader (`board`'s geometry is the
+// game's) and copies its codes row by row into `grid`
 // from row 0, column 0; cells that receive no code keep their value.
-// On Ok, `pastilles_restantes` is the number of codes 0 and 1 copied and
-// `nb_niveaux` the text's level count. On any other result nothing changes.
-ResultatNiveau remplir_grille(Game& plateau, const QByteArray& texte, int lignes_entete, int niveau,
-                              Grille& grille, int16_t& pastilles_restantes, uint16_t& nb_niveaux);
+// On Ok, `pellets_left` is the number of codes 0 and 1 copied and
+// `level_count` the text's level count. On any other result nothing changes.
+LevelResult fill_grid_for_game(Game& board, const QByteArray& text, int header_lines, int level,
+                              Grid& grid, int16_t& pellets_left, uint16_t& level_count);

@@ -7,10 +7,10 @@
 
 namespace {
 
-std::atomic<bool> terminaison{false};
+std::atomic<bool> quit_flag{false};
 
 // Settings the platform layer reads when the application object is built.
-int& avant_la_plateforme(int& argc) {
+int& prepare_platform(int& argc) {
     // On X11, Qt's window buffer in shared memory makes every repaint wait
     // for the X server to have read the previous one (a round trip, each
     // time the game sends its squares, about 55 times a second). The few
@@ -30,7 +30,7 @@ int& avant_la_plateforme(int& argc) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(avant_la_plateforme(argc), argv) {
+Application::Application(int& argc, char** argv) : QApplication(prepare_platform(argc), argv) {
     setApplicationName(QStringLiteral("Glouto 2005"));
     setApplicationDisplayName(QStringLiteral("Glouto 2005"));
 }
@@ -39,23 +39,23 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        afficher_exception(QString::fromLocal8Bit(e.what()));
+        show_exception(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        afficher_exception(QString());
+        show_exception(QString());
     }
     return false;
 }
 
-void Application::terminer() {
-    terminaison = true;
+void Application::request_quit() {
+    quit_flag = true;
     QCoreApplication::quit();
 }
 
-bool Application::terminaison_demandee() {
-    return terminaison;
+bool Application::quit_requested() {
+    return quit_flag;
 }
 
-void Application::afficher_exception(const QString& message) {
-    toolkit::message_standard(nullptr, message, QStringLiteral("Glouto 2005"),
-                              toolkit::StyleMessage::Erreur);
+void Application::show_exception(const QString& message) {
+    toolkit::show_message(nullptr, message, QStringLiteral("Glouto 2005"),
+                              toolkit::MessageStyle::Error);
 }

@@ -13,8 +13,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Ends the run loop once the current handler returns.
-    static void terminer();
-    static bool terminaison_demandee();
+    static void request_quit();
+    static bool quit_requested();
     // Shows an exception that escaped a handler.
-    static void afficher_exception(const QString& message);
+    static void show_exception(const QString& message);
 };

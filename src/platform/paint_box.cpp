@@ -11,11 +11,11 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // The rectangles asked for, not their bounding box: a figure in one
     // corner and another in the opposite one repaint two small squares.
-    for (const QRect& zone : event->region()) {
+    for (const QRect& dirty_rect : event->region()) {
         if (handler_) {
-            handler_(painter, zone);
+            handler_(painter, dirty_rect);
         } else {
-            painter.fillRect(zone, Qt::black);
+            painter.fillRect(dirty_rect, Qt::black);
         }
     }
 }

@@ -15,15 +15,15 @@ ScoreClient::ScoreClient(QObject* parent) : QObject(parent) {
 ScoreClient::~ScoreClient() = default;
 
 QUrl ScoreClient::serverUrl(const QString& host, const QString& path) {
-    static const QRegularExpression autorite(QStringLiteral(
+    static const QRegularExpression authority_pattern(QStringLiteral(
         R"(^(?:[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*\.?|\[[0-9A-Fa-f:.]+\])(?::[0-9]{1,5})?$)"));
-    const QString propre = host.trimmed();
-    if (!autorite.match(propre).hasMatch()) {
+    const QString clean_host = host.trimmed();
+    if (!authority_pattern.match(clean_host).hasMatch()) {
         return QUrl();
     }
     QUrl url;
     url.setScheme(QStringLiteral("http"));
-    url.setAuthority(propre, QUrl::StrictMode);
+    url.setAuthority(clean_host, QUrl::StrictMode);
     url.setPath(path, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.port() == 0) {
         return QUrl();

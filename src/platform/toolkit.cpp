@@ -7,61 +7,61 @@
 namespace toolkit {
 
 namespace {
-Intercepteur& intercepteur() {
-    static Intercepteur handler;
+Interceptor& interceptor() {
+    static Interceptor handler;
     return handler;
 }
 }  // namespace
 
-QString chemin_image(const QString& nom) {
-    return QStringLiteral(":/images/%1.png").arg(nom);
+QString picture_path(const QString& name) {
+    return QStringLiteral(":/images/%1.png").arg(name);
 }
 
-QPixmap charger_image(const QString& nom) {
-    return QPixmap(chemin_image(nom));
+QPixmap load_picture(const QString& name) {
+    return QPixmap(picture_path(name));
 }
 
-void message_standard(QWidget* parent, const QString& texte, const QString& titre,
-                      StyleMessage style) {
-    if (intercepteur()) {
-        intercepteur()(Message{texte, titre, style});
+void show_message(QWidget* parent, const QString& text, const QString& title,
+                      MessageStyle style) {
+    if (interceptor()) {
+        interceptor()(Message{text, title, style});
         return;
     }
-    QMessageBox::Icon icone = QMessageBox::Information;
-    if (style == StyleMessage::Avertissement) {
-        icone = QMessageBox::Warning;
-    } else if (style == StyleMessage::Erreur) {
-        icone = QMessageBox::Critical;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (style == MessageStyle::Warning) {
+        icon = QMessageBox::Warning;
+    } else if (style == MessageStyle::Error) {
+        icon = QMessageBox::Critical;
     }
-    QMessageBox box(icone, titre, texte, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-void intercepter_messages(Intercepteur handler) {
-    intercepteur() = std::move(handler);
+void intercept_messages(Interceptor handler) {
+    interceptor() = std::move(handler);
 }
 
 namespace {
-QString avec_extension(const QString& chemin, const QString& extension) {
-    if (chemin.isEmpty() || extension.isEmpty() || !QFileInfo(chemin).suffix().isEmpty()) {
-        return chemin;
+QString with_extension(const QString& path, const QString& extension) {
+    if (path.isEmpty() || extension.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
+        return path;
     }
-    return chemin + QLatin1Char('.') + extension;
+    return path + QLatin1Char('.') + extension;
 }
 }  // namespace
 
-QString dialogue_ouvrir(QWidget* parent, const DialogueFichier& d) {
-    return QFileDialog::getOpenFileName(parent, d.titre, d.dossier_initial, d.filtre);
+QString get_open_path(QWidget* parent, const FileDialogOptions& d) {
+    return QFileDialog::getOpenFileName(parent, d.title, d.initial_folder, d.filter);
 }
 
-QString dialogue_enregistrer(QWidget* parent, const DialogueFichier& d) {
-    QFileDialog dialog(parent, d.titre, d.dossier_initial, d.filtre);
+QString get_save_path(QWidget* parent, const FileDialogOptions& d) {
+    QFileDialog dialog(parent, d.title, d.initial_folder, d.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(d.extension_par_defaut);
+    dialog.setDefaultSuffix(d.default_extension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return QString();
     }
-    return avec_extension(dialog.selectedFiles().first(), d.extension_par_defaut);
+    return with_extension(dialog.selectedFiles().first(), d.default_extension);
 }
 
 }  // namespace toolkit

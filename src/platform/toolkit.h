@@ -5,7 +5,7 @@
 //
 // Pictures live in the Qt resource system as ":/images/<NAME>.png", NAME
 // being the resource name ("COEUR", "LCD_0", "BMP_MUR_JAUNE") or, for the
-// sprite strips, the name of the component that shows them ("Img_Glouto").
+// sprite strips, the name of the component that shows them ("glouto_strip").
 //
 // Message boxes can be captured instead of shown (tests install a handler),
 // so nothing modal blocks a headless run.
@@ -18,34 +18,34 @@ class QWidget;
 namespace toolkit {
 
 // A picture from the resources; a null pixmap when there is none.
-QPixmap charger_image(const QString& nom);
-QString chemin_image(const QString& nom);
+QPixmap load_picture(const QString& name);
+QString picture_path(const QString& name);
 
-enum class StyleMessage { Information, Avertissement, Erreur };
+enum class MessageStyle { Information, Warning, Error };
 
 struct Message {
-    QString texte;
-    QString titre;
-    StyleMessage style;
+    QString text;
+    QString title;
+    MessageStyle style;
 };
 
 // One OK button, modal.
-void message_standard(QWidget* parent, const QString& texte, const QString& titre,
-                      StyleMessage style);
+void show_message(QWidget* parent, const QString& text, const QString& title,
+                      MessageStyle style);
 
 // While a handler is installed, messages go to it and nothing is shown.
-using Intercepteur = std::function<void(const Message&)>;
-void intercepter_messages(Intercepteur handler);
+using Interceptor = std::function<void(const Message&)>;
+void intercept_messages(Interceptor handler);
 
-struct DialogueFichier {
-    QString titre;
-    QString filtre;                // "Niveaux (*.niv)"
-    QString extension_par_defaut;  // "niv", without the dot
-    QString dossier_initial;
+struct FileDialogOptions {
+    QString title;
+    QString filter;                // "Niveaux (*.niv)"
+    QString default_extension;  // "niv", without the dot
+    QString initial_folder;
 };
 
 // The chosen path, or an empty text when cancelled.
-QString dialogue_ouvrir(QWidget* parent, const DialogueFichier& d);
-QString dialogue_enregistrer(QWidget* parent, const DialogueFichier& d);
+QString get_open_path(QWidget* parent, const FileDialogOptions& d);
+QString get_save_path(QWidget* parent, const FileDialogOptions& d);
 
 }  // namespace toolkit

@@ -13,8 +13,8 @@
 // marker and then the last m bits of the string.
 #include <QByteArray>
 
-QByteArray compacter_bits(const QByteArray& texte);
+QByteArray pack_bits(const QByteArray& text);
 
-// The exact inverse of compacter_bits() for any text it produced; any other
+// The exact inverse of pack_bits() for any text it produced; any other
 // input gives some text without failing.
-QByteArray decompacter_bits(const QByteArray& texte);
+QByteArray unpack_bits(const QByteArray& text);

@@ -11,95 +11,95 @@
 
 namespace {
 
-ServicesStore& services() {
-    static ServicesStore s;
+StoreServices& services() {
+    static StoreServices s;
     return s;
 }
 
-void montrer(const QString& texte, const QString& titre, ServicesStore::Style style) {
+void show_message(const QString& text, const QString& title, StoreServices::Style style) {
     if (services().message) {
-        services().message(texte, titre, style);
+        services().message(text, title, style);
     }
 }
 
 // A file that exists but may not be written is left alone, as a plain
 // truncating write would have left it; the rename would otherwise replace it.
-bool remplacer(const QString& chemin, const QByteArray& octets) {
-    const QFileInfo info(chemin);
+bool replace_file(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
     if (info.exists() && (info.isDir() || !info.isWritable())) {
         return false;
     }
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    if (fichier.write(octets) != octets.size()) {
-        fichier.cancelWriting();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
     }
-    return fichier.commit();
+    return file.commit();
 }
 
 }  // namespace
 
-void installer_services_store(ServicesStore s) {
+void install_store_services(StoreServices s) {
     services() = std::move(s);
 }
 
-bool ecrire_fichier(const Save_Fichier& fichier, const QByteArray& contenu,
-                    uint16_t montrer_messages, bool compacter) {
-    QByteArray octets = encoding(fichier.cle).encode(contenu);
-    if (compacter) {
-        octets = compacter_bits(octets);
+bool write_data_file(const DataStore& file, const QByteArray& content,
+                    uint16_t show_messages, bool pack) {
+    QByteArray bytes = encoding(file.key).encode(content);
+    if (pack) {
+        bytes = pack_bits(bytes);
     }
-    const bool ecrit = remplacer(fichier.chemin, octets);
-    if (montrer_messages != 0) {
-        if (ecrit) {
-            montrer(fichier.texte_ok, fichier.titre_ok, ServicesStore::Style::Information);
+    const bool written = replace_file(file.path, bytes);
+    if (show_messages != 0) {
+        if (written) {
+            show_message(file.success_text, file.success_title, StoreServices::Style::Information);
         } else {
-            montrer(fichier.texte_echec, fichier.titre_echec, ServicesStore::Style::Information);
+            show_message(file.failure_text, file.failure_title, StoreServices::Style::Information);
         }
-    } else if (!ecrit && !fichier.reports_own_failure && services().write_failed) {
-        services().write_failed(fichier.chemin);
+    } else if (!written && !file.reports_own_failure && services().write_failed) {
+        services().write_failed(file.path);
     }
-    return ecrit;
+    return written;
 }
 
-qint64 read_limit(uint16_t cle) {
-    switch (cle) {
-        case CLE_NIVEAUX:
+qint64 read_limit(uint16_t key) {
+    switch (key) {
+        case FILE_KEY_LEVELS:
             return 4 * 1024 * 1024;
-        case CLE_SCORES:
+        case FILE_KEY_SCORES:
             return 1024 * 1024;
         default:
             return 256 * 1024;
     }
 }
 
-QByteArray lire_fichier(const Save_Fichier& fichier, uint16_t signaler_erreur,
-                        const QString& texte_erreur, const QString& titre_erreur, bool decompacter,
-                        bool decoder) {
-    QFile source(fichier.chemin);
-    const qint64 limite = read_limit(fichier.cle);
+QByteArray read_data_file(const DataStore& file, uint16_t report_error,
+                        const QString& error_text, const QString& error_title, bool unpack,
+                        bool decode) {
+    QFile source(file.path);
+    const qint64 limit = read_limit(file.key);
     // At most one byte past the limit is read, so a device that never ends
     // (/dev/zero named in a setting) is refused as fast as a large file.
-    QByteArray texte;
-    bool lisible = !QFileInfo(fichier.chemin).isDir() && source.open(QIODevice::ReadOnly);
-    if (lisible) {
-        texte = source.read(limite + 1);
-        lisible = texte.size() <= limite;
+    QByteArray text;
+    bool readable = !QFileInfo(file.path).isDir() && source.open(QIODevice::ReadOnly);
+    if (readable) {
+        text = source.read(limit + 1);
+        readable = text.size() <= limit;
     }
-    if (!lisible) {
-        if (signaler_erreur != 0) {
-            montrer(texte_erreur, titre_erreur, ServicesStore::Style::Avertissement);
-            if (services().terminer) {
-                services().terminer();
+    if (!readable) {
+        if (report_error != 0) {
+            show_message(error_text, error_title, StoreServices::Style::Warning);
+            if (services().request_quit) {
+                services().request_quit();
             }
         }
         return QByteArray();
     }
     source.close();
-    if (decompacter) {
-        texte = decompacter_bits(texte);
+    if (unpack) {
+        text = unpack_bits(text);
     }
-    return decoder ? encoding(fichier.cle).decode(texte) : texte;
+    return decode ? encoding(file.key).decode(text) : text;
 }

@@ -4,29 +4,29 @@
 
 namespace {
 
-QByteArray decaler(QByteArray texte, int decalage) {
-    for (char& c : texte) {
-        c = static_cast<char>((static_cast<unsigned char>(c) + decalage) & 0xFF);
+QByteArray shift_bytes(QByteArray text, int shift) {
+    for (char& c : text) {
+        c = static_cast<char>((static_cast<unsigned char>(c) + shift) & 0xFF);
     }
-    return texte;
+    return text;
 }
 
 }  // namespace
 
-QByteArray permuter_paires(QByteArray texte) {
+QByteArray swap_pairs(QByteArray text) {
     // Through the data pointer: the text is made its own copy once, not
     // checked for sharing at every byte.
-    char* const octets = texte.data();
-    for (qsizetype i = 0; i + 1 < texte.size(); i += 2) {
-        std::swap(octets[i], octets[i + 1]);
+    char* const bytes = text.data();
+    for (qsizetype i = 0; i + 1 < text.size(); i += 2) {
+        std::swap(bytes[i], bytes[i + 1]);
     }
-    return texte;
+    return text;
 }
 
-QByteArray encoding::encode(const QByteArray& texte) const {
-    return permuter_paires(decaler(texte, cle_ & 0xFF));
+QByteArray encoding::encode(const QByteArray& text) const {
+    return swap_pairs(shift_bytes(text, key_ & 0xFF));
 }
 
-QByteArray encoding::decode(const QByteArray& texte) const {
-    return decaler(permuter_paires(texte), 256 - (cle_ & 0xFF));
+QByteArray encoding::decode(const QByteArray& text) const {
+    return shift_bytes(swap_pairs(text), 256 - (key_ & 0xFF));
 }

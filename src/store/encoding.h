@@ -12,17 +12,17 @@
 
 class encoding {
 public:
-    explicit encoding(uint16_t cle) : cle_(cle) {}
+    explicit encoding(uint16_t key) : key_(key) {}
 
-    QByteArray encode(const QByteArray& texte) const;
+    QByteArray encode(const QByteArray& text) const;
     // The exact inverse of encode() with the same key.
-    QByteArray decode(const QByteArray& texte) const;
+    QByteArray decode(const QByteArray& text) const;
 
-    uint16_t cle() const { return cle_; }
+    uint16_t key() const { return key_; }
 
 private:
-    uint16_t cle_;
+    uint16_t key_;
 };
 
 // Swaps the bytes in pairs; its own inverse.
-QByteArray permuter_paires(QByteArray texte);
+QByteArray swap_pairs(QByteArray text);

@@ -10,22 +10,22 @@
 namespace recent_files {
 
 void add(const QString& app_folder, const QString& path) {
-    Save_Fichier file(CLE_RECENTS);
-    file.chemin = player_files::path(app_folder, QStringLiteral("inf001"));
-    const QByteArray old = lire_fichier(file, 0, QString(), QString(), false, true);
-    ecrire_fichier(file, compose(old, path), 0, false);
+    DataStore file(FILE_KEY_RECENT_FILES);
+    file.path = player_files::path(app_folder, QStringLiteral("inf001"));
+    const QByteArray old = read_data_file(file, 0, QString(), QString(), false, true);
+    write_data_file(file, compose(old, path), 0, false);
 }
 
 QStringList paths(const QByteArray& text) {
     QStringList result;
-    for (const QByteArray& line : decouper(text, "\r\n")) {
+    for (const QByteArray& line : split_text(text, "\r\n")) {
         result.append(QString::fromUtf8(line));
     }
     return result;
 }
 
 QByteArray compose(const QByteArray& old, const QString& path) {
-    const QList<QByteArray> lines = decouper(path.toUtf8() + "\r\n" + old, "\r\n");
+    const QList<QByteArray> lines = split_text(path.toUtf8() + "\r\n" + old, "\r\n");
     QList<QByteArray> kept;
     for (const QByteArray& line : lines) {
         if (kept.size() >= COUNT) {

@@ -11,221 +11,221 @@
 namespace {
 
 const QByteArray CRLF("\r\n");
-constexpr char LIBRE[] = "-";
+constexpr char FREE_MARK[] = "-";
 // The first line of every submission: tells the server which game speaks.
-constexpr char BANNIERE[] = "GLOUTO2005 SCORES 1.1";
-constexpr int TAILLE_REPONSE = 100;
-constexpr int TAILLE_IDENTIFIANT = 15;
+constexpr char BANNER[] = "GLOUTO2005 SCORES 1.1";
+constexpr int REPLY_SIZE = 100;
+constexpr int IDENTIFIER_SIZE = 15;
 
 // Where the line's text starts and ends once blanks and control characters
 // are left out at either end.
-struct Bornes {
-    qsizetype debut;
-    qsizetype taille;
+struct Bounds {
+    qsizetype start;
+    qsizetype size;
 };
-Bornes bornes_propres(QByteArrayView ligne) {
-    qsizetype debut = 0;
-    qsizetype fin = ligne.size();
-    while (debut < fin && static_cast<uint8_t>(ligne[debut]) <= ' ') {
-        ++debut;
+Bounds clean_bounds(QByteArrayView line) {
+    qsizetype start = 0;
+    qsizetype end = line.size();
+    while (start < end && static_cast<uint8_t>(line[start]) <= ' ') {
+        ++start;
     }
-    while (fin > debut && static_cast<uint8_t>(ligne[fin - 1]) <= ' ') {
-        --fin;
+    while (end > start && static_cast<uint8_t>(line[end - 1]) <= ' ') {
+        --end;
     }
-    return {debut, fin - debut};
+    return {start, end - start};
 }
 
-QByteArrayView vue_propre(QByteArrayView ligne) {
-    const Bornes b = bornes_propres(ligne);
-    return ligne.sliced(b.debut, b.taille);
+QByteArrayView clean_view(QByteArrayView line) {
+    const Bounds b = clean_bounds(line);
+    return line.sliced(b.start, b.size);
 }
 
-bool vue_libre(QByteArrayView ligne) {
-    const QByteArrayView propre = vue_propre(ligne);
-    return propre.isEmpty() || propre == QByteArrayView(LIBRE);
+bool is_free_line(QByteArrayView line) {
+    const QByteArrayView clean = clean_view(line);
+    return clean.isEmpty() || clean == QByteArrayView(FREE_MARK);
 }
 
-EntreeScore entree_de(QByteArrayView ligne) {
-    EntreeScore entree;
-    if (vue_libre(ligne)) {
-        return entree;
+ScoreEntry entry_of(QByteArrayView line) {
+    ScoreEntry entry;
+    if (is_free_line(line)) {
+        return entry;
     }
-    const QByteArrayView propre = vue_propre(ligne);
-    entree.libre = false;
-    entree.nom = morceau_numero(propre, "\t", 0).toByteArray();
-    entree.score = morceau_numero(propre, "\t", 1).toByteArray();
-    return entree;
+    const QByteArrayView clean = clean_view(line);
+    entry.is_free = false;
+    entry.name = piece_at(clean, "\t", 0).toByteArray();
+    entry.score = piece_at(clean, "\t", 1).toByteArray();
+    return entry;
 }
 
-int32_t score_de(QByteArrayView ligne) {
+int32_t score_of(QByteArrayView line) {
     bool ok = false;
-    const int32_t valeur = entree_de(ligne).score.toInt(&ok);
-    return ok ? valeur : 0;
+    const int32_t value = entry_of(line).score.toInt(&ok);
+    return ok ? value : 0;
 }
 
-// Lines 0 to `derniere` of a block at most, as views into it: a query of one
+// Lines 0 to `last` of a block at most, as views into it: a query of one
 // place or one mode cuts and copies only the head of the text, however long
 // the text is.
-QList<QByteArrayView> lignes_jusqua(const QByteArray& texte, int derniere) {
-    return decouper_vues(texte, CRLF, qsizetype(derniere) + 1);
+QList<QByteArrayView> lines_up_to(const QByteArray& text, int last) {
+    return split_text_views(text, CRLF, qsizetype(last) + 1);
 }
 
 }  // namespace
 
-QByteArray entete_scores() {
+QByteArray score_header() {
     return QByteArrayLiteral("Meilleurs scores - Glouto 2005 - les dix meilleurs de chaque mode");
 }
 
-QList<QByteArray> lignes_bloc(const QByteArray& texte) {
-    return decouper(texte, CRLF);
+QList<QByteArray> block_lines(const QByteArray& text) {
+    return split_text(text, CRLF);
 }
 
-QByteArray nettoyer_ligne(const QByteArray& ligne) {
-    const Bornes b = bornes_propres(ligne);
-    return ligne.mid(b.debut, b.taille);
+QByteArray clean_line(const QByteArray& line) {
+    const Bounds b = clean_bounds(line);
+    return line.mid(b.start, b.size);
 }
 
-bool place_libre(const QByteArray& ligne) {
-    return vue_libre(ligne);
+bool is_free_place(const QByteArray& line) {
+    return is_free_line(line);
 }
 
-EntreeScore lire_entree(const QByteArray& ligne) {
-    return entree_de(ligne);
+ScoreEntry read_entry(const QByteArray& line) {
+    return entry_of(line);
 }
 
-EntreeScore entree_place(const QByteArray& bloc, int mode, int place) {
-    return entree_de(morceau_numero(bloc, CRLF, ligne_place(mode, place)));
+ScoreEntry entry_at(const QByteArray& block, int mode, int place) {
+    return entry_of(piece_at(block, CRLF, place_line(mode, place)));
 }
 
-int rang_pour_score(const QByteArray& bloc, int mode, int32_t score) {
-    if (bloc.isEmpty()) {
+int place_for_score(const QByteArray& block, int mode, int32_t score) {
+    if (block.isEmpty()) {
         return 1;
     }
-    const QList<QByteArrayView> lignes = lignes_jusqua(bloc, ligne_place(mode, NB_PLACES));
-    for (int p = 1; p <= NB_PLACES; ++p) {
-        const QByteArrayView ligne = lignes.value(ligne_place(mode, p));
-        if (vue_libre(ligne) || score_de(ligne) < score) {
+    const QList<QByteArrayView> lines = lines_up_to(block, place_line(mode, PLACE_COUNT));
+    for (int p = 1; p <= PLACE_COUNT; ++p) {
+        const QByteArrayView line = lines.value(place_line(mode, p));
+        if (is_free_line(line) || score_of(line) < score) {
             return p;
         }
     }
     return 0;
 }
 
-QByteArray ligne_entree(const QByteArray& nom, const QByteArray& score, const QDate& date) {
-    QByteArray propre = nom;
-    for (char& c : propre) {
+QByteArray entry_line(const QByteArray& name, const QByteArray& score, const QDate& date) {
+    QByteArray clean = name;
+    for (char& c : clean) {
         if (c == '\t' || c == '\r' || c == '\n') {
             c = ' ';
         }
     }
-    return propre + '\t' + score + '\t' + date.toString(QStringLiteral("ddMMyyyy")).toLatin1();
+    return clean + '\t' + score + '\t' + date.toString(QStringLiteral("ddMMyyyy")).toLatin1();
 }
 
-QByteArray composer_bloc_scores(const QByteArray& ancien, int ligne_cible, const QByteArray& entree,
-                                int mode_efface) {
-    const QList<QByteArrayView> anciennes = lignes_jusqua(ancien, LIGNES_BLOC_SCORES - 1);
-    QByteArray bloc = anciennes.isEmpty() ? entete_scores() : anciennes.first().toByteArray();
-    bloc += CRLF;
+QByteArray compose_score_block(const QByteArray& old_block, int target_line, const QByteArray& entry,
+                                int cleared_mode) {
+    const QList<QByteArrayView> old_lines = lines_up_to(old_block, SCORE_BLOCK_LINES - 1);
+    QByteArray block = old_lines.isEmpty() ? score_header() : old_lines.first().toByteArray();
+    block += CRLF;
     int c = 1;
     int mode = 0;
-    bool insere = false;
-    for (int i = 1; i < LIGNES_BLOC_SCORES; ++i) {
-        if (i == ligne_cible) {
-            bloc += entree;
-            insere = true;
+    bool inserted = false;
+    for (int i = 1; i < SCORE_BLOCK_LINES; ++i) {
+        if (i == target_line) {
+            block += entry;
+            inserted = true;
         } else {
-            const QByteArrayView copie = anciennes.value(c);
-            bloc.append(!anciennes.isEmpty() && mode != mode_efface && !copie.isEmpty()
-                            ? copie
-                            : QByteArrayView(LIBRE));
+            const QByteArrayView copied = old_lines.value(c);
+            block.append(!old_lines.isEmpty() && mode != cleared_mode && !copied.isEmpty()
+                            ? copied
+                            : QByteArrayView(FREE_MARK));
             c += 1;
         }
-        bloc += CRLF;
-        if (i % NB_PLACES == 0) {
+        block += CRLF;
+        if (i % PLACE_COUNT == 0) {
             mode += 1;
-            if (insere) {
-                insere = false;
+            if (inserted) {
+                inserted = false;
                 c += 1;
             }
         }
     }
-    return bloc;
+    return block;
 }
 
-FichierScores separer_fichier_niveaux(const QByteArray& texte) {
-    FichierScores fichier;
-    const QList<QByteArrayView> lignes = decouper_vues(texte, CRLF, texte.size());
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        QByteArray& partie = i < LIGNES_BLOC_SCORES ? fichier.bloc : fichier.reste;
-        partie.append(lignes[i]);
-        partie += CRLF;
+LevelFileParts split_level_file(const QByteArray& text) {
+    LevelFileParts parts;
+    const QList<QByteArrayView> lines = split_text_views(text, CRLF, text.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray& part = i < SCORE_BLOCK_LINES ? parts.block : parts.rest;
+        part.append(lines[i]);
+        part += CRLF;
     }
-    return fichier;
+    return parts;
 }
 
-QByteArray entrees_a_envoyer(const QByteArray& bloc, int mode, int& nombre) {
-    nombre = 0;
-    QByteArray entrees;
-    const QList<QByteArrayView> lignes = lignes_jusqua(bloc, ligne_place(mode, NB_PLACES));
-    const int base = ligne_place(mode, 1);
-    for (int i = base; i < base + NB_PLACES && i < lignes.size(); ++i) {
-        if (!vue_libre(lignes[i])) {
-            entrees.append(lignes[i]);
-            entrees += '\n';
-            nombre += 1;
+QByteArray entries_to_send(const QByteArray& block, int mode, int& count) {
+    count = 0;
+    QByteArray entries;
+    const QList<QByteArrayView> lines = lines_up_to(block, place_line(mode, PLACE_COUNT));
+    const int base = place_line(mode, 1);
+    for (int i = base; i < base + PLACE_COUNT && i < lines.size(); ++i) {
+        if (!is_free_line(lines[i])) {
+            entries.append(lines[i]);
+            entries += '\n';
+            count += 1;
         }
     }
-    return entrees;
+    return entries;
 }
 
-QByteArray charge_utile_scores(int mode, const QByteArray& identifiant, const QByteArray& entrees) {
-    return QByteArray(BANNIERE) + '\n' + QByteArray::number(mode) + '\n' + identifiant + '\n' +
-           entrees + "#END";
+QByteArray score_payload(int mode, const QByteArray& identifier, const QByteArray& entries) {
+    return QByteArray(BANNER) + '\n' + QByteArray::number(mode) + '\n' + identifier + '\n' +
+           entries + "#END";
 }
 
-QByteArray echapper_octets(const QByteArray& octets) {
+QByteArray escape_bytes(const QByteArray& bytes) {
     static constexpr char HEX[] = "0123456789ABCDEF";
-    QByteArray sortie;
-    sortie.reserve(octets.size() * 2);
-    for (const char c : octets) {
+    QByteArray escaped;
+    escaped.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
         const auto b = static_cast<uint8_t>(c);
         if (b >= 128 || b == ' ' || b == '*' || b == '#' || b == '%' || b == '<' || b == '>') {
-            sortie += '%';
-            sortie += HEX[b >> 4];
-            sortie += HEX[b & 0x0F];
+            escaped += '%';
+            escaped += HEX[b >> 4];
+            escaped += HEX[b & 0x0F];
         } else {
-            sortie += c;
+            escaped += c;
         }
     }
-    return sortie;
+    return escaped;
 }
 
-QByteArray corps_envoi_scores(const QByteArray& charge_utile) {
+QByteArray score_submission_body(const QByteArray& payload) {
     return QByteArrayLiteral("synGame=") +
-           echapper_octets(compacter_bits(encoding(CLE_SCORES).encode(charge_utile)));
+           escape_bytes(pack_bits(encoding(FILE_KEY_SCORES).encode(payload)));
 }
 
-ReponseEnvoi analyser_reponse_envoi(const QByteArray& reponse) {
-    const QByteArray debut = reponse.left(TAILLE_REPONSE);
-    ReponseEnvoi r;
-    if (debut.isEmpty()) {
-        r.genre = ReponseEnvoi::Genre::Vide;
-    } else if (debut.startsWith('#')) {
-        r.genre = ReponseEnvoi::Genre::Refus;
+SubmissionReply parse_submission_reply(const QByteArray& reply) {
+    const QByteArray start = reply.left(REPLY_SIZE);
+    SubmissionReply r;
+    if (start.isEmpty()) {
+        r.kind = SubmissionReply::Kind::Empty;
+    } else if (start.startsWith('#')) {
+        r.kind = SubmissionReply::Kind::Refused;
     } else {
-        r.genre = ReponseEnvoi::Genre::Identifiant;
-        r.identifiant = debut.left(TAILLE_IDENTIFIANT);
+        r.kind = SubmissionReply::Kind::Identifier;
+        r.identifier = start.left(IDENTIFIER_SIZE);
     }
     return r;
 }
 
-QByteArray identifiant_installation(const QString& dossier_appli) {
+QByteArray installation_id(const QString& app_folder) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QSysInfo::machineUniqueId());
-    hash.addData(dossier_appli.toUtf8());
+    hash.addData(app_folder.toUtf8());
     return hash.result().toHex().left(16);
 }
 
-QByteArray banniere_scores() {
-    return QByteArray(BANNIERE);
+QByteArray score_banner() {
+    return QByteArray(BANNER);
 }

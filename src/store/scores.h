@@ -25,85 +25,85 @@
 #include <QString>
 #include <cstdint>
 
-inline constexpr int NB_PLACES = 10;
-inline constexpr int NB_MODES = 3;
-inline constexpr int LIGNES_BLOC_SCORES = 1 + NB_MODES * NB_PLACES;
+inline constexpr int PLACE_COUNT = 10;
+inline constexpr int MODE_COUNT = 3;
+inline constexpr int SCORE_BLOCK_LINES = 1 + MODE_COUNT * PLACE_COUNT;
 
 // The header of a block written where there was none.
-QByteArray entete_scores();
+QByteArray score_header();
 
-constexpr int ligne_place(int mode, int place) {
-    return mode * NB_PLACES + place;
+constexpr int place_line(int mode, int place) {
+    return mode * PLACE_COUNT + place;
 }
 
 // The lines of a block (or of a whole level file), empty lines dropped.
-QList<QByteArray> lignes_bloc(const QByteArray& texte);
+QList<QByteArray> block_lines(const QByteArray& text);
 
 // The line without blanks and control characters at either end.
-QByteArray nettoyer_ligne(const QByteArray& ligne);
-bool place_libre(const QByteArray& ligne);
+QByteArray clean_line(const QByteArray& line);
+bool is_free_place(const QByteArray& line);
 
-struct EntreeScore {
-    bool libre = true;
-    QByteArray nom;
+struct ScoreEntry {
+    bool is_free = true;
+    QByteArray name;
     QByteArray score;  // as stored
 };
-EntreeScore lire_entree(const QByteArray& ligne);
-EntreeScore entree_place(const QByteArray& bloc, int mode, int place);
+ScoreEntry read_entry(const QByteArray& line);
+ScoreEntry entry_at(const QByteArray& block, int mode, int place);
 
 // The place (1 to 10) that `score` earns in `mode`: the first free place or
 // the first whose score is strictly lower. 0 when it earns none. An empty
 // block (no table yet) gives place 1.
-int rang_pour_score(const QByteArray& bloc, int mode, int32_t score);
+int place_for_score(const QByteArray& block, int mode, int32_t score);
 
 // "name TAB score TAB ddmmyyyy". Tabs and line breaks in the name become
 // blanks so the entry stays one line of three fields.
-QByteArray ligne_entree(const QByteArray& nom, const QByteArray& score, const QDate& date);
+QByteArray entry_line(const QByteArray& name, const QByteArray& score, const QDate& date);
 
 // The new block after an entry or a reset.
-//  ligne_cible  1 to 30: `entree` is written there, the entries of that
+//  target_line  1 to 30: `entry` is written there, the entries of that
 //               mode below it move down one place and the mode's old tenth
 //               entry is dropped; 0: nothing inserted.
-//  mode_efface  0 to 2: every place of that mode becomes "-"; -1: none.
-// The other lines are copied from `ancien`; an empty `ancien` gives free
-// places and the header of entete_scores().
-QByteArray composer_bloc_scores(const QByteArray& ancien, int ligne_cible, const QByteArray& entree,
-                                int mode_efface);
+//  cleared_mode  0 to 2: every place of that mode becomes "-"; -1: none.
+// The other lines are copied from `old_block`; an empty `old_block` gives free
+// places and the header of score_header().
+QByteArray compose_score_block(const QByteArray& old_block, int target_line, const QByteArray& entry,
+                                int cleared_mode);
 
 // A personal level file's text cut into its score block (lines 0 to 30) and
 // the rest (lines 31 on), each line followed by CR LF.
-struct FichierScores {
-    QByteArray bloc;
-    QByteArray reste;
+struct LevelFileParts {
+    QByteArray block;
+    QByteArray rest;
 };
-FichierScores separer_fichier_niveaux(const QByteArray& texte);
+LevelFileParts split_level_file(const QByteArray& text);
 
 // ---- Online submission ------------------------------------------------------
 // The taken entries of `mode`, untrimmed, each followed by LF, and their count.
-QByteArray entrees_a_envoyer(const QByteArray& bloc, int mode, int& nombre);
+QByteArray entries_to_send(const QByteArray& block, int mode, int& count);
 
 // banner LF mode LF identifier LF entries "#END".
-QByteArray charge_utile_scores(int mode, const QByteArray& identifiant, const QByteArray& entrees);
+QByteArray score_payload(int mode, const QByteArray& identifier, const QByteArray& entries);
 
 // A space, '*', '#', '%', '<', '>' and every byte of 128 or more become "%XX"
 // (upper-case hexadecimal); all other bytes are kept as they are.
-QByteArray echapper_octets(const QByteArray& octets);
+QByteArray escape_bytes(const QByteArray& bytes);
 
 // "synGame=" and the payload encoded with the score file's key, packed and
 // escaped: the body of the submission request.
-QByteArray corps_envoi_scores(const QByteArray& charge_utile);
+QByteArray score_submission_body(const QByteArray& payload);
 
 // What the server's answer (its first 100 bytes at most) means.
-struct ReponseEnvoi {
-    enum class Genre { Vide, Refus, Identifiant };
-    Genre genre = Genre::Vide;
-    QByteArray identifiant;  // the score sheet's: 15 characters at most
+struct SubmissionReply {
+    enum class Kind { Empty, Refused, Identifier };
+    Kind kind = Kind::Empty;
+    QByteArray identifier;  // the score sheet's: 15 characters at most
 };
-ReponseEnvoi analyser_reponse_envoi(const QByteArray& reponse);
+SubmissionReply parse_submission_reply(const QByteArray& reply);
 
 // A stable identifier of this installation (this machine and application
 // folder) that reveals neither: 16 hexadecimal digits of a hash.
-QByteArray identifiant_installation(const QString& dossier_appli);
+QByteArray installation_id(const QString& app_folder);
 
 // The first line of every submission; the game server checks it.
-QByteArray banniere_scores();
+QByteArray score_banner();

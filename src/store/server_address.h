@@ -3,8 +3,8 @@
 #include <QString>
 
 // The game server's host name, the whole text of data/synGame under
-// `dossier` (spaces and line ends around it dropped); empty when unknown.
-QString lire_serveur(const QString& dossier);
+// `folder` (spaces and line ends around it dropped); empty when unknown.
+QString read_server(const QString& folder);
 
 // "http://" + host + "/" when that is a plain web address, else empty.
-QString adresse_site(const QString& hote);
+QString site_address(const QString& host);

@@ -11,86 +11,86 @@
 namespace {
 
 // A plain decimal integer from `min` to `max`, spaces around it allowed.
-std::optional<int> nombre(const QByteArray& ligne, int min, int max) {
+std::optional<int> number_in_range(const QByteArray& line, int min, int max) {
     bool ok = false;
-    const int valeur = ligne.trimmed().toInt(&ok, 10);
-    if (!ok || valeur < min || valeur > max) {
+    const int value = line.trimmed().toInt(&ok, 10);
+    if (!ok || value < min || value > max) {
         return std::nullopt;
     }
-    return valeur;
+    return value;
 }
 
-std::function<QString()>& source_nom_langue() {
+std::function<QString()>& language_name_source() {
     static std::function<QString()> source;
     return source;
 }
 
-constexpr char PLEIN_ECRAN[] = "100%";
+constexpr char MAXIMISED_MARK[] = "100%";
 // Sizes are kept in 16 bits.
-constexpr int TAILLE_MAX = 32767;
+constexpr int MAX_SIZE = 32767;
 
 }  // namespace
 
-Options analyser_options(const QByteArray& texte, const QByteArray& separateurs, Options options) {
-    const QList<QByteArray> lignes = decouper(texte, separateurs);
-    if (lignes.size() > 0) {
-        const QString code = QString::fromLatin1(lignes[0].trimmed()).toUpper();
+Options parse_options(const QByteArray& text, const QByteArray& separators, Options options) {
+    const QList<QByteArray> lines = split_text(text, separators);
+    if (lines.size() > 0) {
+        const QString code = QString::fromLatin1(lines[0].trimmed()).toUpper();
         if (code == QLatin1String("FR") || code == QLatin1String("EN") ||
             code == QLatin1String("DE")) {
-            options.code_langue = code;
+            options.language_code = code;
         }
     }
-    if (lignes.size() > 1) {
-        if (const auto d = nombre(lignes[1], 0, 2)) {
-            options.difficulte = QString::number(*d);
+    if (lines.size() > 1) {
+        if (const auto d = number_in_range(lines[1], 0, 2)) {
+            options.difficulty = QString::number(*d);
         }
     }
-    if (lignes.size() > 2) {
-        if (const auto p = nombre(lignes[2], 0, VITESSE_MAX)) {
-            options.delai_jeu = delai_de_vitesse(*p);
+    if (lines.size() > 2) {
+        if (const auto p = number_in_range(lines[2], 0, MAX_SPEED)) {
+            options.game_delay = delay_for_speed(*p);
         }
     }
-    if (lignes.size() > 3) {
-        if (const auto s = nombre(lignes[3], 0, 1)) {
-            options.choix_sons = static_cast<uint16_t>(*s);
+    if (lines.size() > 3) {
+        if (const auto s = number_in_range(lines[3], 0, 1)) {
+            options.sound_choice = static_cast<uint16_t>(*s);
         }
     }
     return options;
 }
 
-QString code_langue_par_defaut(const QString& nom_natif) {
-    const auto est = [&nom_natif](const char* nom) {
-        return nom_natif.compare(QString::fromUtf8(nom), Qt::CaseInsensitive) == 0;
+QString default_language_code(const QString& native_name) {
+    const auto matches = [&native_name](const char* name) {
+        return native_name.compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0;
     };
-    if (est("français") || est("francais")) {
+    if (matches("français") || matches("francais")) {
         return QStringLiteral("FR");
     }
-    if (est("deutsch") || est("german")) {
+    if (matches("deutsch") || matches("german")) {
         return QStringLiteral("DE");
     }
     return QStringLiteral("EN");
 }
 
-QString nom_langue_systeme() {
-    if (source_nom_langue()) {
-        return source_nom_langue()();
+QString system_language_name() {
+    if (language_name_source()) {
+        return language_name_source()();
     }
     return QLocale::system().nativeLanguageName();
 }
 
-void remplacer_nom_langue_systeme(std::function<QString()> source) {
-    source_nom_langue() = std::move(source);
+void set_system_language_name_source(std::function<QString()> source) {
+    language_name_source() = std::move(source);
 }
 
-QStringList textes_de_langue(const QByteArray& texte, const QByteArray& separateurs) {
-    QStringList textes;
-    for (const QByteArrayView ligne : decouper_vues(texte, separateurs, texte.size())) {
-        textes.append(QString::fromLatin1(ligne));
+QStringList parse_language_texts(const QByteArray& text, const QByteArray& separators) {
+    QStringList texts;
+    for (const QByteArrayView line : split_text_views(text, separators, text.size())) {
+        texts.append(QString::fromLatin1(line));
     }
-    while (textes.size() < NB_TEXTES_LANGUE) {
-        textes.append(QString());
+    while (texts.size() < LANGUAGE_TEXT_COUNT) {
+        texts.append(QString());
     }
-    return textes;
+    return texts;
 }
 
 const QStringList& built_in_english_texts() {
@@ -114,7 +114,7 @@ std::optional<QStringList> completed_language_texts(const QByteArray& text,
                                                     const QByteArray& separators,
                                                     const QStringList& fallback) {
     QStringList texts;
-    for (const QByteArrayView line : decouper_vues(text, separators, text.size())) {
+    for (const QByteArrayView line : split_text_views(text, separators, text.size())) {
         texts.append(QString::fromLatin1(line));
     }
     if (texts.size() * 2 < fallback.size()) {
@@ -123,7 +123,7 @@ std::optional<QStringList> completed_language_texts(const QByteArray& text,
     for (qsizetype i = texts.size(); i < fallback.size(); ++i) {
         texts.append(fallback[i]);
     }
-    while (texts.size() < NB_TEXTES_LANGUE) {
+    while (texts.size() < LANGUAGE_TEXT_COUNT) {
         texts.append(QString());
     }
     return texts;
@@ -137,50 +137,50 @@ QString end_sentence(const QString& text, QChar mark, const QString& language_co
     return text + mark;
 }
 
-ConfFenetre analyser_conf_fenetre(const QByteArray& texte, const QByteArray& separateurs) {
-    const QList<QByteArray> lignes = decouper(texte, separateurs);
-    ConfFenetre conf;
-    qsizetype premiere;
-    if (lignes.size() == 1 || lignes.size() == 2) {
-        premiere = 0;
-    } else if (lignes.size() >= 6) {
-        premiere = 4;
+WindowConf parse_window_conf(const QByteArray& text, const QByteArray& separators) {
+    const QList<QByteArray> lines = split_text(text, separators);
+    WindowConf conf;
+    qsizetype first;
+    if (lines.size() == 1 || lines.size() == 2) {
+        first = 0;
+    } else if (lines.size() >= 6) {
+        first = 4;
     } else {
         return conf;
     }
-    if (lignes[premiere].trimmed() == PLEIN_ECRAN) {
-        conf.forme = ConfFenetre::Forme::Maximisee;
+    if (lines[first].trimmed() == MAXIMISED_MARK) {
+        conf.mode = WindowConf::Mode::Maximised;
         return conf;
     }
-    const auto largeur = nombre(lignes[premiere], 1, TAILLE_MAX);
-    const auto hauteur =
-        premiere + 1 < lignes.size() ? nombre(lignes[premiere + 1], 1, TAILLE_MAX) : std::nullopt;
-    if (largeur && hauteur) {
-        conf.forme = ConfFenetre::Forme::Taille;
-        conf.largeur = *largeur;
-        conf.hauteur = *hauteur;
+    const auto width = number_in_range(lines[first], 1, MAX_SIZE);
+    const auto height =
+        first + 1 < lines.size() ? number_in_range(lines[first + 1], 1, MAX_SIZE) : std::nullopt;
+    if (width && height) {
+        conf.mode = WindowConf::Mode::Sized;
+        conf.width = *width;
+        conf.height = *height;
     }
     return conf;
 }
 
-QByteArray composer_conf_fenetre(const QByteArray& ancien, const QByteArray& separateurs,
-                                 bool plein_ecran, int largeur, int hauteur) {
-    const QList<QByteArray> lignes = decouper(ancien, separateurs);
-    QByteArray texte;
-    if (lignes.size() > 2) {
+QByteArray compose_window_conf(const QByteArray& old_text, const QByteArray& separators,
+                                 bool maximised, int width, int height) {
+    const QList<QByteArray> lines = split_text(old_text, separators);
+    QByteArray text;
+    if (lines.size() > 2) {
         for (qsizetype i = 0; i < 4; ++i) {
-            texte += (i < lignes.size() ? lignes[i] : QByteArray("1")) + '\n';
+            text += (i < lines.size() ? lines[i] : QByteArray("1")) + '\n';
         }
     }
-    texte += plein_ecran ? QByteArray(PLEIN_ECRAN) : QByteArray::number(largeur);
-    texte += '\n';
-    texte += QByteArray::number(hauteur);
-    return texte;
+    text += maximised ? QByteArray(MAXIMISED_MARK) : QByteArray::number(width);
+    text += '\n';
+    text += QByteArray::number(height);
+    return text;
 }
 
 KeyBindings parse_key_bindings(const QByteArray& text, const QByteArray& separators,
                                KeyBindings bindings) {
-    const QList<QByteArray> lines = decouper(text, separators);
+    const QList<QByteArray> lines = split_text(text, separators);
     for (int i = 0; i < KEY_BINDING_COUNT && i < lines.size(); ++i) {
         bool ok = false;
         const uint value = lines[i].trimmed().toUInt(&ok);

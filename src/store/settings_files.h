@@ -1,6 +1,6 @@
 #pragma once
 // The plain-text rules of the settings files and the language files, apart
-// from any window. Every file is cut into lines with decouper() at CR and LF,
+// from any window. Every file is cut into lines with split_text() at CR and LF,
 // so blank lines never count.
 //
 //   data/inf002      options, four lines: language code "FR", "EN" or "DE";
@@ -25,35 +25,35 @@
 #include <optional>
 
 // The numbers used by the game run from 0 to 138.
-inline constexpr int NB_TEXTES_LANGUE = 139;
+inline constexpr int LANGUAGE_TEXT_COUNT = 139;
 
-inline constexpr int VITESSE_MAX = 8;
-constexpr uint16_t delai_de_vitesse(int position) {
+inline constexpr int MAX_SPEED = 8;
+constexpr uint16_t delay_for_speed(int position) {
     return static_cast<uint16_t>(14 - position);
 }
 
 struct Options {
-    QString code_langue;
-    QString difficulte;
-    uint16_t delai_jeu = 10;
-    uint16_t choix_sons = 0;
+    QString language_code;
+    QString difficulty;
+    uint16_t game_delay = 10;
+    uint16_t sound_choice = 0;
 };
 
 // The options of an inf002 text laid over `options`.
-Options analyser_options(const QByteArray& texte, const QByteArray& separateurs, Options options);
+Options parse_options(const QByteArray& text, const QByteArray& separators, Options options);
 
 // "FR" for French, "DE" for German, "EN" for any other native language name
 // ("français", "Deutsch", "English"...), whatever the case of its letters.
-QString code_langue_par_defaut(const QString& nom_natif);
+QString default_language_code(const QString& native_name);
 
 // The native name of the user's default language. Tests replace its source;
 // an empty source gives back the system's.
-QString nom_langue_systeme();
-void remplacer_nom_langue_systeme(std::function<QString()> source);
+QString system_language_name();
+void set_system_language_name_source(std::function<QString()> source);
 
-// The texts of a language file, at least NB_TEXTES_LANGUE of them: texts
+// The texts of a language file, at least LANGUAGE_TEXT_COUNT of them: texts
 // missing from a short file are empty.
-QStringList textes_de_langue(const QByteArray& texte, const QByteArray& separateurs);
+QStringList parse_language_texts(const QByteArray& text, const QByteArray& separators);
 
 // The English texts as the build ships them, built into the executable:
 // the last resort for a damaged language file.
@@ -72,29 +72,29 @@ std::optional<QStringList> completed_language_texts(const QByteArray& text,
 // English and German put it right after the last word.
 QString end_sentence(const QString& text, QChar mark, const QString& language_code);
 
-struct ConfFenetre {
-    enum class Forme {
-        Defaut,     // no usable size: the window takes its default
-        Maximisee,  // the width is "100%"
-        Taille,     // largeur x hauteur
+struct WindowConf {
+    enum class Mode {
+        Default,     // no usable size: the window takes its default
+        Maximised,  // the width is "100%"
+        Sized,     // width x height
     };
-    Forme forme = Forme::Defaut;
-    int largeur = 0;
-    int hauteur = 0;
+    Mode mode = Mode::Default;
+    int width = 0;
+    int height = 0;
 };
 
-ConfFenetre analyser_conf_fenetre(const QByteArray& texte, const QByteArray& separateurs);
+WindowConf parse_window_conf(const QByteArray& text, const QByteArray& separators);
 
 // The new conf.inf text: the editor's four lines of the old text when it has
-// more than two lines, then the width ("100%" when `plein_ecran`), LF and the
+// more than two lines, then the width ("100%" when `maximised`), LF and the
 // height. A damaged old text of three lines gets "1" as its fourth line.
-QByteArray composer_conf_fenetre(const QByteArray& ancien, const QByteArray& separateurs,
-                                 bool plein_ecran, int largeur, int hauteur);
+QByteArray compose_window_conf(const QByteArray& old_text, const QByteArray& separators,
+                                 bool maximised, int width, int height);
 
 inline constexpr int KEY_BINDING_COUNT = 8;
 using KeyBindings = std::array<uint16_t, KEY_BINDING_COUNT>;
 // Left, Up, Right, Down, Return, Space, joystick buttons 1 and 2.
-inline constexpr KeyBindings TOUCHES_DEFAUT{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
+inline constexpr KeyBindings DEFAULT_KEY_BINDINGS{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
 
 // The key bindings of a clavier text laid over `bindings`: line i sets
 // binding i; a missing line, or one that is not a decimal number from 1 to

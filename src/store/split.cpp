@@ -8,54 +8,54 @@
 
 namespace {
 
-// The first `c` in [debut, fin), or fin.
-const char* chercher(const char* debut, const char* fin, char c) {
-    const void* trouve = std::memchr(debut, c, static_cast<size_t>(fin - debut));
-    return trouve ? static_cast<const char*>(trouve) : fin;
+// The first `c` in [start, end), or end.
+const char* find_char(const char* start, const char* end, char c) {
+    const void* found = std::memchr(start, c, static_cast<size_t>(end - start));
+    return found ? static_cast<const char*>(found) : end;
 }
 
-// Calls morceau(debut, taille) for each piece of the text in order, until it
+// Calls on_piece(start, size) for each piece of the text in order, until it
 // returns false. Each distinct separator keeps its next place in the text,
 // found with memchr() and sought again only once the cut has passed it: the
 // text is scanned by the C library a separator at a time, and the work per
 // piece grows with the number of separators (two for lines, one for fields).
-template <typename Morceau>
-void parcourir(QByteArrayView texte, QByteArrayView separateurs, Morceau&& morceau) {
-    const char* debut = texte.data();
-    const char* const fin = debut + texte.size();
-    if (debut == fin) {
+template <typename OnPiece>
+void for_each_piece(QByteArrayView text, QByteArrayView separators, OnPiece&& on_piece) {
+    const char* start = text.data();
+    const char* const end = start + text.size();
+    if (start == end) {
         return;
     }
     // The distinct separators (256 at most) and the next place of each.
-    std::array<uint64_t, 4> deja{};
-    std::array<char, 256> separe;
-    std::array<const char*, 256> prochain;
-    int nombre = 0;
-    for (const char c : separateurs) {
-        const auto octet = static_cast<uint8_t>(c);
-        const uint64_t bit = uint64_t{1} << (octet % 64);
-        if ((deja[octet / 64] & bit) == 0) {
-            deja[octet / 64] |= bit;
-            separe[nombre] = c;
-            prochain[nombre] = chercher(debut, fin, c);
-            ++nombre;
+    std::array<uint64_t, 4> seen{};
+    std::array<char, 256> distinct;
+    std::array<const char*, 256> next_at;
+    int count = 0;
+    for (const char c : separators) {
+        const auto byte = static_cast<uint8_t>(c);
+        const uint64_t bit = uint64_t{1} << (byte % 64);
+        if ((seen[byte / 64] & bit) == 0) {
+            seen[byte / 64] |= bit;
+            distinct[count] = c;
+            next_at[count] = find_char(start, end, c);
+            ++count;
         }
     }
     while (true) {
-        const char* coupe = fin;
-        for (int i = 0; i < nombre; ++i) {
-            coupe = std::min(coupe, prochain[i]);
+        const char* cut = end;
+        for (int i = 0; i < count; ++i) {
+            cut = std::min(cut, next_at[i]);
         }
-        if (coupe != debut && !morceau(debut, coupe - debut)) {
+        if (cut != start && !on_piece(start, cut - start)) {
             return;
         }
-        if (coupe == fin) {
+        if (cut == end) {
             return;
         }
-        debut = coupe + 1;
-        for (int i = 0; i < nombre; ++i) {
-            if (prochain[i] < debut) {
-                prochain[i] = chercher(debut, fin, separe[i]);
+        start = cut + 1;
+        for (int i = 0; i < count; ++i) {
+            if (next_at[i] < start) {
+                next_at[i] = find_char(start, end, distinct[i]);
             }
         }
     }
@@ -63,58 +63,58 @@ void parcourir(QByteArrayView texte, QByteArrayView separateurs, Morceau&& morce
 
 }  // namespace
 
-QList<QByteArray> decouper(const QByteArray& texte, const QByteArray& separateurs) {
-    QList<QByteArray> morceaux;
-    const char* const origine = texte.constData();
-    parcourir(texte, separateurs, [&](const char* debut, qsizetype taille) {
-        morceaux.append(texte.sliced(debut - origine, taille));
+QList<QByteArray> split_text(const QByteArray& text, const QByteArray& separators) {
+    QList<QByteArray> pieces;
+    const char* const origin = text.constData();
+    for_each_piece(text, separators, [&](const char* start, qsizetype size) {
+        pieces.append(text.sliced(start - origin, size));
         return true;
     });
-    return morceaux;
+    return pieces;
 }
 
-QList<QByteArrayView> decouper_vues(QByteArrayView texte, QByteArrayView separateurs,
-                                    qsizetype nombre) {
-    if (nombre <= 0) {
+QList<QByteArrayView> split_text_views(QByteArrayView text, QByteArrayView separators,
+                                    qsizetype count) {
+    if (count <= 0) {
         return {};
     }
     // Gathered in a vector, whose append costs less than a list's, then
     // handed over in one copy.
-    std::vector<QByteArrayView> morceaux;
-    morceaux.reserve(static_cast<size_t>(std::min<qsizetype>(nombre, 64)));
-    parcourir(texte, separateurs, [&](const char* debut, qsizetype taille) {
-        morceaux.emplace_back(debut, taille);
-        return qsizetype(morceaux.size()) < nombre;
+    std::vector<QByteArrayView> pieces;
+    pieces.reserve(static_cast<size_t>(std::min<qsizetype>(count, 64)));
+    for_each_piece(text, separators, [&](const char* start, qsizetype size) {
+        pieces.emplace_back(start, size);
+        return qsizetype(pieces.size()) < count;
     });
-    return QList<QByteArrayView>(morceaux.cbegin(), morceaux.cend());
+    return QList<QByteArrayView>(pieces.cbegin(), pieces.cend());
 }
 
-QStringList decouper(const QString& texte, const QString& separateurs) {
-    QStringList morceaux;
-    const qsizetype n = texte.size();
-    qsizetype debut = 0;
+QStringList split_text(const QString& text, const QString& separators) {
+    QStringList pieces;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
     for (qsizetype i = 0; i <= n; ++i) {
-        if (i == n || separateurs.contains(texte[i])) {
-            if (i > debut) {
-                morceaux.append(texte.sliced(debut, i - debut));
+        if (i == n || separators.contains(text[i])) {
+            if (i > start) {
+                pieces.append(text.sliced(start, i - start));
             }
-            debut = i + 1;
+            start = i + 1;
         }
     }
-    return morceaux;
+    return pieces;
 }
 
-QByteArrayView morceau_numero(QByteArrayView texte, QByteArrayView separateurs, qsizetype rang) {
-    QByteArrayView trouve;
-    qsizetype compte = 0;
-    if (rang >= 0) {
-        parcourir(texte, separateurs, [&](const char* debut, qsizetype taille) {
-            if (compte++ == rang) {
-                trouve = QByteArrayView(debut, taille);
+QByteArrayView piece_at(QByteArrayView text, QByteArrayView separators, qsizetype index) {
+    QByteArrayView found;
+    qsizetype counted = 0;
+    if (index >= 0) {
+        for_each_piece(text, separators, [&](const char* start, qsizetype size) {
+            if (counted++ == index) {
+                found = QByteArrayView(start, size);
                 return false;
             }
             return true;
         });
     }
-    return trouve;
+    return found;
 }

@@ -31,163 +31,163 @@
 #include "store/data_store.h"
 #include "ui_main_window.h"
 
-void TForm1::brancher_dialogues() {
-    connect(ui->options, &QAction::triggered, this, &TForm1::optionsClick);
-    connect(ui->Config_clavier, &QAction::triggered, this, &TForm1::Config_clavierClick);
-    connect(ui->a_propos, &QAction::triggered, this, &TForm1::a_proposClick);
-    connect(ui->aide_glouto, &QAction::triggered, this, &TForm1::aide_gloutoClick);
-    connect(ui->Site_web, &QAction::triggered, this, &TForm1::Site_webClick);
-    connect(ui->version, &QAction::triggered, this, &TForm1::versionClick);
+void MainWindow::connect_dialogs() {
+    connect(ui->options, &QAction::triggered, this, &MainWindow::optionsClick);
+    connect(ui->Config_keys, &QAction::triggered, this, &MainWindow::Config_keysClick);
+    connect(ui->about, &QAction::triggered, this, &MainWindow::aboutClick);
+    connect(ui->glouto_help, &QAction::triggered, this, &MainWindow::glouto_helpClick);
+    connect(ui->Web_site, &QAction::triggered, this, &MainWindow::Web_siteClick);
+    connect(ui->version, &QAction::triggered, this, &MainWindow::versionClick);
 }
 
-void TForm1::optionsClick() {
-    ouvrir_dialogue(Form_options);
+void MainWindow::optionsClick() {
+    open_dialog(options_dialog);
 }
 
-void TForm1::Config_clavierClick() {
-    ouvrir_dialogue(FormClavier);
+void MainWindow::Config_keysClick() {
+    open_dialog(keys_dialog);
 }
 
-void TForm1::a_proposClick() {
-    ouvrir_dialogue(FormAPropos);
+void MainWindow::aboutClick() {
+    open_dialog(about_dialog);
 }
 
-void TForm1::aide_gloutoClick() {
-    if (etat_partie == 0) {
-        basculer_pause();
+void MainWindow::glouto_helpClick() {
+    if (game_status == 0) {
+        toggle_pause();
     }
     if (!game().state().glouto.dead) {
         // A missing page is the browser's business.
-        openInBrowser(QUrl::fromLocalFile(page_aide()));
+        openInBrowser(QUrl::fromLocalFile(help_page()));
     }
 }
 
-void TForm1::Site_webClick() {
-    const QString adresse = adresse_site(lire_serveur(dossier_appli));
-    if (adresse.isEmpty()) {
-        toolkit::message_standard(this, textes_langue.value(105), textes_langue.value(29),
-                                  toolkit::StyleMessage::Information);
+void MainWindow::Web_siteClick() {
+    const QString address = site_address(read_server(app_folder));
+    if (address.isEmpty()) {
+        toolkit::show_message(this, language_texts.value(105), language_texts.value(29),
+                                  toolkit::MessageStyle::Information);
         return;
     }
-    openInBrowser(QUrl(adresse));
+    openInBrowser(QUrl(address));
 }
 
 // Asks the game server for the current version of the game. A newer one is
 // offered with its download page; otherwise the player hears that this one
 // is the latest. Any failure (no server known, no answer, a bad answer or
 // the time-out) says the server does not answer; Cancel says nothing.
-void TForm1::versionClick() {
-    if (etat_partie == 0) {
-        basculer_pause();
+void MainWindow::versionClick() {
+    if (game_status == 0) {
+        toggle_pause();
     }
-    const auto informer = [this](int texte) {
-        toolkit::message_standard(this, textes_langue.value(texte), textes_langue.value(29),
-                                  toolkit::StyleMessage::Information);
+    const auto inform = [this](int text_index) {
+        toolkit::show_message(this, language_texts.value(text_index), language_texts.value(29),
+                                  toolkit::MessageStyle::Information);
     };
-    const QString hote = lire_serveur(dossier_appli);
-    const QUrl adresse = ScoreClient::serverUrl(hote, QStringLiteral("/version"));
-    if (hote.isEmpty() || !adresse.isValid()) {
-        informer(105);
+    const QString host = read_server(app_folder);
+    const QUrl address = ScoreClient::serverUrl(host, QStringLiteral("/version"));
+    if (host.isEmpty() || !address.isValid()) {
+        inform(105);
         return;
     }
-    const VersionAnswer reponse = fetchLatestVersion(
-        adresse, this, ui->version->text().remove(QLatin1Char('&')), textes_langue.value(36));
-    if (reponse.cancelled) {
+    const VersionAnswer answer = fetchLatestVersion(
+        address, this, ui->version->text().remove(QLatin1Char('&')), language_texts.value(36));
+    if (answer.cancelled) {
         return;
     }
-    if (!reponse.ok) {
-        informer(106);
+    if (!answer.ok) {
+        inform(106);
         return;
     }
-    if (reponse.latest <= QVersionNumber::fromString(version)) {
-        informer(113);
+    if (answer.latest <= QVersionNumber::fromString(version)) {
+        inform(113);
         return;
     }
     // The question box has room for the question alone: its title names the
     // new version.
-    const QString titre = QStringLiteral("Glouto 2005 ") + reponse.latest.toString();
-    const QString choix = MsgBox
-                              ? MsgBox->poser_question(this, textes_langue.value(112), titre, false)
+    const QString title = QStringLiteral("Glouto 2005 ") + answer.latest.toString();
+    const QString choice = message_box
+                              ? message_box->ask_question(this, language_texts.value(112), title, false)
                               : QStringLiteral("non");
-    if (choix == QLatin1String("oui")) {
-        openInBrowser(reponse.downloadPage);
+    if (choice == QLatin1String("oui")) {
+        openInBrowser(answer.downloadPage);
     }
 }
 
-void TForm1::touches_par_defaut() {
-    touches = TOUCHES_DEFAUT;
+void MainWindow::reset_key_bindings() {
+    key_bindings = DEFAULT_KEY_BINDINGS;
 }
 
-QString TForm1::page_aide() const {
-    QString page = fichier_aide;
+QString MainWindow::help_page() const {
+    QString page = help_file;
     if (page.endsWith(QLatin1String(".hlp"))) {
         page.chop(4);
     }
     return page + QStringLiteral(".htm");
 }
 
-DialogContext dialog_context(TForm1& fenetre) {
-    DialogContext contexte;
-    contexte.app_folder = fenetre.dossier_appli;
-    contexte.texts = [&fenetre] { return fenetre.textes_langue; };
-    contexte.language_code = [&fenetre] { return fenetre.code_langue; };
-    contexte.personal_header = fenetre.entete_niveaux_persos;
-    contexte.focus_main_window = [&fenetre] {
-        fenetre.activateWindow();
-        fenetre.setFocus();
+DialogContext dialog_context(MainWindow& window) {
+    DialogContext context;
+    context.app_folder = window.app_folder;
+    context.texts = [&window] { return window.language_texts; };
+    context.language_code = [&window] { return window.language_code; };
+    context.personal_header = window.personal_levels_header;
+    context.focus_main_window = [&window] {
+        window.activateWindow();
+        window.setFocus();
     };
-    return contexte;
+    return context;
 }
 
-AboutContext about_context(TForm1& fenetre) {
-    AboutContext contexte{dialog_context(fenetre)};
-    contexte.version = fenetre.version;
-    return contexte;
+AboutContext about_context(MainWindow& window) {
+    AboutContext context{dialog_context(window)};
+    context.version = window.version;
+    return context;
 }
 
-KeysContext keys_context(TForm1& fenetre) {
-    KeysContext contexte{dialog_context(fenetre)};
-    contexte.bindings = [&fenetre] { return fenetre.touches; };
-    contexte.reload_bindings = [&fenetre] { fenetre.lire_clavier(); };
-    contexte.read_joystick = [&fenetre](JoystickState& etat) {
-        return fenetre.lire_joystick() && fenetre.joystick->read(etat);
+KeysContext keys_context(MainWindow& window) {
+    KeysContext context{dialog_context(window)};
+    context.bindings = [&window] { return window.key_bindings; };
+    context.reload_bindings = [&window] { window.read_key_bindings(); };
+    context.read_joystick = [&window](JoystickState& state) {
+        return window.probe_joystick() && window.joystick->read(state);
     };
-    contexte.capture_joystick = [&fenetre](bool capture) {
-        fenetre.capture_joystick = capture ? 1 : 0;
+    context.capture_joystick = [&window](bool capture) {
+        window.capture_joystick = capture ? 1 : 0;
     };
-    contexte.menu_actions = [&fenetre] { return fenetre.findChildren<QAction*>(); };
-    return contexte;
+    context.menu_actions = [&window] { return window.findChildren<QAction*>(); };
+    return context;
 }
 
 namespace {
 
 // The language of `code` in every window, in this order: main window, level
 // editor, level chooser, message box, about box, options, scores, keys.
-void changer_langue(TForm1& fenetre, const QString& code) {
-    fenetre.code_langue = code;
-    fenetre.charger_langue();
-    fenetre.appliquer_textes();
-    const auto appliquer = [](auto* autre) {
-        if (autre != nullptr) {
-            autre->appliquer_textes();
+void apply_language_everywhere(MainWindow& window, const QString& code) {
+    window.language_code = code;
+    window.load_language();
+    window.apply_texts();
+    const auto apply_texts_to = [](auto* other) {
+        if (other != nullptr) {
+            other->apply_texts();
         }
     };
-    appliquer(form_editeur_niveaux);
-    appliquer(Form_choose_niveau);
-    appliquer(MsgBox);
-    appliquer(FormAPropos);
-    appliquer(Form_options);
-    appliquer(Form_meilleurs_scores);
-    appliquer(FormClavier);
+    apply_texts_to(level_editor);
+    apply_texts_to(level_chooser);
+    apply_texts_to(message_box);
+    apply_texts_to(about_dialog);
+    apply_texts_to(options_dialog);
+    apply_texts_to(score_dialog);
+    apply_texts_to(keys_dialog);
 }
 
 }  // namespace
 
-OptionsContext options_context(TForm1& fenetre) {
-    OptionsContext contexte{dialog_context(fenetre)};
-    contexte.change_language = [&fenetre](const QString& code) { changer_langue(fenetre, code); };
-    contexte.set_game_delay = [&fenetre](uint16_t delai) { fenetre.delai_jeu = delai; };
-    contexte.set_sounds = [&fenetre](uint16_t choix) { fenetre.choix_sons = choix; };
-    contexte.game_paused = [&fenetre] { return fenetre.etat_partie == 1; };
-    return contexte;
+OptionsContext options_context(MainWindow& window) {
+    OptionsContext context{dialog_context(window)};
+    context.change_language = [&window](const QString& code) { apply_language_everywhere(window, code); };
+    context.set_game_delay = [&window](uint16_t delay) { window.game_delay = delay; };
+    context.set_sounds = [&window](uint16_t choice) { window.sound_choice = choice; };
+    context.game_paused = [&window] { return window.game_status == 1; };
+    return context;
 }

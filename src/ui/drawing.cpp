@@ -1,13 +1,13 @@
 // Drawing: the maze image, the frame image, the status bar and the layout.
 //
-// Three pixel surfaces, all 702 x 442: img_cache_level holds the tiles of the
-// level as eaten so far; img_mem (the frame) holds the maze plus the figures;
+// Three pixel surfaces, all 702 x 442: maze_image holds the tiles of the
+// level as eaten so far; frame_image (the frame) holds the maze plus the figures;
 // PaintBox_Game is the screen. Everything drawn comes from the game model's
 // state; the tiles change on its events. Each frame wipes the figures that
 // changed (moved, or show another picture) by copying the maze back over the
 // squares they were last drawn on, draws them at their new places and sends
-// only their small rectangles to the screen: envoyer_ecran gathers them, and
-// once per display frame vider_ecran asks the play area to repaint them from
+// only their small rectangles to the screen: send_to_screen gathers them, and
+// once per display frame flush_screen asks the play area to repaint them from
 // the frame. A figure that did not change is neither drawn nor sent, so a
 // frame where nothing changed costs no repaint.
 //
@@ -16,7 +16,7 @@
 // have a one-pixel left margin, then 2 x facing + body frame, and frame 8
 // shown while the glouto dies; the edible, blinking and eyes strips have the
 // same layout without frame 8; the explosion strip holds 9 frames from x = 0.
-// Each strip is also kept as a column of its frames (colonnes_planches),
+// Each strip is also kept as a column of its frames (strip_columns),
 // which the ticks read: a frame's rows then lie next to each other.
 #include <QFont>
 #include <QPainter>
@@ -34,471 +34,471 @@
 
 namespace {
 
-const char* const NOMS_CASES[12] = {"BMP_PASTILLE",      "BMP_GROSSE_PASTILLE", "BMP_CASE_VIDE",
+const char* const CELL_RESOURCE_NAMES[12] = {"BMP_PASTILLE",      "BMP_GROSSE_PASTILLE", "BMP_CASE_VIDE",
                                     "BMP_CASE_FANTOME",  "BMP_MUR_JAUNE",       "BMP_MUR_BLEU",
                                     "BMP_MUR_GRIS",      "BMP_MUR_MAUVE",       "BMP_MUR_ROUGE",
                                     "BMP_MUR_TURQUOISE", "BMP_MUR_VERT",        "BMP_MUR_ORANGE"};
 
-const char* const NOMS_OPTIONS[7] = {"OPT_COUPE", "OPT_COEUR",  "OPT_ETOILE",   "OPT_MARTEAU",
+const char* const ITEM_RESOURCE_NAMES[7] = {"OPT_COUPE", "OPT_COEUR",  "OPT_ETOILE",   "OPT_MARTEAU",
                                      "OPT_BOMBE", "OPT_MASQUE", "OPT_INVISIBLE"};
 
 // The death strip has 12 frames; later frames show the glouto gone.
-constexpr int IMAGES_MORT = 12;
+constexpr int DEATH_FRAMES = 12;
 
-QImage image_ressource(const QString& nom) {
-    return QImage(toolkit::chemin_image(nom)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage resource_image(const QString& name) {
+    return QImage(toolkit::picture_path(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
 
-void TForm1::charger_planches() {
-    Img_Glouto = image_ressource("Img_Glouto");
-    Img_Glouto_Masque = image_ressource("Img_Glouto_Masque");
-    Img_Glouto_Invisible = image_ressource("Img_Glouto_Invisible");
-    Img_Glouto_Mort = image_ressource("Img_Glouto_Mort");
+void MainWindow::load_sprite_strips() {
+    glouto_strip = resource_image("Img_Glouto");
+    glouto_masked_strip = resource_image("Img_Glouto_Masque");
+    glouto_invisible_strip = resource_image("Img_Glouto_Invisible");
+    glouto_death_strip = resource_image("Img_Glouto_Mort");
     for (int i = 0; i < 5; ++i) {
-        Img_fantome[i] = image_ressource(QStringLiteral("Img_fantome%1").arg(i));
+        ghost_strips[i] = resource_image(QStringLiteral("Img_fantome%1").arg(i));
     }
     for (int i = 0; i < 4; ++i) {
-        Img_Fantome_died[i] = image_ressource(QStringLiteral("Img_Fantome_died%1").arg(i));
+        ghost_died_strips[i] = resource_image(QStringLiteral("Img_Fantome_died%1").arg(i));
     }
-    colonnes_planches.clear();
-    auto colonne = [this](const QImage& bande, int marge) {
-        colonnes_planches.emplace_back(&bande, pixels::Colonne(bande, TAILLE_CASE, marge));
+    strip_columns.clear();
+    auto column = [this](const QImage& strip, int margin) {
+        strip_columns.emplace_back(&strip, pixels::FrameColumn(strip, CELL_SIZE, margin));
     };
-    for (const QImage* bande : {&Img_Glouto, &Img_Glouto_Masque, &Img_Glouto_Invisible,
-                                &Img_Glouto_Mort, &Img_Fantome_died[3]}) {
-        colonne(*bande, 0);
+    for (const QImage* strip : {&glouto_strip, &glouto_masked_strip, &glouto_invisible_strip,
+                                &glouto_death_strip, &ghost_died_strips[3]}) {
+        column(*strip, 0);
     }
-    for (const QImage& bande : Img_fantome) {
-        colonne(bande, 1);
+    for (const QImage& strip : ghost_strips) {
+        column(strip, 1);
     }
     for (int i = 0; i < 3; ++i) {
-        colonne(Img_Fantome_died[i], 1);
+        column(ghost_died_strips[i], 1);
     }
-    img_anim_pastille = image_ressource("img_anim_pastille");
-    img_points = image_ressource("img_points");
-    ui->Img_Intro->setPixmap(toolkit::charger_image("Img_Intro"));
-    ui->Image_Win->setPixmap(toolkit::charger_image("Image_Win"));
-    ui->Image_All_Fant->setPixmap(toolkit::charger_image("Image_All_Fant"));
-    ui->Img_Logo->setPixmap(toolkit::charger_image("Img_Logo"));
+    power_pellet_strip = resource_image("img_anim_pastille");
+    points_image = resource_image("img_points");
+    ui->Img_Intro->setPixmap(toolkit::load_picture("Img_Intro"));
+    ui->Image_Win->setPixmap(toolkit::load_picture("Image_Win"));
+    ui->Image_All_Ghosts->setPixmap(toolkit::load_picture("Image_All_Fant"));
+    ui->Img_Logo->setPixmap(toolkit::load_picture("Img_Logo"));
 
     ui->PaintBox_Game->setPaintHandler(
-        [this](QPainter& p, const QRect& zone) { PaintBox_GamePaint(p, zone); });
+        [this](QPainter& p, const QRect& area) { PaintBox_GamePaint(p, area); });
     ui->PaintBox_Score->setPaintHandler([this](QPainter& p, const QRect&) {
         p.fillRect(ui->PaintBox_Score->rect(), Qt::black);
-        ecrire_nombre_lcd(p, model.state().score, 7);
+        write_lcd_number(p, model.state().score, 7);
     });
-    ui->PaintBox_Niveau->setPaintHandler([this](QPainter& p, const QRect&) {
-        p.fillRect(ui->PaintBox_Niveau->rect(), Qt::black);
-        ecrire_nombre_lcd(p, model.state().level, 2);
+    ui->PaintBox_Level->setPaintHandler([this](QPainter& p, const QRect&) {
+        p.fillRect(ui->PaintBox_Level->rect(), Qt::black);
+        write_lcd_number(p, model.state().level, 2);
     });
-    ui->PaintBox_Vies->setPaintHandler(
-        [this](QPainter& p, const QRect&) { PaintBox_ViesPaint(p); });
-    ui->PaintBox_Opt->setPaintHandler([this](QPainter& p, const QRect&) { PaintBox_OptPaint(p); });
+    ui->PaintBox_Lives->setPaintHandler(
+        [this](QPainter& p, const QRect&) { PaintBox_LivesPaint(p); });
+    ui->PaintBox_Bombs->setPaintHandler([this](QPainter& p, const QRect&) { PaintBox_BombsPaint(p); });
 }
 
-void TForm1::charger_cases() {
-    if (noms_ressources_cases.isEmpty()) {
+void MainWindow::load_cell_bitmaps() {
+    if (cell_resource_names.isEmpty()) {
         for (int code = 0; code < 12; ++code) {
-            noms_ressources_cases << QString::fromLatin1(NOMS_CASES[code]);
-            noms_affiches_cases << textes_langue.value(41 + code);
+            cell_resource_names << QString::fromLatin1(CELL_RESOURCE_NAMES[code]);
+            cell_display_names << language_texts.value(41 + code);
         }
     }
-    for (int code = 0; code < 12 && code < noms_ressources_cases.size(); ++code) {
-        if (bitmaps_cases[code].isNull()) {
-            bitmaps_cases[code] = toolkit::charger_image(noms_ressources_cases[code]);
+    for (int code = 0; code < 12 && code < cell_resource_names.size(); ++code) {
+        if (cell_bitmaps[code].isNull()) {
+            cell_bitmaps[code] = toolkit::load_picture(cell_resource_names[code]);
         }
     }
 }
 
-void TForm1::charger_graphismes() {
-    if (graphismes_charges != 0) {
+void MainWindow::load_graphics() {
+    if (graphics_loaded != 0) {
         return;
     }
-    graphismes_charges = 1;
-    image_coeur = toolkit::charger_image("COEUR");
+    graphics_loaded = 1;
+    heart_image = toolkit::load_picture("COEUR");
     for (int i = 0; i < 10; ++i) {
-        images_lcd[i] = toolkit::charger_image(QStringLiteral("LCD_%1").arg(i));
+        lcd_images[i] = toolkit::load_picture(QStringLiteral("LCD_%1").arg(i));
     }
-    images_lcd[CHIFFRE_VIDE] = toolkit::charger_image("LCD_NULL");
+    lcd_images[BLANK_DIGIT] = toolkit::load_picture("LCD_NULL");
     for (int i = 0; i < 7; ++i) {
-        images_options[i] = toolkit::charger_image(NOMS_OPTIONS[i]);
+        item_images[i] = toolkit::load_picture(ITEM_RESOURCE_NAMES[i]);
     }
-    image_bombe = toolkit::charger_image("IMG_BOMBE");
-    image_glouto_mort = toolkit::charger_image("IMG_GLO_DIED");
+    bomb_image = toolkit::load_picture("IMG_BOMBE");
+    dead_glouto_image = toolkit::load_picture("IMG_GLO_DIED");
 }
 
-void TForm1::liberer_graphismes(bool fermer_midi) {
-    if (graphismes_charges != 1) {
+void MainWindow::free_graphics(bool close_midi) {
+    if (graphics_loaded != 1) {
         return;
     }
-    graphismes_charges = 0;
-    images_lcd = {};
-    images_options = {};
-    image_bombe = QPixmap();
-    image_glouto_mort = QPixmap();
-    if (fermer_midi) {
-        commande_midi(QStringLiteral("CLOSE soundLost2"));
-        commande_midi(QStringLiteral("CLOSE soundWin"));
+    graphics_loaded = 0;
+    lcd_images = {};
+    item_images = {};
+    bomb_image = QPixmap();
+    dead_glouto_image = QPixmap();
+    if (close_midi) {
+        midi_command(QStringLiteral("CLOSE soundLost2"));
+        midi_command(QStringLiteral("CLOSE soundWin"));
     }
 }
 
-void TForm1::dessiner_grille(QImage& image) {
-    const Grid& grille = model.state().grid;
+void MainWindow::draw_grid(QImage& image) {
+    const Grid& grid = model.state().grid;
     QPainter p(&image);
-    for (int ligne = 0; ligne < MAZE_ROWS; ++ligne) {
-        for (int colonne = 0; colonne < MAZE_COLUMNS; ++colonne) {
-            const int code = grille[ligne][colonne];
-            const QPoint coin(colonne * CELL_SIZE, ligne * CELL_SIZE);
-            if (code >= 0 && code < 12 && !bitmaps_cases[code].isNull()) {
-                p.drawPixmap(coin, bitmaps_cases[code]);
+    for (int row = 0; row < MAZE_ROWS; ++row) {
+        for (int column = 0; column < MAZE_COLUMNS; ++column) {
+            const int code = grid[row][column];
+            const QPoint corner(column * CELL_SIZE, row * CELL_SIZE);
+            if (code >= 0 && code < 12 && !cell_bitmaps[code].isNull()) {
+                p.drawPixmap(corner, cell_bitmaps[code]);
             } else {
-                p.fillRect(QRect(coin, QSize(CELL_SIZE, CELL_SIZE)), Qt::black);
+                p.fillRect(QRect(corner, QSize(CELL_SIZE, CELL_SIZE)), Qt::black);
             }
         }
     }
 }
 
-void TForm1::dessiner_case(int ligne, int colonne) {
+void MainWindow::draw_cell(int row, int column) {
     const GameState& s = model.state();
-    if (ligne < 0 || ligne >= MAZE_ROWS || colonne < 0 || colonne >= MAZE_COLUMNS) {
+    if (row < 0 || row >= MAZE_ROWS || column < 0 || column >= MAZE_COLUMNS) {
         return;
     }
-    const int code = s.grid[ligne][colonne];
-    const QRect zone(colonne * CELL_SIZE, ligne * CELL_SIZE, CELL_SIZE, CELL_SIZE);
-    for (QImage* surface : {&img_cache_level, &img_mem}) {
+    const int code = s.grid[row][column];
+    const QRect area(column * CELL_SIZE, row * CELL_SIZE, CELL_SIZE, CELL_SIZE);
+    for (QImage* surface : {&maze_image, &frame_image}) {
         if (surface->isNull()) {
             continue;
         }
         QPainter p(surface);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        const int sorte = code - cell::FIRST_ITEM;
-        if (sorte >= 0 && sorte < ITEM_KINDS) {
+        const int kind = code - cell::FIRST_ITEM;
+        if (kind >= 0 && kind < ITEM_KINDS) {
             // A bonus item shows the frame the model says.
-            p.drawPixmap(zone.topLeft(), images_options[sorte],
+            p.drawPixmap(area.topLeft(), item_images[kind],
                          QRect(s.item.frame * CELL_SIZE, 0, CELL_SIZE, CELL_SIZE));
         } else if (code == cell::CORRIDOR || code < 0 || code >= 12 ||
-                   bitmaps_cases[code].isNull()) {
+                   cell_bitmaps[code].isNull()) {
             // An eaten cell is plain black.
-            p.fillRect(zone, Qt::black);
+            p.fillRect(area, Qt::black);
         } else {
-            p.drawPixmap(zone.topLeft(), bitmaps_cases[code]);
+            p.drawPixmap(area.topLeft(), cell_bitmaps[code]);
         }
     }
-    cases_retouchees << zone;
-    envoyer_ecran(zone);
+    redrawn_cells << area;
+    send_to_screen(area);
 }
 
-void TForm1::dessiner_grosses_pastilles() {
+void MainWindow::draw_power_pellets() {
     const GameState& s = model.state();
     const QRect image(s.power_pellet_frame * CELL_SIZE, 0, CELL_SIZE, CELL_SIZE);
-    QPainter memoire(&img_mem);
-    QPainter labyrinthe(&img_cache_level);
-    memoire.setCompositionMode(QPainter::CompositionMode_Source);
-    labyrinthe.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const auto& [ligne, colonne] : s.power_pellet_cells) {
-        if (s.grid[ligne][colonne] == cell::POWER_PELLET) {
-            const QPoint coin(colonne * CELL_SIZE, ligne * CELL_SIZE);
-            memoire.drawImage(coin, img_anim_pastille, image);
-            labyrinthe.drawImage(coin, img_anim_pastille, image);
-            cases_retouchees << QRect(coin, QSize(CELL_SIZE, CELL_SIZE));
-            envoyer_ecran(QRect(coin, QSize(CELL_SIZE, CELL_SIZE)));
+    QPainter frame_painter(&frame_image);
+    QPainter maze_painter(&maze_image);
+    frame_painter.setCompositionMode(QPainter::CompositionMode_Source);
+    maze_painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const auto& [row, column] : s.power_pellet_cells) {
+        if (s.grid[row][column] == cell::POWER_PELLET) {
+            const QPoint corner(column * CELL_SIZE, row * CELL_SIZE);
+            frame_painter.drawImage(corner, power_pellet_strip, image);
+            maze_painter.drawImage(corner, power_pellet_strip, image);
+            redrawn_cells << QRect(corner, QSize(CELL_SIZE, CELL_SIZE));
+            send_to_screen(QRect(corner, QSize(CELL_SIZE, CELL_SIZE)));
         }
     }
 }
 
-QRect TForm1::place_popup(const Popup& popup) const {
-    const int largeur = img_points.width();
-    const int hauteur = img_points.height();
-    return QRect(popup.x + (CELL_SIZE - largeur) / 2,
-                 popup.y + (CELL_SIZE - hauteur) / 2 + 3 - popup.age, largeur, hauteur);
+QRect MainWindow::popup_rect(const Popup& popup) const {
+    const int picture_width = points_image.width();
+    const int picture_height = points_image.height();
+    return QRect(popup.x + (CELL_SIZE - picture_width) / 2,
+                 popup.y + (CELL_SIZE - picture_height) / 2 + 3 - popup.age, picture_width, picture_height);
 }
 
-void TForm1::oublier_figures() {
-    figures_dessinees.clear();
+void MainWindow::forget_figures() {
+    drawn_figures.clear();
 }
 
-void TForm1::dessiner_image() {
+void MainWindow::draw_frame() {
     constexpr int T = CELL_SIZE;
     const GameState& s = model.state();
-    zones_envoyees.clear();
+    sent_rects.clear();
     // The squares are copied without a painter (see copie_pixels.h); a
     // surface of another format is drawn with one.
-    auto copier_labyrinthe = [&](const QRect& zone) {
-        if (!pixels::copier(img_cache_level, zone, img_mem, zone.topLeft())) {
-            QPainter p(&img_mem);
+    auto restore_maze = [&](const QRect& area) {
+        if (!pixels::copy(maze_image, area, frame_image, area.topLeft())) {
+            QPainter p(&frame_image);
             p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(zone.topLeft(), img_cache_level, zone);
+            p.drawImage(area.topLeft(), maze_image, area);
         }
     };
-    auto poser = [&](const FigureDessinee& figure) {
-        const QImage* source = figure.planche;
-        QRect cadre = figure.source;
-        for (const auto& [bande, colonne] : colonnes_planches) {
-            if (bande == figure.planche) {
-                if (colonne.cadre(*figure.planche, figure.source, cadre)) {
-                    source = &colonne.image();
+    auto draw_figure = [&](const DrawnFigure& figure) {
+        const QImage* source = figure.strip;
+        QRect frame_rect = figure.source;
+        for (const auto& [strip, column] : strip_columns) {
+            if (strip == figure.strip) {
+                if (column.find_frame(*figure.strip, figure.source, frame_rect)) {
+                    source = &column.image();
                 }
                 break;
             }
         }
-        if (!pixels::superposer(*source, cadre, img_mem, figure.place)) {
-            QPainter(&img_mem).drawImage(figure.place, *source, cadre);
+        if (!pixels::blend(*source, frame_rect, frame_image, figure.place)) {
+            QPainter(&frame_image).drawImage(figure.place, *source, frame_rect);
         }
     };
 
     // 1. What each figure shows now: the glouto, then the ghosts.
-    std::vector<FigureDessinee> figures;
+    std::vector<DrawnFigure> figures;
     const Glouto& g = s.glouto;
     const uint8_t face = g.direction == NO_DIRECTION ? g.last_direction : g.direction;
-    const int image_glouto = T * (3 * rang_direction(face) + image_bouche);
-    FigureDessinee glouto{QPoint(g.x, g.y), nullptr, QRect()};
+    const int glouto_frame_x = T * (3 * facing_index(face) + mouth_frame);
+    DrawnFigure glouto{QPoint(g.x, g.y), nullptr, QRect()};
     if (g.dead) {
-        if (s.death_frame >= 0 && s.death_frame < IMAGES_MORT) {
-            glouto.planche = &Img_Glouto_Mort;
+        if (s.death_frame >= 0 && s.death_frame < DEATH_FRAMES) {
+            glouto.strip = &glouto_death_strip;
             glouto.source = QRect(T * s.death_frame, 0, T, T);
         }
     } else {
-        glouto.planche = g.mask == POWER_ON        ? &Img_Glouto_Masque
-                         : g.invisible == POWER_ON ? &Img_Glouto_Invisible
-                                                   : &Img_Glouto;
-        glouto.source = QRect(image_glouto, 0, T, T);
+        glouto.strip = g.mask == POWER_ON        ? &glouto_masked_strip
+                         : g.invisible == POWER_ON ? &glouto_invisible_strip
+                                                   : &glouto_strip;
+        glouto.source = QRect(glouto_frame_x, 0, T, T);
     }
     figures.push_back(glouto);
-    const int nb_fantomes = std::min(s.ghost_count, NB_FANTOMES_MAX);
-    for (int i = 0; i < nb_fantomes; ++i) {
+    const int ghost_count = std::min(s.ghost_count, MAX_GHOSTS);
+    for (int i = 0; i < ghost_count; ++i) {
         const Ghost& f = s.ghosts[i];
-        const int image = images_fantomes[i];
-        const uint8_t face_f = s.waiting_start ? uint8_t(DOWN) : f.direction;
-        FigureDessinee fantome{QPoint(f.x, f.y), nullptr, QRect()};
-        int sx = 2 * T * rang_direction(face_f) + T * image + 1;
+        const int image = ghost_frames[i];
+        const uint8_t ghost_face = s.waiting_start ? uint8_t(DOWN) : f.direction;
+        DrawnFigure ghost{QPoint(f.x, f.y), nullptr, QRect()};
+        int sx = 2 * T * facing_index(ghost_face) + T * image + 1;
         if (f.edible == EDIBLE) {
-            fantome.planche = &Img_Fantome_died[0];
+            ghost.strip = &ghost_died_strips[0];
         } else if (f.edible == EDIBLE_BLINK) {
-            fantome.planche = &Img_Fantome_died[1];
+            ghost.strip = &ghost_died_strips[1];
         } else if (f.eyes) {
-            fantome.planche = &Img_Fantome_died[2];
+            ghost.strip = &ghost_died_strips[2];
         } else if (f.exploding) {
-            fantome.planche = &Img_Fantome_died[3];
+            ghost.strip = &ghost_died_strips[3];
         } else if (f.colour <= 4) {
-            fantome.planche = &Img_fantome[f.colour];
+            ghost.strip = &ghost_strips[f.colour];
         }
         if (g.dead) {
             // Plain ghosts show their frame 8; the other strips have none, so
             // edible ghosts and eyes hold their frame facing down.
-            sx = fantome.planche == &Img_fantome[f.colour % 5] ? 8 * T + 1 : T * image + 1;
-        } else if (f.exploding && fantome.planche == &Img_Fantome_died[3]) {
+            sx = ghost.strip == &ghost_strips[f.colour % 5] ? 8 * T + 1 : T * image + 1;
+        } else if (f.exploding && ghost.strip == &ghost_died_strips[3]) {
             sx = T * s.explosion_frame;
         }
-        fantome.source = QRect(sx, 0, T, T);
-        figures.push_back(fantome);
+        ghost.source = QRect(sx, 0, T, T);
+        figures.push_back(ghost);
     }
 
     // 2. Wipe what changed: the old squares of figures that moved or show
     // another frame (or are gone), the pop-ups, and the cells redrawn since
     // the last frame, which may have covered a figure.
-    QList<QRect> effacees = cases_retouchees;
-    cases_retouchees.clear();
+    QList<QRect> wiped = redrawn_cells;
+    redrawn_cells.clear();
     const auto change = [&](size_t k) {
-        return k >= figures_dessinees.size() || !(figures[k] == figures_dessinees[k]);
+        return k >= drawn_figures.size() || !(figures[k] == drawn_figures[k]);
     };
-    for (size_t k = 0; k < figures_dessinees.size(); ++k) {
+    for (size_t k = 0; k < drawn_figures.size(); ++k) {
         if (k >= figures.size() || change(k)) {
-            const QRect ancien(figures_dessinees[k].place, QSize(T, T));
-            copier_labyrinthe(ancien);
-            effacees << ancien;
+            const QRect old_square(drawn_figures[k].place, QSize(T, T));
+            restore_maze(old_square);
+            wiped << old_square;
             if (k >= figures.size()) {
-                envoyer_ecran(ancien);  // a figure gone: nothing else sends its place
+                send_to_screen(old_square);  // a figure gone: nothing else sends its place
             }
         }
     }
-    for (const QRect& zone : popups_dessines) {
-        const QRect dedans = zone.intersected(img_mem.rect());
-        copier_labyrinthe(dedans);
-        envoyer_ecran(dedans);
-        effacees << dedans;
+    for (const QRect& area : drawn_popups) {
+        const QRect clipped = area.intersected(frame_image.rect());
+        restore_maze(clipped);
+        send_to_screen(clipped);
+        wiped << clipped;
     }
-    popups_dessines.clear();
+    drawn_popups.clear();
 
     // 3. Draw, in order, every figure that changed, lies on a wiped place or
     // under a figure drawn before it; send the squares of those that changed
     // (one pixel wider) and their old squares when they jumped.
-    QList<QRect> posees;
+    QList<QRect> drawn;
     for (size_t k = 0; k < figures.size(); ++k) {
-        const FigureDessinee& figure = figures[k];
-        const QRect carre(figure.place, QSize(T, T));
-        const auto touche = [&carre](const QList<QRect>& zones) {
-            for (const QRect& z : zones) {
-                if (z.intersects(carre)) {
+        const DrawnFigure& figure = figures[k];
+        const QRect square(figure.place, QSize(T, T));
+        const auto overlaps = [&square](const QList<QRect>& areas) {
+            for (const QRect& z : areas) {
+                if (z.intersects(square)) {
                     return true;
                 }
             }
             return false;
         };
-        const bool changee = change(k);
-        if (figure.planche != nullptr && (changee || touche(effacees) || touche(posees))) {
-            poser(figure);
-            posees << carre;
+        const bool changed = change(k);
+        if (figure.strip != nullptr && (changed || overlaps(wiped) || overlaps(drawn))) {
+            draw_figure(figure);
+            drawn << square;
         }
-        if (changee) {
-            const QRect nouveau = carre.adjusted(-1, -1, 1, 1);
-            envoyer_ecran(nouveau);
-            if (k < figures_dessinees.size()) {
-                const QRect ancien(figures_dessinees[k].place, QSize(T, T));
-                if (!nouveau.contains(ancien)) {
-                    envoyer_ecran(ancien);
+        if (changed) {
+            const QRect new_square = square.adjusted(-1, -1, 1, 1);
+            send_to_screen(new_square);
+            if (k < drawn_figures.size()) {
+                const QRect old_square(drawn_figures[k].place, QSize(T, T));
+                if (!new_square.contains(old_square)) {
+                    send_to_screen(old_square);
                 }
             }
         }
     }
-    figures_dessinees = figures;
+    drawn_figures = figures;
 
     // 4. Score pop-ups, over everything.
     for (int i = 0; i < s.popup_count && i < GameState::MAX_POPUPS; ++i) {
-        const QRect zone = place_popup(s.popups[i]);
-        poser(FigureDessinee{zone.topLeft(), &img_points, img_points.rect()});
-        envoyer_ecran(zone);
-        popups_dessines << zone;
+        const QRect area = popup_rect(s.popups[i]);
+        draw_figure(DrawnFigure{area.topLeft(), &points_image, points_image.rect()});
+        send_to_screen(area);
+        drawn_popups << area;
     }
 }
 
-void TForm1::envoyer_ecran(const QRect& zone) {
-    zones_envoyees << zone;
-    zones_ecran::ajouter(a_envoyer, zone);
-    planifier_envoi();
+void MainWindow::send_to_screen(const QRect& area) {
+    sent_rects << area;
+    screen_rects::add(pending_rects, area);
+    schedule_flush();
 }
 
-void TForm1::planifier_envoi() {
+void MainWindow::schedule_flush() {
     // Rectangles go to the screen about once per display frame: at the
     // fastest speeds a tick comes every 6 ms, faster than any screen shows,
     // and each repaint costs the X server a round trip. Rectangles of the
     // frames in between are gathered, so nothing is lost. While the tick
     // timer runs, each of its wakes sends them; otherwise a timer does.
-    if (boucle_en_cours() || a_envoyer.isEmpty() || destruction_faite) {
+    if (loop_running() || pending_rects.isEmpty() || teardown_done) {
         return;
     }
-    if (!horloge_ecran) {
-        horloge_ecran = new QTimer(this);
-        horloge_ecran->setSingleShot(true);
-        horloge_ecran->setTimerType(Qt::PreciseTimer);
-        connect(horloge_ecran, &QTimer::timeout, this, &TForm1::vider_ecran);
+    if (!screen_timer) {
+        screen_timer = new QTimer(this);
+        screen_timer->setSingleShot(true);
+        screen_timer->setTimerType(Qt::PreciseTimer);
+        connect(screen_timer, &QTimer::timeout, this, &MainWindow::flush_screen);
     }
-    if (horloge_ecran->isActive()) {
+    if (screen_timer->isActive()) {
         return;
     }
-    const qint64 attente = PERIODE_ECRAN_MS - ms_depuis_envoi();
-    if (attente <= 0) {
-        vider_ecran();
+    const qint64 wait_ms = SCREEN_PERIOD_MS - ms_since_flush();
+    if (wait_ms <= 0) {
+        flush_screen();
     } else {
-        horloge_ecran->start(static_cast<int>(attente));
+        screen_timer->start(static_cast<int>(wait_ms));
     }
 }
 
-qint64 TForm1::ms_depuis_envoi() const {
-    return dernier_envoi.isValid() ? dernier_envoi.elapsed() : PERIODE_ECRAN_MS;
+qint64 MainWindow::ms_since_flush() const {
+    return last_flush.isValid() ? last_flush.elapsed() : SCREEN_PERIOD_MS;
 }
 
-void TForm1::vider_ecran() {
-    if (!a_envoyer.isEmpty()) {
+void MainWindow::flush_screen() {
+    if (!pending_rects.isEmpty()) {
         // A square wholly under the level banner is not seen: it reaches the
         // screen when the banner goes (the play area then repaints from the
         // frame). The banner's rounded corners are left out of its cover.
-        QRect cache;
+        QRect banner_cover;
         if (ui->Panel_Level->isVisible()) {
-            constexpr int COINS = 12;
-            cache = QRect(ui->PaintBox_Game->mapFrom(ui->Panel_Level->parentWidget(),
+            constexpr int CORNER_MARGIN = 12;
+            banner_cover = QRect(ui->PaintBox_Game->mapFrom(ui->Panel_Level->parentWidget(),
                                                      ui->Panel_Level->pos()),
                           ui->Panel_Level->size())
-                        .adjusted(COINS, COINS, -COINS, -COINS);
+                        .adjusted(CORNER_MARGIN, CORNER_MARGIN, -CORNER_MARGIN, -CORNER_MARGIN);
         }
-        QRegion zones;
-        for (const QRect& zone : a_envoyer) {
-            if (!cache.contains(zone)) {
-                zones += zone;
+        QRegion areas;
+        for (const QRect& area : pending_rects) {
+            if (!banner_cover.contains(area)) {
+                areas += area;
             }
         }
-        if (!zones.isEmpty()) {
-            ui->PaintBox_Game->update(zones);
+        if (!areas.isEmpty()) {
+            ui->PaintBox_Game->update(areas);
         }
-        a_envoyer.clear();
+        pending_rects.clear();
     }
-    if (horloge_ecran) {
-        horloge_ecran->stop();
+    if (screen_timer) {
+        screen_timer->stop();
     }
-    dernier_envoi.start();
+    last_flush.start();
 }
 
-void TForm1::PaintBox_GamePaint(QPainter& ecran, const QRect& zone) {
-    const QRect source = zone.intersected(rect_source);
-    ecran.setCompositionMode(QPainter::CompositionMode_Source);
-    ecran.drawImage(zone.topLeft(), img_mem, source);
+void MainWindow::PaintBox_GamePaint(QPainter& painter, const QRect& area) {
+    const QRect source = area.intersected(rect_source);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), frame_image, source);
 }
 
-void TForm1::ecrire_nombre_lcd(QPainter& zone, int32_t valeur, int chiffres) {
-    const QList<int> places = chiffres_lcd(valeur, chiffres);
+void MainWindow::write_lcd_number(QPainter& area, int32_t value, int digits) {
+    const QList<int> places = lcd_digits(value, digits);
     for (int i = 0; i < places.size(); ++i) {
-        zone.drawPixmap(14 * i, 0, images_lcd[places[i]]);
+        area.drawPixmap(14 * i, 0, lcd_images[places[i]]);
     }
 }
 
-void TForm1::afficher_score() {
+void MainWindow::show_score() {
     ui->PaintBox_Score->update();
 }
 
-void TForm1::afficher_niveau_lcd() {
-    ui->PaintBox_Niveau->update();
+void MainWindow::show_level_lcd() {
+    ui->PaintBox_Level->update();
 }
 
-void TForm1::PaintBox_ViesPaint(QPainter& zone) {
-    zone.fillRect(ui->PaintBox_Vies->rect(), Qt::black);
-    const int vies = std::min<int>(model.state().lives, GameState::MAX_LIVES);
-    for (int x : positions_vies(ui->PaintBox_Vies->width(), image_coeur.width(), vies)) {
-        zone.drawPixmap(x, 2, image_coeur);
+void MainWindow::PaintBox_LivesPaint(QPainter& area) {
+    area.fillRect(ui->PaintBox_Lives->rect(), Qt::black);
+    const int lives = std::min<int>(model.state().lives, GameState::MAX_LIVES);
+    for (int x : heart_positions(ui->PaintBox_Lives->width(), heart_image.width(), lives)) {
+        area.drawPixmap(x, 2, heart_image);
     }
 }
 
-void TForm1::PaintBox_OptPaint(QPainter& zone) {
-    zone.fillRect(ui->PaintBox_Opt->rect(), Qt::black);
-    const int bombes = model.state().bombs;
-    if (bombes == 0) {
+void MainWindow::PaintBox_BombsPaint(QPainter& area) {
+    area.fillRect(ui->PaintBox_Bombs->rect(), Qt::black);
+    const int bombs = model.state().bombs;
+    if (bombs == 0) {
         return;
     }
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSize(7);
-    zone.setFont(police);
-    zone.setPen(QColor(255, 255, 255));
-    zone.drawPixmap(0, 1, image_bombe);
+    QFont text_font(QStringLiteral("Arial"));
+    text_font.setPointSize(7);
+    area.setFont(text_font);
+    area.setPen(QColor(255, 255, 255));
+    area.drawPixmap(0, 1, bomb_image);
     // The text's top-left corner at (22, 13).
-    zone.drawText(QRect(22, 13, ui->PaintBox_Opt->width() - 22, ui->PaintBox_Opt->height() - 13),
-                  Qt::AlignLeft | Qt::AlignTop, QStringLiteral("x %1").arg(bombes));
+    area.drawText(QRect(22, 13, ui->PaintBox_Bombs->width() - 22, ui->PaintBox_Bombs->height() - 13),
+                  Qt::AlignLeft | Qt::AlignTop, QStringLiteral("x %1").arg(bombs));
 }
 
-void TForm1::disposer_fenetre() {
+void MainWindow::lay_out_window() {
     const int W = width();
     const int H = height();
     QWidget* pb = ui->PaintBox_Game;
-    QWidget* barre = ui->Panel_Infos_Partie;
-    const int hp = barre->height();
+    QWidget* info_bar = ui->Panel_Game_Info;
+    const int hp = info_bar->height();
     pb->move((W - pb->width()) / 2, (H - pb->height() - hp) / 2 + hp - 12);
-    rect_ecran = QRect(pb->pos(), pb->size());
-    for (QWidget* panneau :
+    screen_rect = QRect(pb->pos(), pb->size());
+    for (QWidget* panel :
          {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause)}) {
-        panneau->move((W - panneau->width()) / 2, (H - panneau->height() + hp) / 2 - 12);
+        panel->move((W - panel->width()) / 2, (H - panel->height() + hp) / 2 - 12);
     }
     ui->Panel_Win->resize(W, H);
     ui->Image_Win->move((W - ui->Image_Win->width()) / 2, (H - ui->Image_Win->height()) / 2 - 65);
     ui->Panel_Lost->resize(W, H);
-    ui->Image_All_Fant->move((W - ui->Image_All_Fant->width()) / 2,
-                             (H - ui->Image_All_Fant->height()) / 2 - 50);
+    ui->Image_All_Ghosts->move((W - ui->Image_All_Ghosts->width()) / 2,
+                             (H - ui->Image_All_Ghosts->height()) / 2 - 50);
     ui->Panel_Intro->setGeometry(0, 0, W, H);
     ui->Img_Intro->move((W - ui->Img_Intro->width()) / 2, (H - ui->Img_Intro->height()) / 2 - 12);
-    ui->Label_Intro_Touches->setGeometry(0, ui->Img_Intro->y() + ui->Img_Intro->height() - 44, W,
+    ui->Label_Intro_Keys->setGeometry(0, ui->Img_Intro->y() + ui->Img_Intro->height() - 44, W,
                                          36);
-    barre->move((W - barre->width()) / 2, (H - pb->height() - hp) / 2 - 12);
+    info_bar->move((W - info_bar->width()) / 2, (H - pb->height() - hp) / 2 - 12);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    disposer_fenetre();
+    lay_out_window();
 }

@@ -31,11 +31,11 @@
 #include "platform/toolkit.h"
 #include "ui_main_window.h"
 
-void TForm1::brancher_partie() {
-    connect(ui->new_game, &QAction::triggered, this, &TForm1::new_gameClick);
-    connect(ui->new_game_niv_persos, &QAction::triggered, this, &TForm1::new_game_niv_persosClick);
-    connect(ui->Pause, &QAction::triggered, this, &TForm1::PauseClick);
-    connect(ui->fin_du_jeu, &QAction::triggered, this, &TForm1::fin_du_jeuClick);
+void MainWindow::connect_game() {
+    connect(ui->new_game, &QAction::triggered, this, &MainWindow::new_gameClick);
+    connect(ui->new_game_personal_levels, &QAction::triggered, this, &MainWindow::new_game_personal_levelsClick);
+    connect(ui->Pause, &QAction::triggered, this, &MainWindow::PauseClick);
+    connect(ui->end_game, &QAction::triggered, this, &MainWindow::end_gameClick);
 
     // An open menu holds the game. Qt hides the menu before it runs the
     // command chosen from it, so the command finds the game as it was.
@@ -54,63 +54,63 @@ void TForm1::brancher_partie() {
 
     // The start screen.
     ui->PaintBox_Game->hide();
-    ui->Panel_Infos_Partie->hide();
+    ui->Panel_Game_Info->hide();
     ui->Panel_Intro->show();
     ui->Panel_Intro->raise();
 }
 
-void TForm1::new_gameClick() {
-    fichier_niveaux.clear();
-    nouvelle_partie();
+void MainWindow::new_gameClick() {
+    levels_file.clear();
+    start_new_game();
 }
 
-void TForm1::new_game_niv_persosClick() {
-    if (etat_partie == 0) {
-        basculer_pause();
+void MainWindow::new_game_personal_levelsClick() {
+    if (game_status == 0) {
+        toggle_pause();
     }
-    ouvrir_dialogue(Form_choose_niveau);
+    open_dialog(level_chooser);
 }
 
-void TForm1::nouvelle_partie() {
+void MainWindow::start_new_game() {
     test_level_text = pending_test_level;
     pending_test_level.clear();
     model.stop();
-    masquer_jeu(true);
-    ui->fin_du_jeu->setEnabled(true);
+    hide_game(true);
+    ui->end_game->setEnabled(true);
     ui->Panel_Intro->hide();
     game_clock->release(GameClock::Hold::Pause);
 
-    lire_options();
-    ouvrir_sons();
-    charger_graphismes();
+    read_options();
+    open_sounds();
+    load_graphics();
 
-    const bool perso = in_test_play() || !fichier_niveaux.isEmpty();
+    const bool personal = in_test_play() || !levels_file.isEmpty();
     GameSetup setup;
     setup.level_text =
         in_test_play() ? test_level_text
-        : perso        ? charger_texte_niveaux(cle_niveaux, fichier_niveaux, entete_niveaux_persos)
-                       : niveaux_integres();
-    setup.header_lines = perso ? LIGNES_ENTETE_NIVEAUX_PERSOS : 0;
-    setup.difficulty = difficulte == QLatin1String("0")   ? 0
-                       : difficulte == QLatin1String("2") ? 2
+        : personal        ? load_level_file_text(levels_file_key, levels_file, personal_levels_header)
+                       : built_in_levels();
+    setup.header_lines = personal ? PERSONAL_LEVEL_HEADER_LINES : 0;
+    setup.difficulty = difficulty == QLatin1String("0")   ? 0
+                       : difficulty == QLatin1String("2") ? 2
                                                           : 1;
-    setup.tick_ms = delai_jeu;
+    setup.tick_ms = game_delay;
     setup.seed = static_cast<uint32_t>(std::time(nullptr));
-    const QByteArray graine = qgetenv("GLOUTO_SEED");
-    if (!graine.isEmpty()) {
-        setup.seed = graine.toUInt();
+    const QByteArray seed_env = qgetenv("GLOUTO_SEED");
+    if (!seed_env.isEmpty()) {
+        setup.seed = seed_env.toUInt();
     }
-    jouer_partie(setup);
+    play_game(setup);
 }
 
-void TForm1::jouer_partie(const GameSetup& setup) {
+void MainWindow::play_game(const GameSetup& setup) {
     model.start_game(setup);
-    suivre_modele();
+    follow_model();
 }
 
-void TForm1::suivre_modele() {
+void MainWindow::follow_model() {
     handle_report(model.take_report());
-    suivre_phase();
+    follow_phase();
 }
 
 // The model's sounds are the sound bank's effects, in the same order.
@@ -124,57 +124,57 @@ static_assert(int(Sound::Pellet) == SoundBank::Pellet &&
               int(Sound::ItemPlaced) == SoundBank::ItemPlaced &&
               int(Sound::GloutoCaught) == SoundBank::GloutoCaught);
 
-void TForm1::handle_report(const Report& report) {
+void MainWindow::handle_report(const Report& report) {
     const GameState& s = model.state();
     for (const GameEvent& event : report) {
         switch (event.kind) {
             case EventKind::PlaySound:
-                jouer(static_cast<int>(event.sound));
+                play_sound(static_cast<int>(event.sound));
                 break;
             case EventKind::ReplaySound:
-                rejouer(static_cast<int>(event.sound));
+                replay_sound(static_cast<int>(event.sound));
                 break;
             case EventKind::StopSounds:
-                arreter_sons();
+                stop_sounds();
                 break;
             case EventKind::CellChanged:
-                dessiner_case(event.row, event.column);
+                draw_cell(event.row, event.column);
                 break;
             case EventKind::MazeChanged:
                 if (ui->PaintBox_Game->isHidden()) {
                     ui->PaintBox_Game->show();
-                    ui->Panel_Infos_Partie->show();
+                    ui->Panel_Game_Info->show();
                 }
                 ui->Pause->setEnabled(false);
-                dessiner_grille(img_cache_level);
-                dessiner_grille(img_mem);
-                popups_dessines.clear();
-                cases_retouchees.clear();
-                oublier_figures();
+                draw_grid(maze_image);
+                draw_grid(frame_image);
+                drawn_popups.clear();
+                redrawn_cells.clear();
+                forget_figures();
                 break;
             case EventKind::PowerPellets:
-                dessiner_grosses_pastilles();
+                draw_power_pellets();
                 break;
             case EventKind::ScoreChanged:
-                afficher_score();
+                show_score();
                 break;
             case EventKind::LivesChanged:
-                ui->PaintBox_Vies->update();
+                ui->PaintBox_Lives->update();
                 break;
             case EventKind::LevelChanged:
-                afficher_niveau_lcd();
+                show_level_lcd();
                 break;
             case EventKind::BombsChanged:
-                ui->PaintBox_Opt->update();
+                ui->PaintBox_Bombs->update();
                 break;
             case EventKind::BannerShown:
-                image_bouche = 0;
-                sens_bouche = 1;
+                mouth_frame = 0;
+                mouth_direction = 1;
                 ui->Pause->setEnabled(false);
-                dessiner_image();
-                envoyer_ecran(rect_source);
+                draw_frame();
+                send_to_screen(rect_source);
                 update();
-                ui->Panel_Level->setText(textes_langue.value(17) + QLatin1Char(' ') +
+                ui->Panel_Level->setText(language_texts.value(17) + QLatin1Char(' ') +
                                          QString::number(s.level));
                 ui->Panel_Level->show();
                 ui->Panel_Level->raise();
@@ -186,174 +186,174 @@ void TForm1::handle_report(const Report& report) {
             case EventKind::Paused:
                 ui->Panel_Pause->show();
                 ui->Panel_Pause->raise();
-                ui->Pause->setText(textes_langue.value(56));
+                ui->Pause->setText(language_texts.value(56));
                 game_clock->hold(GameClock::Hold::Pause);
                 update();
-                Timer_Joystick_Pause->setInterval(joystick_present ? PERIODE_JOYSTICK_MS
-                                                                   : PERIODE_SANS_JOYSTICK_MS);
+                Timer_Joystick_Pause->setInterval(joystick_present ? JOYSTICK_PERIOD_MS
+                                                                   : NO_JOYSTICK_PERIOD_MS);
                 Timer_Joystick_Pause->setEnabled(true);
                 break;
             case EventKind::Unpaused:
                 ui->Panel_Pause->hide();
                 Timer_Joystick_Pause->setEnabled(true);
-                ui->Pause->setText(textes_langue.value(54));
+                ui->Pause->setText(language_texts.value(54));
                 game_clock->release(GameClock::Hold::Pause);
                 break;
             case EventKind::Caught:
                 break;
             case EventKind::LifeResumed:
                 // The frame starts again from the maze as eaten so far.
-                img_mem = img_cache_level.copy();
-                popups_dessines.clear();
-                cases_retouchees.clear();
-                oublier_figures();
+                frame_image = maze_image.copy();
+                drawn_popups.clear();
+                redrawn_cells.clear();
+                forget_figures();
                 break;
             case EventKind::GameLost:
-                perdu = std::make_unique<Perdu>(*this);
-                perdu->animer_fin();
+                game_over_animation = std::make_unique<GameOverAnimation>(*this);
+                game_over_animation->start();
                 break;
             case EventKind::LostPanel:
-                masquer_jeu(false);
+                hide_game(false);
                 update();
-                perdu.reset();
+                game_over_animation.reset();
                 ui->Panel_Lost->show();
                 ui->Panel_Lost->raise();
-                if (choix_sons == 0) {
-                    commande_midi(
+                if (sound_choice == 0) {
+                    midi_command(
                         QStringLiteral("OPEN \"%1music/lost2.mid\" type sequencer alias soundLost2")
-                            .arg(dossier_appli));
-                    commande_midi(QStringLiteral("PLAY soundLost2 FROM 0"));
+                            .arg(app_folder));
+                    midi_command(QStringLiteral("PLAY soundLost2 FROM 0"));
                 }
                 break;
             case EventKind::GameWon:
-                masquer_jeu(false);
+                hide_game(false);
                 update();
                 ui->Panel_Win->setText(
-                    textes_langue.value(fichier_niveaux.isEmpty() && !in_test_play() ? 118 : 119));
-                if (choix_sons == 0) {
-                    commande_midi(
+                    language_texts.value(levels_file.isEmpty() && !in_test_play() ? 118 : 119));
+                if (sound_choice == 0) {
+                    midi_command(
                         QStringLiteral("OPEN \"%1music/win.mid\" type sequencer alias soundWin")
-                            .arg(dossier_appli));
-                    commande_midi(QStringLiteral("PLAY soundWin FROM 0"));
+                            .arg(app_folder));
+                    midi_command(QStringLiteral("PLAY soundWin FROM 0"));
                 }
                 ui->Panel_Win->show();
                 ui->Panel_Win->raise();
                 break;
             case EventKind::ScoreOffered:
-                enregistrer_replay();
-                ui->fin_du_jeu->setEnabled(true);
-                proposer_meilleur_score();
+                save_replay();
+                ui->end_game->setEnabled(true);
+                offer_high_score();
                 break;
             case EventKind::LevelUnreadable:
-                toolkit::message_standard(
+                toolkit::show_message(
                     this,
-                    textes_langue.value(in_test_play() || !fichier_niveaux.isEmpty() ? 62 : 59),
-                    textes_langue.value(29), toolkit::StyleMessage::Information);
-                arreter_boucle();
-                masquer_jeu(true);
+                    language_texts.value(in_test_play() || !levels_file.isEmpty() ? 62 : 59),
+                    language_texts.value(29), toolkit::MessageStyle::Information);
+                stop_loop();
+                hide_game(true);
                 update();
                 break;
         }
     }
 }
 
-void TForm1::proposer_meilleur_score() {
+void MainWindow::offer_high_score() {
     if (in_test_play()) {
         end_test_play();
         return;
     }
     // The score table takes over here: it finds the place the score earns
     // among the ten of its difficulty and asks for the player's name.
-    if (Form_meilleurs_scores != nullptr) {
-        Form_meilleurs_scores->proposer_meilleur_score(fichier_niveaux, difficulte,
+    if (score_dialog != nullptr) {
+        score_dialog->offer_high_score(levels_file, difficulty,
                                                        model.state().score);
     }
 }
 
-void TForm1::basculer_pause() {
+void MainWindow::toggle_pause() {
     model.toggle_pause();
-    suivre_modele();
+    follow_model();
 }
 
-void TForm1::utiliser_bombe() {
+void MainWindow::use_bomb() {
     model.use_bomb();
-    suivre_modele();
+    follow_model();
 }
 
-void TForm1::PauseClick() {
-    basculer_pause();
+void MainWindow::PauseClick() {
+    toggle_pause();
 }
 
-void TForm1::abandonner_partie() {
-    enregistrer_replay();
+void MainWindow::abandon_game() {
+    save_replay();
     model.stop();
-    suivre_phase();
-    masquer_jeu(true);
+    follow_phase();
+    hide_game(true);
     if (in_test_play()) {
         end_test_play();
     }
 }
 
-void TForm1::fin_du_jeuClick() {
-    if (etat_partie != 0) {
-        abandonner_partie();
+void MainWindow::end_gameClick() {
+    if (game_status != 0) {
+        abandon_game();
         return;
     }
-    basculer_pause();
-    const QString reponse = MsgBox ? MsgBox->poser_question(this, textes_langue.value(60),
-                                                            textes_langue.value(61), false)
+    toggle_pause();
+    const QString answer = message_box ? message_box->ask_question(this, language_texts.value(60),
+                                                            language_texts.value(61), false)
                                    : QStringLiteral("annuler");
-    if (reponse == QLatin1String("oui")) {
-        abandonner_partie();
+    if (answer == QLatin1String("oui")) {
+        abandon_game();
     } else {
-        basculer_pause();
+        toggle_pause();
     }
 }
 
-void TForm1::masquer_jeu(bool intro) {
-    arreter_sons();
-    commande_midi(QStringLiteral("CLOSE soundLost2"));
+void MainWindow::hide_game(bool intro) {
+    stop_sounds();
+    midi_command(QStringLiteral("CLOSE soundLost2"));
     if (intro) {
-        commande_midi(QStringLiteral("CLOSE soundWin"));
+        midi_command(QStringLiteral("CLOSE soundWin"));
     }
     ui->PaintBox_Game->hide();
     if (intro) {
         ui->Panel_Intro->show();
         ui->Panel_Intro->raise();
     }
-    ui->fin_du_jeu->setEnabled(false);
-    ui->Pause->setText(textes_langue.value(54));
+    ui->end_game->setEnabled(false);
+    ui->Pause->setText(language_texts.value(54));
     ui->Pause->setEnabled(false);
     for (QWidget* w :
          {static_cast<QWidget*>(ui->Panel_Level), static_cast<QWidget*>(ui->Panel_Pause),
           static_cast<QWidget*>(ui->Panel_Win), static_cast<QWidget*>(ui->Panel_Lost),
-          static_cast<QWidget*>(ui->Panel_Infos_Partie)}) {
+          static_cast<QWidget*>(ui->Panel_Game_Info)}) {
         w->hide();
     }
     Timer_Joystick_Pause->setEnabled(false);
-    perdu.reset();
+    game_over_animation.reset();
     game_clock->release(GameClock::Hold::Pause);
-    liberer_graphismes(intro);
+    free_graphics(intro);
 }
 
-void TForm1::ouvrir_dialogue(QDialog* dialogue) {
-    if (etat_partie == 0) {
-        basculer_pause();
+void MainWindow::open_dialog(QDialog* dialog) {
+    if (game_status == 0) {
+        toggle_pause();
     }
-    if (!model.state().glouto.dead && dialogue) {
-        dialogue->exec();
+    if (!model.state().glouto.dead && dialog) {
+        dialog->exec();
         activateWindow();
         setFocus();
     }
 }
 
-void TForm1::enregistrer_replay() const {
-    const QByteArray chemin = qgetenv("GLOUTO_RECORD_REPLAY");
-    if (chemin.isEmpty() || model.setup().level_text.isEmpty()) {
+void MainWindow::save_replay() const {
+    const QByteArray path = qgetenv("GLOUTO_RECORD_REPLAY");
+    if (path.isEmpty() || model.setup().level_text.isEmpty()) {
         return;
     }
-    QFile fichier(QString::fromLocal8Bit(chemin));
-    if (fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        fichier.write(Replay::of(model).to_text());
+    QFile file(QString::fromLocal8Bit(path));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(Replay::of(model).to_text());
     }
 }

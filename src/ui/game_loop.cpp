@@ -1,4 +1,4 @@
-// The tick timer. The game ticks every delai_jeu milliseconds of game time;
+// The tick timer. The game ticks every game_delay milliseconds of game time;
 // the window wakes once per display frame and runs the ticks of that frame
 // in one go, then draws and sends the frame once: at 10 ms a tick, two ticks
 // every 20 ms; at 6 ms, three every 18 ms; at 11 ms and slower, one tick
@@ -33,162 +33,162 @@ namespace {
 // names a file, the start time of every tick (microseconds of the monotonic
 // clock), the period in force and whether the tick sent the frame to the
 // screen are appended to it. Players never set it.
-class TraceTics {
+class TickTrace {
 public:
-    TraceTics() {
-        const QByteArray chemin = qgetenv("GLOUTO_TRACE_TICS");
-        if (!chemin.isEmpty()) {
-            fichier_.setFileName(QString::fromLocal8Bit(chemin));
-            if (!fichier_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-                fichier_.setFileName(QString());
+    TickTrace() {
+        const QByteArray path = qgetenv("GLOUTO_TRACE_TICS");
+        if (!path.isEmpty()) {
+            file_.setFileName(QString::fromLocal8Bit(path));
+            if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+                file_.setFileName(QString());
             }
         }
     }
-    static int64_t maintenant_us() {
+    static int64_t now_us() {
         using namespace std::chrono;
         return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
     }
-    bool active() const { return fichier_.isOpen(); }
+    bool active() const { return file_.isOpen(); }
     // One line per wake: its start, the tick period in force, 1 when the
     // wake sent the frame to the screen, and the ticks it ran.
-    void noter(int64_t debut_us, int delai, bool envoi, int tics) {
-        fichier_.write(QByteArray::number(qint64(debut_us)) + ' ' + QByteArray::number(delai) +
-                       (envoi ? " 1 " : " 0 ") + QByteArray::number(tics) + '\n');
-        if (++lignes_ % 200 == 0) {
-            fichier_.flush();
+    void record(int64_t start_us, int delay, bool sent, int ticks) {
+        file_.write(QByteArray::number(qint64(start_us)) + ' ' + QByteArray::number(delay) +
+                       (sent ? " 1 " : " 0 ") + QByteArray::number(ticks) + '\n');
+        if (++lines_ % 200 == 0) {
+            file_.flush();
         }
     }
-    void vider() {
-        if (fichier_.isOpen()) {
-            fichier_.flush();
+    void flush() {
+        if (file_.isOpen()) {
+            file_.flush();
         }
     }
 
 private:
-    QFile fichier_;
-    int lignes_ = 0;
+    QFile file_;
+    int lines_ = 0;
 };
 
-TraceTics& trace_tics() {
-    static TraceTics trace;
+TickTrace& tick_trace() {
+    static TickTrace trace;
     return trace;
 }
 
 }  // namespace
 
-int64_t TForm1::maintenant_ms() {
+int64_t MainWindow::now_ms() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-int TForm1::tics_par_reveil() const {
+int MainWindow::ticks_per_wake() const {
     const GameState& s = model.state();
-    const bool bouge = s.phase == Phase::Playing && !s.waiting_start;
-    const int periode = bouge ? PERIODE_IMAGE_MS : PERIODE_CALME_MS;
-    return std::max(1, periode / std::max<int>(1, delai_jeu));
+    const bool moving = s.phase == Phase::Playing && !s.waiting_start;
+    const int period = moving ? FRAME_PERIOD_MS : IDLE_PERIOD_MS;
+    return std::max(1, period / std::max<int>(1, game_delay));
 }
 
-void TForm1::demarrer_boucle() {
-    if (!horloge_tics) {
-        horloge_tics = new QTimer(this);
-        horloge_tics->setTimerType(Qt::PreciseTimer);
-        connect(horloge_tics, &QTimer::timeout, this, &TForm1::tic);
+void MainWindow::start_loop() {
+    if (!tick_timer) {
+        tick_timer = new QTimer(this);
+        tick_timer->setTimerType(Qt::PreciseTimer);
+        connect(tick_timer, &QTimer::timeout, this, &MainWindow::tick);
     }
-    const int periode = tics_par_reveil() * delai_jeu;
-    if (!horloge_tics->isActive() || horloge_tics->interval() != periode) {
-        horloge_tics->start(periode);
+    const int period = ticks_per_wake() * game_delay;
+    if (!tick_timer->isActive() || tick_timer->interval() != period) {
+        tick_timer->start(period);
     }
 }
 
-void TForm1::arreter_boucle() {
-    if (horloge_tics) {
-        horloge_tics->stop();
+void MainWindow::stop_loop() {
+    if (tick_timer) {
+        tick_timer->stop();
     }
-    trace_tics().vider();
+    tick_trace().flush();
     // Rectangles the last ticks gathered still reach the screen.
-    planifier_envoi();
+    schedule_flush();
 }
 
-bool TForm1::boucle_en_cours() const {
-    return horloge_tics != nullptr && horloge_tics->isActive();
+bool MainWindow::loop_running() const {
+    return tick_timer != nullptr && tick_timer->isActive();
 }
 
-void TForm1::suivre_phase() {
+void MainWindow::follow_phase() {
     const Phase phase = model.state().phase;
-    const uint8_t etat = phase == Phase::Playing ? 0 : phase == Phase::Paused ? 1 : 2;
-    if (etat != etat_partie.load()) {
-        etat_partie = etat;
+    const uint8_t status = phase == Phase::Playing ? 0 : phase == Phase::Paused ? 1 : 2;
+    if (status != game_status.load()) {
+        game_status = status;
         // The threads end by themselves once the flag leaves 0; destroying
         // one waits for that.
-        thread_bouche.reset();
-        thread_fantomes.reset();
-        if (etat == 0) {
-            thread_bouche = std::make_unique<Thread_chgmt_glouto>(*this);
-            thread_fantomes = std::make_unique<Thread_chgmnt_fantomes>(*this);
+        mouth_thread.reset();
+        ghost_thread.reset();
+        if (status == 0) {
+            mouth_thread = std::make_unique<MouthAnimationThread>(*this);
+            ghost_thread = std::make_unique<GhostAnimationThread>(*this);
         }
     }
     if (model.time_to_next_event() >= 0) {
-        demarrer_boucle();
+        start_loop();
     } else {
-        arreter_boucle();
+        stop_loop();
     }
 }
 
-void TForm1::tic() {
+void MainWindow::tick() {
     // While a menu is open the game stands still.
     if (!game_clock->running()) {
         return;
     }
-    const int64_t debut_us = trace_tics().active() ? TraceTics::maintenant_us() : 0;
+    const int64_t start_us = tick_trace().active() ? TickTrace::now_us() : 0;
     // The speed may have changed during the game: the ticks from now on
     // follow it.
-    model.set_tick_ms(delai_jeu);
+    model.set_tick_ms(game_delay);
     // As many ticks as the timer's period holds (it follows the phase from
     // the next wake on).
-    const int tics = std::max(1, horloge_tics->interval() / std::max<int>(1, delai_jeu));
+    const int ticks = std::max(1, tick_timer->interval() / std::max<int>(1, game_delay));
 
     // Without a joystick, look for one now and then: one plugged in during
     // the game is picked up.
     if (model.state().phase == Phase::Playing &&
-        (joystick_present || (++tics_sans_joystick & 31) == 0)) {
-        pas_joystick();
+        (joystick_present || (++ticks_without_joystick & 31) == 0)) {
+        joystick_step();
     }
-    model.advance(int64_t(tics) * model.tick_ms());
+    model.advance(int64_t(ticks) * model.tick_ms());
     handle_report(model.take_report());
     // The frame is drawn on every wake of a level being played, also when
     // this wake ended the game; the closing circle and the end panels own
     // the play area.
     const Phase phase = model.state().phase;
     if (phase == Phase::Playing || phase == Phase::Dying) {
-        dessiner_image();
+        draw_frame();
     }
-    const bool envoi = !a_envoyer.isEmpty();
-    vider_ecran();
-    if (trace_tics().active()) {
-        trace_tics().noter(debut_us, delai_jeu, envoi, tics);
+    const bool sent = !pending_rects.isEmpty();
+    flush_screen();
+    if (tick_trace().active()) {
+        tick_trace().record(start_us, game_delay, sent, ticks);
     }
-    suivre_phase();
+    follow_phase();
 }
 
-void TForm1::avancer_bouche() {
-    int16_t image = image_bouche;
-    if (sens_bouche == 0) {
+void MainWindow::step_mouth() {
+    int16_t image = mouth_frame;
+    if (mouth_direction == 0) {
         --image;
-    } else if (sens_bouche == 1) {
+    } else if (mouth_direction == 1) {
         ++image;
     }
     if (image > 2) {
         image -= 2;
-        sens_bouche = 0;
+        mouth_direction = 0;
     } else if (image < 0) {
         image += 2;
-        sens_bouche = 1;
+        mouth_direction = 1;
     }
-    image_bouche = image;
+    mouth_frame = image;
 }
 
-void TForm1::basculer_images_fantomes() {
-    for (SharedValue<uint16_t>& image : images_fantomes) {
+void MainWindow::toggle_ghost_frames() {
+    for (SharedValue<uint16_t>& image : ghost_frames) {
         image = image == 0 ? 1 : 0;
     }
 }

@@ -6,20 +6,20 @@
 #include <QObject>
 #include <QTimer>
 
-class TForm1;
+class MainWindow;
 
-class Perdu : public QObject {
+class GameOverAnimation : public QObject {
 public:
-    explicit Perdu(TForm1& form);
+    explicit GameOverAnimation(MainWindow& form);
 
-    void animer_fin();
-    bool termine() const { return termine_; }
+    void start();
+    bool finished() const { return finished_; }
 
 private:
-    void anneau();
+    void draw_ring();
 
-    TForm1& form_;
-    QTimer pas_;
-    int a_ = 0, b_ = 0, arret_ = 0, retrait_ = 0;
-    bool termine_ = false;
+    MainWindow& form_;
+    QTimer step_timer_;
+    int a_ = 0, b_ = 0, final_inset_ = 0, inset_ = 0;
+    bool finished_ = false;
 };

@@ -2,17 +2,17 @@
 
 #include "ui/main_window.h"
 
-Thread_chgmnt_fantomes::Thread_chgmnt_fantomes(TForm1& form) : form_(form) {
+GhostAnimationThread::GhostAnimationThread(MainWindow& form) : form_(form) {
     start();
 }
 
-Thread_chgmnt_fantomes::~Thread_chgmnt_fantomes() {
+GhostAnimationThread::~GhostAnimationThread() {
     wait();
 }
 
-void Thread_chgmnt_fantomes::run() {
-    while (form_.etat_partie.load() == 0) {
-        form_.basculer_images_fantomes();
-        QThread::msleep(form_.delai_fantomes.load());
+void GhostAnimationThread::run() {
+    while (form_.game_status.load() == 0) {
+        form_.toggle_ghost_frames();
+        QThread::msleep(form_.ghost_delay.load());
     }
 }

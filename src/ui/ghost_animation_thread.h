@@ -2,16 +2,16 @@
 // The ghost animation thread; see thread_chgmt_glouto.h.
 #include <QThread>
 
-class TForm1;
+class MainWindow;
 
-class Thread_chgmnt_fantomes : public QThread {
+class GhostAnimationThread : public QThread {
 public:
-    explicit Thread_chgmnt_fantomes(TForm1& form);
-    ~Thread_chgmnt_fantomes() override;
+    explicit GhostAnimationThread(MainWindow& form);
+    ~GhostAnimationThread() override;
 
 protected:
     void run() override;
 
 private:
-    TForm1& form_;
+    MainWindow& form_;
 };

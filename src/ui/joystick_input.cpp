@@ -4,50 +4,50 @@
 // The stick asks for a direction once it has travelled a quarter of its
 // range from the centre (joy_x_min ... joy_y_max). A button acts once per
 // press, however long it is held: the last button seen pressed is kept as
-// text (dernier_bouton_bombe, dernier_bouton_pause) and cleared on release.
+// text (last_bomb_button, last_pause_button) and cleared on release.
 #include "ui/main_window.h"
 #include "platform/joystick.h"
 #include "platform/timer.h"
 
 namespace {
 
-// One press of the button bound to `bouton` acts once; `action` runs on the
-// press when `autorisee` holds.
+// One press of the button bound to `button` acts once; `action` runs on the
+// press when `allowed` holds.
 template <typename Action>
-void bouton_une_fois(uint32_t boutons, uint16_t bouton, QString& dernier, bool autorisee,
+void act_once_per_press(uint32_t buttons, uint16_t button, QString& last, bool allowed,
                      Action action) {
-    if (boutons & TForm1::masque_bouton(bouton)) {
-        const QString t = QString::number(bouton);
-        if (t != dernier) {
-            dernier = t;
-            if (autorisee) {
+    if (buttons & MainWindow::button_mask(button)) {
+        const QString t = QString::number(button);
+        if (t != last) {
+            last = t;
+            if (allowed) {
                 action();
             }
         }
     } else {
-        dernier.clear();
+        last.clear();
     }
 }
 
 // Reads the joystick; a joystick read for the first time (plugged in after
 // the probe, or in place of the one probed) is probed now.
-bool lire_etat(TForm1& f, JoystickState& etat) {
-    if (!f.joystick || !f.joystick->read(etat)) {
+bool read_state(MainWindow& f, JoystickState& state) {
+    if (!f.joystick || !f.joystick->read(state)) {
         return false;
     }
     if (!f.joystick_present || f.joystick->device_index() != f.joystick_id) {
-        f.joystick_present = f.lire_joystick() ? 1 : 0;
+        f.joystick_present = f.probe_joystick() ? 1 : 0;
     }
     return true;
 }
 
 }  // namespace
 
-void TForm1::FermeJoystick::operator()(JoystickDevice* j) const {
+void MainWindow::JoystickCloser::operator()(JoystickDevice* j) const {
     delete j;
 }
 
-bool TForm1::lire_joystick() {
+bool MainWindow::probe_joystick() {
     if (!joystick) {
         joystick.reset(new JoystickDevice);
     }
@@ -67,18 +67,18 @@ bool TForm1::lire_joystick() {
     return true;
 }
 
-uint32_t TForm1::masque_bouton(int n) {
+uint32_t MainWindow::button_mask(int n) {
     return n >= 1 && n <= 32 ? (1u << (n - 1)) : 1u;
 }
 
-bool TForm1::pas_joystick() {
-    JoystickState etat;
-    if (!lire_etat(*this, etat)) {
+bool MainWindow::joystick_step() {
+    JoystickState state;
+    if (!read_state(*this, state)) {
         return false;
     }
 
-    const uint32_t x = etat.x & 0xFFFF;
-    const uint32_t y = etat.y & 0xFFFF;
+    const uint32_t x = state.x & 0xFFFF;
+    const uint32_t y = state.y & 0xFFFF;
     // Checked after x, so a diagonal asks for the vertical direction.
     uint8_t direction = NO_DIRECTION;
     if (x < static_cast<uint32_t>(joy_x_min)) {
@@ -96,30 +96,30 @@ bool TForm1::pas_joystick() {
         model.request_direction(direction);
     }
 
-    bouton_une_fois(etat.buttons, touches[6], dernier_bouton_bombe, true, [this] {
-        emit bombeDemandee();
-        utiliser_bombe();
+    act_once_per_press(state.buttons, key_bindings[6], last_bomb_button, true, [this] {
+        emit bombRequested();
+        use_bomb();
     });
-    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause, !model.state().waiting_start,
+    act_once_per_press(state.buttons, key_bindings[7], last_pause_button, !model.state().waiting_start,
                     [this] {
-                        emit pauseDemandee();
-                        basculer_pause();
+                        emit pauseRequested();
+                        toggle_pause();
                     });
     return true;
 }
 
-void TForm1::Timer_Joystick_PauseTimer() {
-    JoystickState etat;
-    const bool lu = lire_etat(*this, etat);
+void MainWindow::Timer_Joystick_PauseTimer() {
+    JoystickState state;
+    const bool was_read = read_state(*this, state);
     // Without a joystick, only look for one now and then.
-    Timer_Joystick_Pause->setInterval(joystick_present ? PERIODE_JOYSTICK_MS
-                                                       : PERIODE_SANS_JOYSTICK_MS);
-    if (!lu || capture_joystick != 0) {
+    Timer_Joystick_Pause->setInterval(joystick_present ? JOYSTICK_PERIOD_MS
+                                                       : NO_JOYSTICK_PERIOD_MS);
+    if (!was_read || capture_joystick != 0) {
         return;
     }
-    bouton_une_fois(etat.buttons, touches[7], dernier_bouton_pause, !model.state().waiting_start,
+    act_once_per_press(state.buttons, key_bindings[7], last_pause_button, !model.state().waiting_start,
                     [this] {
-                        emit pauseDemandee();
-                        basculer_pause();
+                        emit pauseRequested();
+                        toggle_pause();
                     });
 }

@@ -12,9 +12,9 @@ namespace {
 
 // The first four bindings are the directions: repeating one asks again for
 // what is already asked.
-bool est_direction(const std::array<uint16_t, 8>& touches, int touche) {
+bool is_direction(const std::array<uint16_t, 8>& key_bindings, int key) {
     for (int i = 0; i < 4; ++i) {
-        if (touches[i] == touche) {
+        if (key_bindings[i] == key) {
             return true;
         }
     }
@@ -23,35 +23,35 @@ bool est_direction(const std::array<uint16_t, 8>& touches, int touche) {
 
 }  // namespace
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    const uint16_t touche = keys::stored_code(*event);
-    if (touche == 0) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const uint16_t key = keys::stored_code(*event);
+    if (key == 0) {
         QMainWindow::keyPressEvent(event);
         return;
     }
     // Holding the pause or bomb key must not pause and resume, or spend
     // every bomb, at the keyboard's repeat rate.
-    if (event->isAutoRepeat() && !est_direction(touches, touche)) {
+    if (event->isAutoRepeat() && !is_direction(key_bindings, key)) {
         return;
     }
-    FormKeyDown(touche);
+    FormKeyDown(key);
 }
 
-void TForm1::FormKeyDown(int touche) {
-    if (touche == touches[0]) {
+void MainWindow::FormKeyDown(int key) {
+    if (key == key_bindings[0]) {
         model.request_direction(LEFT);
-    } else if (touche == touches[1]) {
+    } else if (key == key_bindings[1]) {
         model.request_direction(UP);
-    } else if (touche == touches[2]) {
+    } else if (key == key_bindings[2]) {
         model.request_direction(RIGHT);
-    } else if (touche == touches[3]) {
+    } else if (key == key_bindings[3]) {
         model.request_direction(DOWN);
-    } else if (touche == touches[4] && !model.state().waiting_start) {
-        emit pauseDemandee();
+    } else if (key == key_bindings[4] && !model.state().waiting_start) {
+        emit pauseRequested();
         model.player_pause();
-        suivre_modele();
-    } else if (touche == touches[5]) {
-        emit bombeDemandee();
-        utiliser_bombe();
+        follow_model();
+    } else if (key == key_bindings[5]) {
+        emit bombRequested();
+        use_bomb();
     }
 }

@@ -8,47 +8,47 @@
 #include "ui/main_window.h"
 #include "ui_main_window.h"
 
-void TForm1::brancher_editeur() {
-    connect(ui->gestion_niveaux, &QAction::triggered, this, &TForm1::open_level_editor);
+void MainWindow::connect_editor() {
+    connect(ui->manage_levels, &QAction::triggered, this, &MainWindow::open_level_editor);
 }
 
-void TForm1::open_level_editor() {
-    if (etat_partie == 0) {
-        basculer_pause();
+void MainWindow::open_level_editor() {
+    if (game_status == 0) {
+        toggle_pause();
     }
-    if (game().state().glouto.dead || form_editeur_niveaux == nullptr) {
+    if (game().state().glouto.dead || level_editor == nullptr) {
         return;
     }
-    const int result = form_editeur_niveaux->exec();
+    const int result = level_editor->exec();
     activateWindow();
     setFocus();
-    if (result == Tform_editeur_niveaux::TEST_PLAY) {
-        start_test_play(form_editeur_niveaux->level_for_test_play());
+    if (result == LevelEditor::TEST_PLAY) {
+        start_test_play(level_editor->level_for_test_play());
     }
 }
 
-void TForm1::start_test_play(const QByteArray& level_text) {
+void MainWindow::start_test_play(const QByteArray& level_text) {
     pending_test_level = level_text;
-    nouvelle_partie();
+    start_new_game();
 }
 
-void TForm1::end_test_play() {
+void MainWindow::end_test_play() {
     test_level_text.clear();
     model.stop();
-    suivre_phase();
-    masquer_jeu(true);
+    follow_phase();
+    hide_game(true);
     update();
     // Once the handler that ended the game has returned.
-    QTimer::singleShot(0, this, &TForm1::open_level_editor);
+    QTimer::singleShot(0, this, &MainWindow::open_level_editor);
 }
 
-EditorContext editor_context(TForm1& fenetre) {
-    EditorContext contexte{dialog_context(fenetre)};
+EditorContext editor_context(MainWindow& window) {
+    EditorContext context{dialog_context(window)};
     // Handed over once: the main window forgets it.
-    if (fenetre.ouvert_avec_fichier) {
-        contexte.command_line_file = fenetre.fichier_ligne_commande;
-        fenetre.ouvert_avec_fichier = 0;
+    if (window.opened_with_file) {
+        context.command_line_file = window.command_line_file;
+        window.opened_with_file = 0;
     }
-    contexte.open_editor = [&fenetre] { fenetre.open_level_editor(); };
-    return contexte;
+    context.open_editor = [&window] { window.open_level_editor(); };
+    return context;
 }

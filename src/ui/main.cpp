@@ -19,29 +19,29 @@
 
 namespace {
 
-TForm1* creer_fenetres() {
-    auto* fenetre = new TForm1();
-    MsgBox = new TMsgBox(dialog_context(*fenetre));
+MainWindow* create_windows() {
+    auto* window = new MainWindow();
+    message_box = new MessageBox(dialog_context(*window));
     // The editor belongs to the main window, so window managers keep it above.
-    form_editeur_niveaux = new Tform_editeur_niveaux(editor_context(*fenetre), fenetre);
-    Form_choose_niveau = new TForm_choose_niveau(chooser_context(*fenetre));
-    Form_options = new TForm_options(options_context(*fenetre));
-    Form_meilleurs_scores = new TForm_meilleurs_scores(dialog_context(*fenetre));
-    FormAPropos = new TFormAPropos(about_context(*fenetre));
-    FormClavier = new TFormClavier(keys_context(*fenetre));
-    return fenetre;
+    level_editor = new LevelEditor(editor_context(*window), window);
+    level_chooser = new LevelChooser(chooser_context(*window));
+    options_dialog = new OptionsDialog(options_context(*window));
+    score_dialog = new ScoreDialog(dialog_context(*window));
+    about_dialog = new AboutDialog(about_context(*window));
+    keys_dialog = new KeysDialog(keys_context(*window));
+    return window;
 }
 
 // The main window last: the others hold callbacks into it.
-void detruire_fenetres(TForm1* fenetre) {
-    delete FormClavier;
-    delete FormAPropos;
-    delete Form_meilleurs_scores;
-    delete Form_options;
-    delete Form_choose_niveau;
-    delete form_editeur_niveaux;
-    delete MsgBox;
-    delete fenetre;
+void destroy_windows(MainWindow* window) {
+    delete keys_dialog;
+    delete about_dialog;
+    delete score_dialog;
+    delete options_dialog;
+    delete level_chooser;
+    delete level_editor;
+    delete message_box;
+    delete window;
 }
 
 }  // namespace
@@ -49,23 +49,23 @@ void detruire_fenetres(TForm1* fenetre) {
 int main(int argc, char** argv) {
     Application app(argc, argv);
     int code = 0;
-    TForm1* fenetre = nullptr;
+    MainWindow* window = nullptr;
     try {
-        fenetre = creer_fenetres();
-        if (Application::terminaison_demandee()) {
-            detruire_fenetres(fenetre);
+        window = create_windows();
+        if (Application::quit_requested()) {
+            destroy_windows(window);
             return 1;
         }
-        first_frame::trace(fenetre);
-        fenetre->show();
+        first_frame::trace(window);
+        window->show();
         code = app.exec();
     } catch (const std::exception& e) {
-        Application::afficher_exception(QString::fromLocal8Bit(e.what()));
+        Application::show_exception(QString::fromLocal8Bit(e.what()));
         return 1;
     } catch (...) {
-        Application::afficher_exception(QString());
+        Application::show_exception(QString());
         return 1;
     }
-    detruire_fenetres(fenetre);
+    destroy_windows(window);
     return code;
 }

@@ -2,17 +2,17 @@
 
 #include "ui/main_window.h"
 
-Thread_chgmt_glouto::Thread_chgmt_glouto(TForm1& form) : form_(form) {
+MouthAnimationThread::MouthAnimationThread(MainWindow& form) : form_(form) {
     start();
 }
 
-Thread_chgmt_glouto::~Thread_chgmt_glouto() {
+MouthAnimationThread::~MouthAnimationThread() {
     wait();
 }
 
-void Thread_chgmt_glouto::run() {
-    while (form_.etat_partie.load() == 0) {
-        form_.avancer_bouche();
-        QThread::msleep(form_.delai_bouche.load());
+void MouthAnimationThread::run() {
+    while (form_.game_status.load() == 0) {
+        form_.step_mouth();
+        QThread::msleep(form_.mouth_delay.load());
     }
 }

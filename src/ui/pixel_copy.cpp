@@ -6,17 +6,17 @@ namespace pixels {
 
 namespace {
 
-// The part of `zone` (in the source) and the place in the target that both
+// The part of `area` (in the source) and the place in the target that both
 // images hold; false when nothing is left.
-bool rogner(const QImage& source, QRect& zone, const QImage& cible, QPoint& coin) {
-    QRect dest(coin, zone.size());
-    const QRect dedans = dest.intersected(cible.rect());
-    zone = QRect(zone.topLeft() + (dedans.topLeft() - dest.topLeft()), dedans.size());
-    coin = dedans.topLeft();
-    const QRect source_dedans = zone.intersected(source.rect());
-    coin += source_dedans.topLeft() - zone.topLeft();
-    zone = source_dedans;
-    return !zone.isEmpty();
+bool clip(const QImage& source, QRect& area, const QImage& target, QPoint& corner) {
+    QRect dest(corner, area.size());
+    const QRect clipped = dest.intersected(target.rect());
+    area = QRect(area.topLeft() + (clipped.topLeft() - dest.topLeft()), clipped.size());
+    corner = clipped.topLeft();
+    const QRect source_clipped = area.intersected(source.rect());
+    corner += source_clipped.topLeft() - area.topLeft();
+    area = source_clipped;
+    return !area.isEmpty();
 }
 
 bool format_32(QImage::Format f) {
@@ -26,7 +26,7 @@ bool format_32(QImage::Format f) {
 
 // x * a / 255 on the four bytes of x at once, rounded as the raster painter
 // rounds.
-inline uint32_t multiplier_octets(uint32_t x, uint32_t a) {
+inline uint32_t multiply_bytes(uint32_t x, uint32_t a) {
     uint32_t t = (x & 0xff00ff) * a;
     t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
     t &= 0xff00ff;
@@ -39,102 +39,102 @@ inline uint32_t multiplier_octets(uint32_t x, uint32_t a) {
 // Asks for the source rows before they are read: the squares are cold after
 // the sleep between two ticks, and a row fetched while the previous ones are
 // copied costs far less than one fetched when it is needed.
-void precharger(const uchar* s, qsizetype pas, int largeur, int hauteur) {
-    const int fin = largeur * 4 - 1;
-    for (int y = 0; y < hauteur; ++y, s += pas) {
+void prefetch_rows(const uchar* s, qsizetype stride, int width, int height) {
+    const int last_byte = width * 4 - 1;
+    for (int y = 0; y < height; ++y, s += stride) {
         __builtin_prefetch(s);
-        __builtin_prefetch(s + fin);
+        __builtin_prefetch(s + last_byte);
     }
 }
 
-// Clips `zone` (in the source) at `coin` (in the target) to both images, then
-// calls ligne(source row, target row, width in pixels) for each row left.
-template <typename Ligne>
-void pour_chaque_ligne(const QImage& source, QRect zone, QImage& cible, QPoint coin, Ligne ligne) {
-    if (!rogner(source, zone, cible, coin)) {
+// Clips `area` (in the source) at `corner` (in the target) to both images, then
+// calls copy_row(source row, target row, width in pixels) for each row left.
+template <typename RowFunction>
+void for_each_row(const QImage& source, QRect area, QImage& target, QPoint corner, RowFunction copy_row) {
+    if (!clip(source, area, target, corner)) {
         return;
     }
-    const int largeur = zone.width();
-    const int hauteur = zone.height();
-    const qsizetype pas_s = source.bytesPerLine();
-    const qsizetype pas_d = cible.bytesPerLine();
-    const uchar* s = source.constBits() + qsizetype(zone.y()) * pas_s + zone.x() * 4;
-    uchar* d = cible.bits() + qsizetype(coin.y()) * pas_d + coin.x() * 4;
-    precharger(s, pas_s, largeur, hauteur);
-    for (int y = 0; y < hauteur; ++y, s += pas_s, d += pas_d) {
-        ligne(s, d, largeur);
+    const int width = area.width();
+    const int height = area.height();
+    const qsizetype source_stride = source.bytesPerLine();
+    const qsizetype target_stride = target.bytesPerLine();
+    const uchar* s = source.constBits() + qsizetype(area.y()) * source_stride + area.x() * 4;
+    uchar* d = target.bits() + qsizetype(corner.y()) * target_stride + corner.x() * 4;
+    prefetch_rows(s, source_stride, width, height);
+    for (int y = 0; y < height; ++y, s += source_stride, d += target_stride) {
+        copy_row(s, d, width);
     }
 }
 
 }  // namespace
 
-bool copier(const QImage& source, const QRect& zone, QImage& cible, QPoint coin) {
-    if (source.format() != cible.format() || !format_32(source.format())) {
+bool copy(const QImage& source, const QRect& area, QImage& target, QPoint corner) {
+    if (source.format() != target.format() || !format_32(source.format())) {
         return false;
     }
-    pour_chaque_ligne(source, zone, cible, coin, [](const uchar* s, uchar* d, int largeur) {
-        std::memcpy(d, s, size_t(largeur) * 4);
+    for_each_row(source, area, target, corner, [](const uchar* s, uchar* d, int width) {
+        std::memcpy(d, s, size_t(width) * 4);
     });
     return true;
 }
 
-bool superposer(const QImage& source, const QRect& zone, QImage& cible, QPoint coin) {
+bool blend(const QImage& source, const QRect& area, QImage& target, QPoint corner) {
     if (source.format() != QImage::Format_ARGB32_Premultiplied ||
-        (cible.format() != QImage::Format_RGB32 &&
-         cible.format() != QImage::Format_ARGB32_Premultiplied)) {
+        (target.format() != QImage::Format_RGB32 &&
+         target.format() != QImage::Format_ARGB32_Premultiplied)) {
         return false;
     }
-    pour_chaque_ligne(source, zone, cible, coin, [](const uchar* ls, uchar* ld, int largeur) {
+    for_each_row(source, area, target, corner, [](const uchar* ls, uchar* ld, int width) {
         const auto* s = reinterpret_cast<const uint32_t*>(ls);
         auto* d = reinterpret_cast<uint32_t*>(ld);
-        for (int x = 0; x < largeur; ++x) {
+        for (int x = 0; x < width; ++x) {
             const uint32_t alpha = s[x] >> 24;
             if (alpha == 0xff) {
                 d[x] = s[x];
             } else if (alpha != 0) {
-                d[x] = s[x] + multiplier_octets(d[x], 0xff - alpha);
+                d[x] = s[x] + multiply_bytes(d[x], 0xff - alpha);
             }
         }
     });
     return true;
 }
 
-Colonne::Colonne(const QImage& bande, int cote, int marge)
-    : cle_bande_(bande.cacheKey()), cote_(cote), marge_(marge) {
-    if (cote <= 0 || marge < 0 || bande.height() < cote || bande.depth() != 32) {
+FrameColumn::FrameColumn(const QImage& strip, int side, int margin)
+    : strip_key_(strip.cacheKey()), side_(side), margin_(margin) {
+    if (side <= 0 || margin < 0 || strip.height() < side || strip.depth() != 32) {
         return;
     }
-    images_ = (bande.width() - marge) / cote;
-    if (images_ <= 0) {
-        images_ = 0;
+    frame_count_ = (strip.width() - margin) / side;
+    if (frame_count_ <= 0) {
+        frame_count_ = 0;
         return;
     }
-    image_ = QImage(cote, cote * images_, bande.format());
-    for (int i = 0; i < images_; ++i) {
-        copier(bande, QRect(marge + cote * i, 0, cote, cote), image_, QPoint(0, cote * i));
+    image_ = QImage(side, side * frame_count_, strip.format());
+    for (int i = 0; i < frame_count_; ++i) {
+        copy(strip, QRect(margin + side * i, 0, side, side), image_, QPoint(0, side * i));
     }
 }
 
-bool Colonne::cadre(const QImage& bande, const QRect& zone, QRect& dans_colonne) const {
-    if (images_ == 0 || bande.cacheKey() != cle_bande_ || zone.y() != 0 ||
-        zone.size() != QSize(cote_, cote_) || zone.x() < marge_ ||
-        (zone.x() - marge_) % cote_ != 0) {
+bool FrameColumn::find_frame(const QImage& strip, const QRect& area, QRect& in_column) const {
+    if (frame_count_ == 0 || strip.cacheKey() != strip_key_ || area.y() != 0 ||
+        area.size() != QSize(side_, side_) || area.x() < margin_ ||
+        (area.x() - margin_) % side_ != 0) {
         return false;
     }
-    const int i = (zone.x() - marge_) / cote_;
-    if (i >= images_) {
+    const int i = (area.x() - margin_) / side_;
+    if (i >= frame_count_) {
         return false;
     }
-    dans_colonne = QRect(0, cote_ * i, cote_, cote_);
+    in_column = QRect(0, side_ * i, side_, side_);
     return true;
 }
 
-bool egaux(const QImage& a, const QImage& b, const QRect& zone) {
-    const QRect dedans = zone.intersected(a.rect()).intersected(b.rect());
-    const size_t octets = size_t(dedans.width()) * 4;
-    for (int y = dedans.top(); y <= dedans.bottom(); ++y) {
-        if (std::memcmp(a.constScanLine(y) + dedans.left() * 4,
-                        b.constScanLine(y) + dedans.left() * 4, octets) != 0) {
+bool same_pixels(const QImage& a, const QImage& b, const QRect& area) {
+    const QRect clipped = area.intersected(a.rect()).intersected(b.rect());
+    const size_t byte_count = size_t(clipped.width()) * 4;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        if (std::memcmp(a.constScanLine(y) + clipped.left() * 4,
+                        b.constScanLine(y) + clipped.left() * 4, byte_count) != 0) {
             return false;
         }
     }

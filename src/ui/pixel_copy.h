@@ -10,40 +10,40 @@
 
 namespace pixels {
 
-// Copies `zone` of `source` to `cible` at `coin`, pixel for pixel (a
+// Copies `area` of `source` to `target` at `corner`, pixel for pixel (a
 // painter's Source mode). Both images RGB32, ARGB32 or ARGB32_Premultiplied,
 // of the same format.
-bool copier(const QImage& source, const QRect& zone, QImage& cible, QPoint coin);
+bool copy(const QImage& source, const QRect& area, QImage& target, QPoint corner);
 
-// Lays `zone` of the premultiplied `source` over `cible` at `coin` (a
-// painter's SourceOver mode, with the same rounding). `cible` is RGB32 or
+// Lays `area` of the premultiplied `source` over `target` at `corner` (a
+// painter's SourceOver mode, with the same rounding). `target` is RGB32 or
 // ARGB32_Premultiplied.
-bool superposer(const QImage& source, const QRect& zone, QImage& cible, QPoint coin);
+bool blend(const QImage& source, const QRect& area, QImage& target, QPoint corner);
 
-// A strip of square frames side by side (`cote` wide each, the first at
-// x = `marge`) laid out again as a column of the same frames. A frame's rows
+// A strip of square frames side by side (`side` wide each, the first at
+// x = `margin`) laid out again as a column of the same frames. A frame's rows
 // then follow one another in memory instead of lying a strip's width apart:
 // read cold at each tick, the column costs far fewer cache misses.
-class Colonne {
+class FrameColumn {
 public:
-    Colonne() = default;
-    Colonne(const QImage& bande, int cote, int marge);
-    // The column and the square in it showing the strip's frame `zone`;
-    // false when `zone` is not one whole frame of that strip (the strip
+    FrameColumn() = default;
+    FrameColumn(const QImage& strip, int side, int margin);
+    // The column and the square in it showing the strip's frame `area`;
+    // false when `area` is not one whole frame of that strip (the strip
     // changed since, or a square off the frames' edges).
-    bool cadre(const QImage& bande, const QRect& zone, QRect& dans_colonne) const;
+    bool find_frame(const QImage& strip, const QRect& area, QRect& in_column) const;
     const QImage& image() const { return image_; }
 
 private:
     QImage image_;
-    qint64 cle_bande_ = 0;
-    int cote_ = 0;
-    int marge_ = 0;
-    int images_ = 0;
+    qint64 strip_key_ = 0;
+    int side_ = 0;
+    int margin_ = 0;
+    int frame_count_ = 0;
 };
 
-// Whether `zone` (inside both images) holds the same pixels in `a` and `b`,
+// Whether `area` (inside both images) holds the same pixels in `a` and `b`,
 // two images of one 32-bit format.
-bool egaux(const QImage& a, const QImage& b, const QRect& zone);
+bool same_pixels(const QImage& a, const QImage& b, const QRect& area);
 
 }  // namespace pixels

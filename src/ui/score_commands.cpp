@@ -6,16 +6,16 @@
 #include "ui/main_window.h"
 #include "ui_main_window.h"
 
-void TForm1::brancher_scores() {
-    connect(ui->meilleurs_scores, &QAction::triggered, this,
-            [this] { ouvrir_dialogue(Form_meilleurs_scores); });
+void MainWindow::connect_scores() {
+    connect(ui->high_scores, &QAction::triggered, this,
+            [this] { open_dialog(score_dialog); });
 }
 
-ChooserContext chooser_context(TForm1& fenetre) {
-    ChooserContext contexte{dialog_context(fenetre)};
-    contexte.start_game = [&fenetre](const QString& chemin) {
-        fenetre.fichier_niveaux = chemin;
-        fenetre.nouvelle_partie();
+ChooserContext chooser_context(MainWindow& window) {
+    ChooserContext context{dialog_context(window)};
+    context.start_game = [&window](const QString& path) {
+        window.levels_file = path;
+        window.start_new_game();
     };
-    return contexte;
+    return context;
 }

@@ -1,33 +1,33 @@
 #include "ui/screen_areas.h"
 
-namespace zones_ecran {
+namespace screen_rects {
 
-void ajouter(QList<QRect>& zones, const QRect& zone) {
-    if (zone.isEmpty()) {
+void add(QList<QRect>& rects, const QRect& rect) {
+    if (rect.isEmpty()) {
         return;
     }
-    QRect nouvelle = zone;
-    for (const QRect& r : zones) {
-        if (r.contains(nouvelle)) {
+    QRect merged = rect;
+    for (const QRect& r : rects) {
+        if (r.contains(merged)) {
             return;
         }
     }
     // A widened rectangle can reach one it did not overlap before: go round
     // again until nothing more joins it.
-    bool elargie = true;
-    while (elargie) {
-        elargie = false;
-        for (qsizetype i = 0; i < zones.size();) {
-            if (zones[i].intersects(nouvelle)) {
-                nouvelle |= zones[i];
-                zones.removeAt(i);
-                elargie = true;
+    bool widened = true;
+    while (widened) {
+        widened = false;
+        for (qsizetype i = 0; i < rects.size();) {
+            if (rects[i].intersects(merged)) {
+                merged |= rects[i];
+                rects.removeAt(i);
+                widened = true;
             } else {
                 ++i;
             }
         }
     }
-    zones << nouvelle;
+    rects << merged;
 }
 
-}  // namespace zones_ecran
+}  // namespace screen_rects

@@ -8,12 +8,12 @@
 #include <QList>
 #include <QRect>
 
-namespace zones_ecran {
+namespace screen_rects {
 
-// Adds `zone` to `zones`: nothing when a gathered rectangle holds it;
+// Adds `rect` to `rects`: nothing when a gathered rectangle holds it;
 // otherwise every gathered rectangle it overlaps is taken out and the
 // bounding rectangle of them all goes in its place. Gathered rectangles
 // thus never overlap each other.
-void ajouter(QList<QRect>& zones, const QRect& zone);
+void add(QList<QRect>& rects, const QRect& rect);
 
-}  // namespace zones_ecran
+}  // namespace screen_rects

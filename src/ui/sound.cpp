@@ -1,5 +1,5 @@
 // Sound effects and music. The effects play only while sounds are on
-// (choix_sons 0, asked at every play); the sound output is opened and the
+// (sound_choice 0, asked at every play); the sound output is opened and the
 // effects loaded when sounds are on and a game starts or a first effect
 // plays. Stopping and closing always act. The
 // MIDI music is driven by command strings ("PLAY soundWin FROM 0").
@@ -7,46 +7,46 @@
 #include "platform/midi_player.h"
 #include "platform/sound_bank.h"
 
-void TForm1::ouvrir_sons() {
+void MainWindow::open_sounds() {
     // Opening the sound output starts its mixing thread, which then wakes
     // for as long as the game runs: not before a sound may be heard.
-    if (sons && choix_sons == 0) {
-        sons->open(SoundBank::pathsIn(dossier_appli + QStringLiteral("music/")));
+    if (sounds && sound_choice == 0) {
+        sounds->open(SoundBank::pathsIn(app_folder + QStringLiteral("music/")));
     }
 }
 
-void TForm1::jouer(int effet) {
-    if (sons) {
-        ouvrir_sons();
-        sons->play(effet);
+void MainWindow::play_sound(int effect) {
+    if (sounds) {
+        open_sounds();
+        sounds->play(effect);
     }
 }
 
-void TForm1::rejouer(int effet) {
-    if (sons) {
-        ouvrir_sons();
-        sons->replay(effet);
+void MainWindow::replay_sound(int effect) {
+    if (sounds) {
+        open_sounds();
+        sounds->replay(effect);
     }
 }
 
-void TForm1::arreter_sons() {
-    if (sons) {
-        sons->stopAll();
+void MainWindow::stop_sounds() {
+    if (sounds) {
+        sounds->stopAll();
     }
 }
 
-void TForm1::fermer_sons() {
-    if (sons_fermes == 0) {
-        if (sons) {
-            sons->closeAll();
+void MainWindow::close_sounds() {
+    if (sounds_closed == 0) {
+        if (sounds) {
+            sounds->closeAll();
         }
-        emit sonsFermes();
+        emit soundsClosed();
     }
-    sons_fermes = 1;
+    sounds_closed = 1;
 }
 
-void TForm1::commande_midi(const QString& commande) {
+void MainWindow::midi_command(const QString& command) {
     if (midi) {
-        midi->send(commande);
+        midi->send(command);
     }
 }

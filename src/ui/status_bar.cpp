@@ -2,32 +2,32 @@
 
 #include <QByteArray>
 
-QList<int> chiffres_lcd(int32_t valeur, int chiffres) {
-    const QByteArray texte = QByteArray::number(valeur);
+QList<int> lcd_digits(int32_t value, int digits) {
+    const QByteArray text = QByteArray::number(value);
     QList<int> places;
-    int suivant = 0;
-    for (int i = 0; i < chiffres; ++i) {
-        if (i < chiffres - texte.size()) {
-            places << CHIFFRE_VIDE;
+    int next_digit = 0;
+    for (int i = 0; i < digits; ++i) {
+        if (i < digits - text.size()) {
+            places << BLANK_DIGIT;
         } else {
-            const char c = texte.at(suivant++);
-            places << (c >= '0' && c <= '9' ? c - '0' : CHIFFRE_VIDE);
+            const char c = text.at(next_digit++);
+            places << (c >= '0' && c <= '9' ? c - '0' : BLANK_DIGIT);
         }
     }
     return places;
 }
 
-QList<int> positions_vies(int largeur_boite, int largeur_coeur, int vies) {
+QList<int> heart_positions(int box_width, int heart_width, int lives) {
     QList<int> xs;
-    int x = (largeur_boite - (largeur_coeur + 4) * vies) / 2;
-    for (int i = 0; i < vies; ++i) {
+    int x = (box_width - (heart_width + 4) * lives) / 2;
+    for (int i = 0; i < lives; ++i) {
         xs << x;
-        x += largeur_coeur + 4;
+        x += heart_width + 4;
     }
     return xs;
 }
 
-int rang_direction(uint8_t direction) {
+int facing_index(uint8_t direction) {
     switch (direction) {
         case 1:
             return 0;  // down

@@ -4,16 +4,16 @@
 #include <QList>
 #include <cstdint>
 
-// Index of the LCD picture for each of `chiffres` places: 0 to 9 for a
-// digit, CHIFFRE_VIDE for a blank place. Short numbers are padded with
-// blanks on the left; a number longer than `chiffres` digits shows its first
-// `chiffres` digits.
-inline constexpr int CHIFFRE_VIDE = 10;
-QList<int> chiffres_lcd(int32_t valeur, int chiffres);
+// Index of the LCD picture for each of `digits` places: 0 to 9 for a
+// digit, BLANK_DIGIT for a blank place. Short numbers are padded with
+// blanks on the left; a number longer than `digits` digits shows its first
+// `digits` digits.
+inline constexpr int BLANK_DIGIT = 10;
+QList<int> lcd_digits(int32_t value, int digits);
 
-// Left edges of the hearts, centred in a box `largeur_boite` wide, with a
-// gap of 4 pixels between hearts `largeur_coeur` wide.
-QList<int> positions_vies(int largeur_boite, int largeur_coeur, int vies);
+// Left edges of the hearts, centred in a box `box_width` wide, with a
+// gap of 4 pixels between hearts `heart_width` wide.
+QList<int> heart_positions(int box_width, int heart_width, int lives);
 
 // Facing index of a direction in the sprite sheets: down, up, left, right.
-int rang_direction(uint8_t direction);
+int facing_index(uint8_t direction);

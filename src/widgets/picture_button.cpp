@@ -7,81 +7,81 @@
 
 #include "platform/paint_box.h"
 
-TBitBtn_img::TBitBtn_img(QWidget* parent) : QPushButton(parent) {
+PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
     setMouseTracking(true);
     auto* overlay = new PaintBox(this);
     // The frame only: the button's face shows through and clicks reach it.
     overlay->setAttribute(Qt::WA_OpaquePaintEvent, false);
     overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     overlay->setAttribute(Qt::WA_NoSystemBackground);
-    overlay->setPaintHandler([this](QPainter& p, const QRect&) { Paint1Paint(p); });
+    overlay->setPaintHandler([this](QPainter& p, const QRect&) { paint_box_handler(p); });
     overlay->setGeometry(rect());
     overlay_ = overlay;
 }
 
-void TBitBtn_img::MouseMovePaint() {
-    if (survole == 0) {
-        survole = 1;
-        couleur_cadre = couleur_survol;
+void PictureButton::show_hover_frame() {
+    if (hovered == 0) {
+        hovered = 1;
+        frame_color = hover_color;
         overlay_->update();
     }
 }
 
-void TBitBtn_img::initColor() {
-    survole = 0;
-    couleur_cadre = Qt::black;
+void PictureButton::initColor() {
+    hovered = 0;
+    frame_color = Qt::black;
     overlay_->update();
 }
 
 namespace {
 
 // Resets the buttons' frames on each mouse move over the widgets it watches.
-class RemiseAuSurvol : public QObject {
+class HoverReset : public QObject {
 public:
-    RemiseAuSurvol(QObject* parent, std::initializer_list<TBitBtn_img*> boutons)
-        : QObject(parent), boutons_(boutons.begin(), boutons.end()) {}
+    HoverReset(QObject* parent, std::initializer_list<PictureButton*> buttons)
+        : QObject(parent), buttons_(buttons.begin(), buttons.end()) {}
 
 protected:
-    bool eventFilter(QObject* objet, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseMove) {
-            for (const QPointer<TBitBtn_img>& bouton : boutons_) {
-                if (bouton) {
-                    bouton->initColor();
+            for (const QPointer<PictureButton>& button : buttons_) {
+                if (button) {
+                    button->initColor();
                 }
             }
         }
-        return QObject::eventFilter(objet, event);
+        return QObject::eventFilter(watched, event);
     }
 
 private:
-    QList<QPointer<TBitBtn_img>> boutons_;
+    QList<QPointer<PictureButton>> buttons_;
 };
 
 }  // namespace
 
-void TBitBtn_img::initColor_au_survol(std::initializer_list<QWidget*> zones,
-                                      std::initializer_list<TBitBtn_img*> boutons) {
-    if (zones.size() == 0) {
+void PictureButton::init_color_on_hover(std::initializer_list<QWidget*> areas,
+                                      std::initializer_list<PictureButton*> buttons) {
+    if (areas.size() == 0) {
         return;
     }
-    auto* filtre = new RemiseAuSurvol(*zones.begin(), boutons);
-    for (QWidget* zone : zones) {
-        zone->setMouseTracking(true);
-        zone->installEventFilter(filtre);
+    auto* filter = new HoverReset(*areas.begin(), buttons);
+    for (QWidget* area : areas) {
+        area->setMouseTracking(true);
+        area->installEventFilter(filter);
     }
 }
 
-void TBitBtn_img::mouseMoveEvent(QMouseEvent* event) {
-    MouseMovePaint();
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    show_hover_frame();
     QPushButton::mouseMoveEvent(event);
 }
 
-void TBitBtn_img::enterEvent(QEnterEvent* event) {
-    MouseMovePaint();
+void PictureButton::enterEvent(QEnterEvent* event) {
+    show_hover_frame();
     QPushButton::enterEvent(event);
 }
 
-void TBitBtn_img::leaveEvent(QEvent* event) {
+void PictureButton::leaveEvent(QEvent* event) {
     initColor();
     QPushButton::leaveEvent(event);
 }
@@ -101,7 +101,7 @@ bool runs_action(const QKeyEvent& event) {
 
 }  // namespace
 
-void TBitBtn_img::keyPressEvent(QKeyEvent* event) {
+void PictureButton::keyPressEvent(QKeyEvent* event) {
     if (!runs_action(*event)) {
         QPushButton::keyPressEvent(event);
         return;
@@ -112,12 +112,12 @@ void TBitBtn_img::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TBitBtn_img::resizeEvent(QResizeEvent* event) {
+void PictureButton::resizeEvent(QResizeEvent* event) {
     QPushButton::resizeEvent(event);
     overlay_->setGeometry(rect());
 }
 
-void TBitBtn_img::Paint1Paint(QPainter& p) {
+void PictureButton::paint_box_handler(QPainter& p) {
     if (overlay_->size() != size()) {
         overlay_->setGeometry(rect());
     }
@@ -125,12 +125,12 @@ void TBitBtn_img::Paint1Paint(QPainter& p) {
     const int h = height();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(couleur_cadre, 1));
-    const QPoint exterieur[] = {{0, 0}, {0, h - 1}, {w - 1, h - 1}, {w - 1, 0}, {0, 0}};
-    p.drawPolyline(exterieur, 5);
-    p.setPen(QPen(couleur_interieure, 1));
-    const QPoint interieur[] = {{1, 1}, {1, h - 2}, {w - 2, h - 2}, {w - 2, 1}, {1, 1}};
-    p.drawPolyline(interieur, 5);
+    p.setPen(QPen(frame_color, 1));
+    const QPoint outer[] = {{0, 0}, {0, h - 1}, {w - 1, h - 1}, {w - 1, 0}, {0, 0}};
+    p.drawPolyline(outer, 5);
+    p.setPen(QPen(inner_color, 1));
+    const QPoint inner[] = {{1, 1}, {1, h - 2}, {w - 2, h - 2}, {w - 2, 1}, {1, 1}};
+    p.drawPolyline(inner, 5);
     if (hasFocus()) {
         // The keyboard's focus, so a player tabbing through sees where it is.
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -138,12 +138,12 @@ void TBitBtn_img::Paint1Paint(QPainter& p) {
     }
 }
 
-void TBitBtn_img::focusInEvent(QFocusEvent* event) {
+void PictureButton::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
     overlay_->update();
 }
 
-void TBitBtn_img::focusOutEvent(QFocusEvent* event) {
+void PictureButton::focusOutEvent(QFocusEvent* event) {
     QPushButton::focusOutEvent(event);
     overlay_->update();
 }

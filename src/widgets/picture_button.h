@@ -1,9 +1,9 @@
 #pragma once
-// TBitBtn_img: a push button (caption, icon, click and key events as usual)
+// PictureButton: a push button (caption, icon, click and key events as usual)
 // with a two-line frame drawn over its face. The outer line is black, or
-// `couleur_survol` while the mouse is over the button; the inner line is
+// `hover_color` while the mouse is over the button; the inner line is
 // white; a dotted line inside them shows the keyboard focus. Windows may
-// set `couleur_survol` (the editor's level buttons use green, red and blue).
+// set `hover_color` (the editor's level buttons use green, red and blue).
 // Leaving the button resets the frame; holding windows may also reset it
 // with initColor() from their own mouse-move handlers.
 //
@@ -17,28 +17,28 @@
 #include <cstdint>
 #include <initializer_list>
 
-class TBitBtn_img : public QPushButton {
+class PictureButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit TBitBtn_img(QWidget* parent = nullptr);
+    explicit PictureButton(QWidget* parent = nullptr);
 
-    // The mouse moved over the button: outer frame in `couleur_survol`.
-    void MouseMovePaint();
+    // The mouse moved over the button: outer frame in `hover_color`.
+    void show_hover_frame();
     // Back to the black outer frame.
     void initColor();
-    // Mouse moves over any of `zones` (a holding window, a panel) put the
-    // frames of `boutons` back to black.
-    static void initColor_au_survol(std::initializer_list<QWidget*> zones,
-                                    std::initializer_list<TBitBtn_img*> boutons);
+    // Mouse moves over any of `areas` (a holding window, a panel) put the
+    // frames of `buttons` back to black.
+    static void init_color_on_hover(std::initializer_list<QWidget*> areas,
+                                    std::initializer_list<PictureButton*> buttons);
 
-    QColor couleur_cadre{Qt::black};
-    QColor couleur_survol{0, 0, 236};
-    QColor couleur_interieure{Qt::white};
-    int16_t survole = 0;
+    QColor frame_color{Qt::black};
+    QColor hover_color{0, 0, 236};
+    QColor inner_color{Qt::white};
+    int16_t hovered = 0;
 
     // The widget that draws the frame; always as large as the button.
-    QWidget* cadre() const { return overlay_; }
+    QWidget* frame_overlay() const { return overlay_; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -50,7 +50,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void Paint1Paint(QPainter& p);
+    void paint_box_handler(QPainter& p);
 
     QWidget* overlay_;
 };

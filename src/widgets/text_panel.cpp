@@ -3,37 +3,37 @@
 #include <QPainter>
 
 namespace {
-const QColor JAUNE(246, 237, 0);
-constexpr int BORD = 2;
-constexpr qreal RAYON = 10;
+const QColor YELLOW(246, 237, 0);
+constexpr int BORDER = 2;
+constexpr qreal RADIUS = 10;
 }  // namespace
 
-PanneauTexte::PanneauTexte(QWidget* parent) : QLabel(parent) {}
+TextPanel::TextPanel(QWidget* parent) : QLabel(parent) {}
 
-const QPixmap& PanneauTexte::image() {
-    const qreal echelle = devicePixelRatioF();
+const QPixmap& TextPanel::image() {
+    const qreal scale = devicePixelRatioF();
     if (!image_.isNull() && image_.deviceIndependentSize().toSize() == size() &&
-        image_.devicePixelRatio() == echelle && texte_image_ == text() && police_image_ == font() &&
-        alignement_image_ == alignment()) {
+        image_.devicePixelRatio() == scale && image_text_ == text() && image_font_ == font() &&
+        image_alignment_ == alignment()) {
         return image_;
     }
-    image_ = QPixmap(size() * echelle);
-    image_.setDevicePixelRatio(echelle);
+    image_ = QPixmap(size() * scale);
+    image_.setDevicePixelRatio(scale);
     image_.fill(Qt::transparent);
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(JAUNE, BORD));
+    p.setPen(QPen(YELLOW, BORDER));
     p.setBrush(Qt::black);
-    const QRectF cadre = QRectF(rect()).adjusted(BORD / 2.0, BORD / 2.0, -BORD / 2.0, -BORD / 2.0);
-    p.drawRoundedRect(cadre, RAYON - BORD / 2.0, RAYON - BORD / 2.0);
+    const QRectF frame_rect = QRectF(rect()).adjusted(BORDER / 2.0, BORDER / 2.0, -BORDER / 2.0, -BORDER / 2.0);
+    p.drawRoundedRect(frame_rect, RADIUS - BORDER / 2.0, RADIUS - BORDER / 2.0);
     p.setFont(font());
-    p.drawText(rect().adjusted(BORD, BORD, -BORD, -BORD), int(alignment()), text());
-    texte_image_ = text();
-    police_image_ = font();
-    alignement_image_ = alignment();
+    p.drawText(rect().adjusted(BORDER, BORDER, -BORDER, -BORDER), int(alignment()), text());
+    image_text_ = text();
+    image_font_ = font();
+    image_alignment_ = alignment();
     return image_;
 }
 
-void PanneauTexte::paintEvent(QPaintEvent*) {
+void TextPanel::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(0, 0, image());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// PanneauTexte: a short message in a rounded frame laid over the play area
+// TextPanel: a short message in a rounded frame laid over the play area
 // ("Level 3", "Pause"): yellow text and border on black. The panel is drawn
 // once into a picture and that picture is shown on every repaint, so figures
 // moving beneath the panel, which make it repaint many times a second, cost
@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QPixmap>
 
-class PanneauTexte : public QLabel {
+class TextPanel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit PanneauTexte(QWidget* parent = nullptr);
+    explicit TextPanel(QWidget* parent = nullptr);
 
     // The panel as it is shown (transparent outside the rounded frame).
     const QPixmap& image();
@@ -22,7 +22,7 @@ protected:
 
 private:
     QPixmap image_;
-    QString texte_image_;
-    QFont police_image_;
-    Qt::Alignment alignement_image_;
+    QString image_text_;
+    QFont image_font_;
+    Qt::Alignment image_alignment_;
 };

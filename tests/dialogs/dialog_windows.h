@@ -22,74 +22,74 @@
 #include "store/file_keys.h"
 #include "store/data_store.h"
 
-class Fenetres {
+class GameWindows {
 public:
-    explicit Fenetres(const QString& chemin) {
-        f = std::make_unique<TForm1>(nullptr, chemin);
-        msgbox = std::make_unique<TMsgBox>(dialog_context(*f));
-        MsgBox = msgbox.get();
-        editeur = std::make_unique<Tform_editeur_niveaux>(editor_context(*f));
-        form_editeur_niveaux = editeur.get();
-        choix_niveau = std::make_unique<TForm_choose_niveau>(chooser_context(*f));
-        Form_choose_niveau = choix_niveau.get();
-        options = std::make_unique<TForm_options>(options_context(*f));
-        Form_options = options.get();
-        scores = std::make_unique<TForm_meilleurs_scores>(dialog_context(*f));
-        Form_meilleurs_scores = scores.get();
-        a_propos = std::make_unique<TFormAPropos>(about_context(*f));
-        FormAPropos = a_propos.get();
-        clavier = std::make_unique<TFormClavier>(keys_context(*f));
-        FormClavier = clavier.get();
+    explicit GameWindows(const QString& path) {
+        f = std::make_unique<MainWindow>(nullptr, path);
+        msgbox = std::make_unique<MessageBox>(dialog_context(*f));
+        message_box = msgbox.get();
+        editor = std::make_unique<LevelEditor>(editor_context(*f));
+        level_editor = editor.get();
+        chooser = std::make_unique<LevelChooser>(chooser_context(*f));
+        level_chooser = chooser.get();
+        options = std::make_unique<OptionsDialog>(options_context(*f));
+        options_dialog = options.get();
+        scores = std::make_unique<ScoreDialog>(dialog_context(*f));
+        score_dialog = scores.get();
+        about = std::make_unique<AboutDialog>(about_context(*f));
+        about_dialog = about.get();
+        keyboard = std::make_unique<KeysDialog>(keys_context(*f));
+        keys_dialog = keyboard.get();
     }
-    ~Fenetres() {
-        FormClavier = nullptr;
-        FormAPropos = nullptr;
-        Form_meilleurs_scores = nullptr;
-        Form_options = nullptr;
-        Form_choose_niveau = nullptr;
-        form_editeur_niveaux = nullptr;
-        MsgBox = nullptr;
+    ~GameWindows() {
+        keys_dialog = nullptr;
+        about_dialog = nullptr;
+        score_dialog = nullptr;
+        options_dialog = nullptr;
+        level_chooser = nullptr;
+        level_editor = nullptr;
+        message_box = nullptr;
     }
 
-    std::unique_ptr<TForm1> f;
-    std::unique_ptr<TMsgBox> msgbox;
-    std::unique_ptr<Tform_editeur_niveaux> editeur;
-    std::unique_ptr<TForm_choose_niveau> choix_niveau;
-    std::unique_ptr<TForm_options> options;
-    std::unique_ptr<TForm_meilleurs_scores> scores;
-    std::unique_ptr<TFormAPropos> a_propos;
-    std::unique_ptr<TFormClavier> clavier;
+    std::unique_ptr<MainWindow> f;
+    std::unique_ptr<MessageBox> msgbox;
+    std::unique_ptr<LevelEditor> editor;
+    std::unique_ptr<LevelChooser> chooser;
+    std::unique_ptr<OptionsDialog> options;
+    std::unique_ptr<ScoreDialog> scores;
+    std::unique_ptr<AboutDialog> about;
+    std::unique_ptr<KeysDialog> keyboard;
 };
 
-inline void ecrire_donnee(const QString& chemin, uint16_t cle, const QByteArray& texte) {
-    Save_Fichier fichier(cle);
-    fichier.chemin = chemin;
-    ecrire_fichier(fichier, texte, 0, false);
+inline void write_data(const QString& path, uint16_t key, const QByteArray& text) {
+    DataStore file(key);
+    file.path = path;
+    write_data_file(file, text, 0, false);
 }
 
-inline QByteArray lire_donnee(const QString& chemin, uint16_t cle) {
-    Save_Fichier fichier(cle);
-    fichier.chemin = chemin;
-    return lire_fichier(fichier, 0, {}, {}, false, true);
+inline QByteArray read_data(const QString& path, uint16_t key) {
+    DataStore file(key);
+    file.path = path;
+    return read_data_file(file, 0, {}, {}, false, true);
 }
 
 // Every URL the game asks the desktop to open, instead of opening it.
-class Navigateur : public QObject {
+class FakeBrowser : public QObject {
     Q_OBJECT
 
 public:
-    Navigateur() {
-        for (const char* schema : {"http", "https", "file"}) {
-            QDesktopServices::setUrlHandler(QString::fromLatin1(schema), this, "ouvrir");
+    FakeBrowser() {
+        for (const char* scheme : {"http", "https", "file"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open_url");
         }
     }
-    ~Navigateur() override {
-        for (const char* schema : {"http", "https", "file"}) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
+    ~FakeBrowser() override {
+        for (const char* scheme : {"http", "https", "file"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         }
     }
     QList<QUrl> pages;
 
 public slots:
-    void ouvrir(const QUrl& url) { pages << url; }
+    void open_url(const QUrl& url) { pages << url; }
 };

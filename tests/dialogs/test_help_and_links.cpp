@@ -14,17 +14,17 @@
 #include "ui_about_dialog.h"
 #include "ui_main_window.h"
 
-class TestAideEtLiens : public QObject {
+class TestHelpAndLinks : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        remplacer_nom_langue_systeme([] { return QStringLiteral("français"); });
-        toolkit::intercepter_messages([this](const toolkit::Message& m) { messages << m; });
+        set_system_language_name_source([] { return QStringLiteral("français"); });
+        toolkit::intercept_messages([this](const toolkit::Message& m) { messages << m; });
     }
     void init() { messages.clear(); }
 
-    void page_d_aide_data() {
+    void help_page_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("page");
         QTest::newRow("français") << "FR"
@@ -34,39 +34,39 @@ private slots:
         QTest::newRow("allemand") << "DE"
                                   << "help/glouto_de.htm";
     }
-    void page_d_aide() {
+    void help_page() {
         QFETCH(QString, code);
         QFETCH(QString, page);
-        DossierAppli d;
-        ecrire_donnee(d.chemin() + "data/inf002", CLE_OPTIONS, code.toLatin1() + "\r\n1\r\n4\r\n0");
-        Fenetres w(d.chemin());
-        Navigateur navigateur;
-        w.f->form()->aide_glouto->trigger();
-        QCOMPARE(navigateur.pages, QList<QUrl>{QUrl::fromLocalFile(d.chemin() + page)});
+        AppFolder d;
+        write_data(d.path() + "data/inf002", FILE_KEY_OPTIONS, code.toLatin1() + "\r\n1\r\n4\r\n0");
+        GameWindows w(d.path());
+        FakeBrowser browser;
+        w.f->form()->glouto_help->trigger();
+        QCOMPARE(browser.pages, QList<QUrl>{QUrl::fromLocalFile(d.path() + page)});
         QVERIFY(messages.isEmpty());
-        QCOMPARE(w.f->fichier_aide, d.chemin() + page.chopped(4) + ".hlp");
+        QCOMPARE(w.f->help_file, d.path() + page.chopped(4) + ".hlp");
     }
 
-    void aide_pendant_une_partie() {
-        DossierAppli d;
-        Fenetres w(d.chemin());
-        Navigateur navigateur;
+    void help_during_a_game() {
+        AppFolder d;
+        GameWindows w(d.path());
+        FakeBrowser browser;
         w.f->new_gameClick();
-        QCOMPARE(w.f->etat_partie.load(), uint8_t(0));
-        w.f->form()->aide_glouto->trigger();
-        QCOMPARE(w.f->etat_partie.load(), uint8_t(1));
-        QCOMPARE(navigateur.pages.size(), 1);
+        QCOMPARE(w.f->game_status.load(), uint8_t(0));
+        w.f->form()->glouto_help->trigger();
+        QCOMPARE(w.f->game_status.load(), uint8_t(1));
+        QCOMPARE(browser.pages.size(), 1);
 
         // Not while the glouto is dying.
         w.f->model_for_tests().setup_state().glouto.dead = 1;
-        w.f->form()->aide_glouto->trigger();
-        QCOMPARE(navigateur.pages.size(), 1);
-        w.f->arreter_boucle();
+        w.f->form()->glouto_help->trigger();
+        QCOMPARE(browser.pages.size(), 1);
+        w.f->stop_loop();
     }
 
-    void site_web_data() {
-        QTest::addColumn<QByteArray>("hote");
-        QTest::addColumn<QString>("adresse");
+    void web_site_data() {
+        QTest::addColumn<QByteArray>("host");
+        QTest::addColumn<QString>("address");
         QTest::newRow("pas de fichier") << QByteArray() << QString();
         QTest::newRow("hôte") << QByteArray("jeux.example.org") << "http://jeux.example.org/";
         QTest::newRow("hôte, port et fin de ligne")
@@ -76,94 +76,94 @@ private slots:
         QTest::newRow("un utilisateur glissé dans le fichier")
             << QByteArray("moi@example.org") << QString();
     }
-    void site_web() {
-        QFETCH(QByteArray, hote);
-        QFETCH(QString, adresse);
-        DossierAppli d;
-        if (!hote.isEmpty()) {
-            ecrire_donnee(d.chemin() + "data/synGame", CLE_SERVEUR, hote);
+    void web_site() {
+        QFETCH(QByteArray, host);
+        QFETCH(QString, address);
+        AppFolder d;
+        if (!host.isEmpty()) {
+            write_data(d.path() + "data/synGame", FILE_KEY_SERVER, host);
         }
-        Fenetres w(d.chemin());
-        Navigateur navigateur;
-        w.f->form()->Site_web->trigger();
-        if (adresse.isEmpty()) {
-            QVERIFY(navigateur.pages.isEmpty());
+        GameWindows w(d.path());
+        FakeBrowser browser;
+        w.f->form()->Web_site->trigger();
+        if (address.isEmpty()) {
+            QVERIFY(browser.pages.isEmpty());
             QCOMPARE(messages.size(), 1);
-            QCOMPARE(messages[0].texte, w.f->textes_langue.value(105));
-            QCOMPARE(messages[0].titre, w.f->textes_langue.value(29));
+            QCOMPARE(messages[0].text, w.f->language_texts.value(105));
+            QCOMPARE(messages[0].title, w.f->language_texts.value(29));
         } else {
-            QCOMPARE(navigateur.pages, QList<QUrl>{QUrl(adresse)});
+            QCOMPARE(browser.pages, QList<QUrl>{QUrl(address)});
             QVERIFY(messages.isEmpty());
         }
     }
 
-    void a_propos_sans_serveur() {
-        DossierAppli d;
-        Fenetres w(d.chemin());
-        Navigateur navigateur;
-        const Ui::TFormAPropos& a = *w.a_propos->form();
+    void about_without_server() {
+        AppFolder d;
+        GameWindows w(d.path());
+        FakeBrowser browser;
+        const Ui::AboutDialog& a = *w.about->form();
         QCOMPARE(a.Label_url->text(), QStringLiteral("http:///"));
         QVERIFY(a.Label_version->text().contains(w.f->version));
-        QVERIFY(a.Label_copyright->text().endsWith(w.f->textes_langue.value(115)));
-        QCOMPARE(w.a_propos->windowTitle(), w.f->textes_langue.value(116));
-        w.a_propos->show();
+        QVERIFY(a.Label_copyright->text().endsWith(w.f->language_texts.value(115)));
+        QCOMPARE(w.about->windowTitle(), w.f->language_texts.value(116));
+        w.about->show();
         QTest::mouseClick(a.Label_url, Qt::LeftButton);
-        QVERIFY(navigateur.pages.isEmpty());
+        QVERIFY(browser.pages.isEmpty());
         QVERIFY(messages.isEmpty());
         QTest::mouseClick(a.Button1, Qt::LeftButton);
-        QVERIFY(!w.a_propos->isVisible());
+        QVERIFY(!w.about->isVisible());
     }
 
     // The host is read once, when the box is built.
-    void a_propos_avec_serveur() {
-        DossierAppli d;
-        ecrire_donnee(d.chemin() + "data/synGame", CLE_SERVEUR, "jeux.example.org");
-        Fenetres w(d.chemin());
-        ecrire_donnee(d.chemin() + "data/synGame", CLE_SERVEUR, "autre.example.org");
-        Navigateur navigateur;
-        const Ui::TFormAPropos& a = *w.a_propos->form();
+    void about_with_server() {
+        AppFolder d;
+        write_data(d.path() + "data/synGame", FILE_KEY_SERVER, "jeux.example.org");
+        GameWindows w(d.path());
+        write_data(d.path() + "data/synGame", FILE_KEY_SERVER, "autre.example.org");
+        FakeBrowser browser;
+        const Ui::AboutDialog& a = *w.about->form();
         QCOMPARE(a.Label_url->text(), QStringLiteral("http://jeux.example.org/"));
-        w.a_propos->show();
+        w.about->show();
         QTest::mouseClick(a.Label_url, Qt::LeftButton);
-        QCOMPARE(navigateur.pages, QList<QUrl>{QUrl("http://jeux.example.org/")});
-        w.a_propos->hide();
+        QCOMPARE(browser.pages, QList<QUrl>{QUrl("http://jeux.example.org/")});
+        w.about->hide();
     }
 
-    void a_propos_par_le_menu() {
-        DossierAppli d;
-        Fenetres w(d.chemin());
+    void about_from_the_menu() {
+        AppFolder d;
+        GameWindows w(d.path());
         w.f->new_gameClick();
-        bool vu = false;
-        QTimer::singleShot(0, w.a_propos.get(), [&] {
-            vu = w.a_propos->isVisible() && w.a_propos->isModal();
-            w.a_propos->form()->Button1->click();
+        bool seen = false;
+        QTimer::singleShot(0, w.about.get(), [&] {
+            seen = w.about->isVisible() && w.about->isModal();
+            w.about->form()->Button1->click();
         });
-        w.f->form()->a_propos->trigger();
-        QVERIFY(vu);
-        QCOMPARE(w.f->etat_partie.load(), uint8_t(1));
-        w.f->arreter_boucle();
+        w.f->form()->about->trigger();
+        QVERIFY(seen);
+        QCOMPARE(w.f->game_status.load(), uint8_t(1));
+        w.f->stop_loop();
     }
 
     // Plain pages, one per language, with nothing fetched from outside.
-    void pages_livrees_data() {
+    void shipped_pages_data() {
         QTest::addColumn<QString>("code");
         QTest::newRow("fr") << "fr";
         QTest::newRow("en") << "en";
         QTest::newRow("de") << "de";
     }
-    void pages_livrees() {
+    void shipped_pages() {
         QFETCH(QString, code);
         QFile page(QStringLiteral(GLOUTO_APP_DIR "help/glouto_%1.htm").arg(code));
         QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
-        const QString texte = QString::fromUtf8(page.readAll()).toLower();
-        QVERIFY(texte.contains(QStringLiteral("<html lang=\"%1\">").arg(code)));
-        QVERIFY(texte.contains(QStringLiteral("</html>")));
-        for (const char* interdit : {"<script", "http:", "https:", "src=", "@import"}) {
-            QVERIFY2(!texte.contains(QLatin1String(interdit)), interdit);
+        const QString text = QString::fromUtf8(page.readAll()).toLower();
+        QVERIFY(text.contains(QStringLiteral("<html lang=\"%1\">").arg(code)));
+        QVERIFY(text.contains(QStringLiteral("</html>")));
+        for (const char* forbidden : {"<script", "http:", "https:", "src=", "@import"}) {
+            QVERIFY2(!text.contains(QLatin1String(forbidden)), forbidden);
         }
         // The default keys are explained.
-        QVERIFY(texte.contains(QStringLiteral("f1")));
-        QVERIFY(texte.contains(QStringLiteral(".niv")));
+        QVERIFY(text.contains(QStringLiteral("f1")));
+        QVERIFY(text.contains(QStringLiteral(".niv")));
     }
 
 private:
@@ -172,7 +172,7 @@ private:
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
-    TestAideEtLiens t;
+    TestHelpAndLinks t;
     return QTest::qExec(&t, argc, argv);
 }
 #include "test_help_and_links.moc"

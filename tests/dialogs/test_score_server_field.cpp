@@ -19,8 +19,8 @@ class TestScoreServerField : public QObject {
 
 private slots:
     void initTestCase() {
-        remplacer_nom_langue_systeme([] { return QStringLiteral("français"); });
-        toolkit::intercepter_messages([](const toolkit::Message&) {});
+        set_system_language_name_source([] { return QStringLiteral("français"); });
+        toolkit::intercept_messages([](const toolkit::Message&) {});
     }
 
     void savedWhereTheGameReadsIt_data() {
@@ -38,39 +38,39 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(QString, typed);
         QFETCH(QByteArray, after);
-        DossierAppli d;
-        const QString file = d.chemin() + "data/synGame";
+        AppFolder d;
+        const QString file = d.path() + "data/synGame";
         if (!before.isEmpty()) {
-            ecrire_donnee(file, CLE_SERVEUR, before);
+            write_data(file, FILE_KEY_SERVER, before);
         }
-        Fenetres w(d.chemin());
+        GameWindows w(d.path());
         auto* field = w.options->findChild<ScoreServerField*>();
         QVERIFY(field != nullptr);
-        QCOMPARE(field->title(), w.f->textes_langue.value(TEXTE_SERVEUR_SCORES));
+        QCOMPARE(field->title(), w.f->language_texts.value(SCORE_SERVER_TEXT));
         QCOMPARE(field->title(), QStringLiteral("Serveur de scores"));
         w.options->FormShow();
         QCOMPARE(field->edit()->text(), QString::fromLatin1(before));
 
         field->edit()->setText(typed);
-        w.options->BitBtn_enregistrerClick();
+        w.options->BitBtn_saveClick();
         QCOMPARE(QFile::exists(file), !after.isEmpty());
-        QCOMPARE(lire_serveur(d.chemin()), QString::fromLatin1(after));
+        QCOMPARE(read_server(d.path()), QString::fromLatin1(after));
 
         OptionsContext folder_only;
-        folder_only.app_folder = d.chemin();
-        TForm_options again(folder_only);
+        folder_only.app_folder = d.path();
+        OptionsDialog again(folder_only);
         again.FormShow();
         QCOMPARE(again.findChild<ScoreServerField*>()->edit()->text(), QString::fromLatin1(after));
     }
 
     void cancelWritesNothing() {
-        DossierAppli d;
-        ecrire_donnee(d.chemin() + "data/synGame", CLE_SERVEUR, "kept.example.org");
-        Fenetres w(d.chemin());
+        AppFolder d;
+        write_data(d.path() + "data/synGame", FILE_KEY_SERVER, "kept.example.org");
+        GameWindows w(d.path());
         w.options->FormShow();
         w.options->findChild<ScoreServerField*>()->edit()->setText("other.example.org");
         w.options->BitBtn_closeClick();
-        QCOMPARE(lire_serveur(d.chemin()), QStringLiteral("kept.example.org"));
+        QCOMPARE(read_server(d.path()), QStringLiteral("kept.example.org"));
     }
 };
 

@@ -22,12 +22,12 @@ namespace {
 // Clicks Yes or No in the game's question box as soon as it shows.
 class Answerer : public QObject {
 public:
-    Answerer(TMsgBox& box, bool yes) : box_(box), yes_(yes) {
+    Answerer(MessageBox& box, bool yes) : box_(box), yes_(yes) {
         timer_.callOnTimeout(this, [this] {
             if (box_.isVisible()) {
                 question = box_.form()->Label1->text();
                 title = box_.windowTitle();
-                (yes_ ? box_.form()->BtnYes : box_.form()->BtnNon)->click();
+                (yes_ ? box_.form()->BtnYes : box_.form()->BtnNo)->click();
             }
         });
         timer_.start(20);
@@ -36,7 +36,7 @@ public:
     QString title;
 
 private:
-    TMsgBox& box_;
+    MessageBox& box_;
     bool yes_;
     QTimer timer_;
 };
@@ -48,8 +48,8 @@ class TestVersion : public QObject {
 
 private slots:
     void initTestCase() {
-        remplacer_nom_langue_systeme([] { return QStringLiteral("english"); });
-        toolkit::intercepter_messages([this](const toolkit::Message& m) { messages << m.texte; });
+        set_system_language_name_source([] { return QStringLiteral("english"); });
+        toolkit::intercept_messages([this](const toolkit::Message& m) { messages << m.text; });
     }
     void init() { messages.clear(); }
 
@@ -72,15 +72,15 @@ private slots:
         QFETCH(bool, opened);
         ServerProcess server;
         QVERIFY(server.start({QStringLiteral("--latest-version"), latest}));
-        DossierAppli d;
-        ecrire_donnee(d.chemin() + "data/synGame", CLE_SERVEUR, server.host().toLatin1());
-        Fenetres w(d.chemin());
+        AppFolder d;
+        write_data(d.path() + "data/synGame", FILE_KEY_SERVER, server.host().toLatin1());
+        GameWindows w(d.path());
         QCOMPARE(w.f->version, QStringLiteral("1.1"));
-        Navigateur navigateur;
+        FakeBrowser browser;
         Answerer answerer(*w.msgbox, yes);
         w.f->form()->version->trigger();
 
-        const QStringList& t = w.f->textes_langue;
+        const QStringList& t = w.f->language_texts;
         if (message == 0) {
             QVERIFY(messages.isEmpty());
             QCOMPARE(answerer.question, t.value(112));
@@ -90,7 +90,7 @@ private slots:
             QVERIFY(answerer.question.isEmpty());
         }
         const QList<QUrl> pages = opened ? QList<QUrl>{server.base} : QList<QUrl>{};
-        QCOMPARE(navigateur.pages, pages);
+        QCOMPARE(browser.pages, pages);
     }
 
     void noServer_data() {
@@ -103,15 +103,15 @@ private slots:
     void noServer() {
         QFETCH(QByteArray, host);
         QFETCH(int, message);
-        DossierAppli d;
+        AppFolder d;
         if (!host.isEmpty()) {
-            ecrire_donnee(d.chemin() + "data/synGame", CLE_SERVEUR, host);
+            write_data(d.path() + "data/synGame", FILE_KEY_SERVER, host);
         }
-        Fenetres w(d.chemin());
-        Navigateur navigateur;
+        GameWindows w(d.path());
+        FakeBrowser browser;
         w.f->form()->version->trigger();
-        QCOMPARE(messages, QStringList{w.f->textes_langue.value(message)});
-        QVERIFY(navigateur.pages.isEmpty());
+        QCOMPARE(messages, QStringList{w.f->language_texts.value(message)});
+        QVERIFY(browser.pages.isEmpty());
     }
 
     // A server that accepts the connection and never answers: Cancel ends
@@ -119,11 +119,11 @@ private slots:
     void cancel() {
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        DossierAppli d;
-        ecrire_donnee(d.chemin() + "data/synGame", CLE_SERVEUR,
+        AppFolder d;
+        write_data(d.path() + "data/synGame", FILE_KEY_SERVER,
                       "127.0.0.1:" + QByteArray::number(silent.serverPort()));
-        Fenetres w(d.chemin());
-        Navigateur navigateur;
+        GameWindows w(d.path());
+        FakeBrowser browser;
         bool waitingShown = false;
         QTimer press;
         press.callOnTimeout([&] {
@@ -133,7 +133,7 @@ private slots:
                     waitingShown = true;
                     const auto buttons = waiting->findChildren<QPushButton*>();
                     QCOMPARE(buttons.size(), 1);
-                    QCOMPARE(buttons[0]->text(), w.f->textes_langue.value(36));
+                    QCOMPARE(buttons[0]->text(), w.f->language_texts.value(36));
                     buttons[0]->click();
                 }
             }
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(waitingShown);
         QVERIFY(clock.elapsed() < 5000);
         QVERIFY(messages.isEmpty());
-        QVERIFY(navigateur.pages.isEmpty());
+        QVERIFY(browser.pages.isEmpty());
     }
 
     void timeOut() {

@@ -11,8 +11,8 @@
 
 namespace {
 
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
+QByteArray read_all(const QString& path) {
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -22,22 +22,22 @@ class TestAssociation : public QObject {
     Q_OBJECT
 
 private slots:
-    void contenu_des_fichiers() {
+    void file_contents() {
         const QByteArray mime =
             file_association::mimePackage(QStringLiteral("Niveaux <persos> & co"));
         QVERIFY(mime.contains("<mime-type type=\"application/x-glouto-level\">"));
         QVERIFY(mime.contains("<glob pattern=\"*.niv\"/>"));
         QVERIFY(mime.contains("<comment>Niveaux &lt;persos&gt; &amp; co</comment>"));
 
-        const QByteArray entree =
+        const QByteArray entry =
             file_association::desktopEntry(QStringLiteral("/opt/jeux/glouto 2005/glouto"),
                                            QStringLiteral("Glouto 2005 personal levels"));
-        const QList<QByteArray> lignes = entree.split('\n');
-        QCOMPARE(lignes.first(), QByteArray("[Desktop Entry]"));
-        QVERIFY(lignes.contains("Exec=\"/opt/jeux/glouto 2005/glouto\" %f"));
-        QVERIFY(lignes.contains("MimeType=application/x-glouto-level;"));
-        QVERIFY(lignes.contains("Comment=Glouto 2005 personal levels"));
-        QVERIFY(lignes.contains("Type=Application"));
+        const QList<QByteArray> lines = entry.split('\n');
+        QCOMPARE(lines.first(), QByteArray("[Desktop Entry]"));
+        QVERIFY(lines.contains("Exec=\"/opt/jeux/glouto 2005/glouto\" %f"));
+        QVERIFY(lines.contains("MimeType=application/x-glouto-level;"));
+        QVERIFY(lines.contains("Comment=Glouto 2005 personal levels"));
+        QVERIFY(lines.contains("Type=Application"));
 
         // Characters the Exec line reserves are escaped.
         const QByteArray special =
@@ -45,42 +45,42 @@ private slots:
         QVERIFY(special.contains("Exec=\"/a\\\\$b/c\\\\\"d/100%%/e\\\\\\\\f\" %f\n"));
     }
 
-    void ecrit_seulement_ce_qui_change() {
-        QTemporaryDir dossier;
-        const QString home = dossier.path();
-        const QString jeu = QStringLiteral("/opt/glouto/glouto");
-        QCOMPARE(file_association::registerLevelType(home, jeu, QStringLiteral("Levels")), 2);
+    void writes_only_what_changes() {
+        QTemporaryDir folder;
+        const QString home = folder.path();
+        const QString game_path = QStringLiteral("/opt/glouto/glouto");
+        QCOMPARE(file_association::registerLevelType(home, game_path, QStringLiteral("Levels")), 2);
         const QString xml = home + QStringLiteral("/mime/packages/glouto-niv.xml");
         const QString desktop = home + QStringLiteral("/applications/glouto.desktop");
-        QCOMPARE(lire(xml), file_association::mimePackage(QStringLiteral("Levels")));
-        QCOMPARE(lire(desktop), file_association::desktopEntry(jeu, QStringLiteral("Levels")));
-        QCOMPARE(file_association::registerLevelType(home, jeu, QStringLiteral("Levels")), 0);
+        QCOMPARE(read_all(xml), file_association::mimePackage(QStringLiteral("Levels")));
+        QCOMPARE(read_all(desktop), file_association::desktopEntry(game_path, QStringLiteral("Levels")));
+        QCOMPARE(file_association::registerLevelType(home, game_path, QStringLiteral("Levels")), 0);
         // Another language changes both files, another place only the entry.
-        QCOMPARE(file_association::registerLevelType(home, jeu, QStringLiteral("Niveaux")), 2);
+        QCOMPARE(file_association::registerLevelType(home, game_path, QStringLiteral("Niveaux")), 2);
         QCOMPARE(file_association::registerLevelType(home, QStringLiteral("/usr/games/glouto"),
                                                      QStringLiteral("Niveaux")),
                  1);
-        QVERIFY(lire(desktop).contains("Exec=\"/usr/games/glouto\" %f"));
+        QVERIFY(read_all(desktop).contains("Exec=\"/usr/games/glouto\" %f"));
     }
 
-    void outils_du_bureau() {
+    void desktop_tools() {
         if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
             QSKIP("shared-mime-info is not installed");
         }
-        QTemporaryDir dossier;
-        file_association::registerLevelType(dossier.path(), QStringLiteral("/opt/glouto/glouto"),
+        QTemporaryDir folder;
+        file_association::registerLevelType(folder.path(), QStringLiteral("/opt/glouto/glouto"),
                                             QStringLiteral("Levels"));
-        QVERIFY(lire(dossier.path() + QStringLiteral("/mime/globs2"))
+        QVERIFY(read_all(folder.path() + QStringLiteral("/mime/globs2"))
                     .contains("application/x-glouto-level:*.niv"));
         if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
-            QVERIFY(lire(dossier.path() + QStringLiteral("/applications/mimeinfo.cache"))
+            QVERIFY(read_all(folder.path() + QStringLiteral("/applications/mimeinfo.cache"))
                         .contains("application/x-glouto-level=glouto.desktop;"));
         }
-        const QString valider =
+        const QString validator =
             QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-        if (!valider.isEmpty()) {
+        if (!validator.isEmpty()) {
             QProcess p;
-            p.start(valider, {dossier.path() + QStringLiteral("/applications/glouto.desktop")});
+            p.start(validator, {folder.path() + QStringLiteral("/applications/glouto.desktop")});
             QVERIFY(p.waitForFinished());
             QCOMPARE(p.exitCode(), 0);
             QCOMPARE(p.readAllStandardOutput(), QByteArray());

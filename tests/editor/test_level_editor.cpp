@@ -24,23 +24,23 @@
 
 namespace {
 
-QPoint centre(int ligne, int colonne) {
-    return {24 + 26 * colonne + 13, 85 + 26 * ligne + 13};
+QPoint centre(int row, int column) {
+    return {24 + 26 * column + 13, 85 + 26 * row + 13};
 }
 
-void souris(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton bouton = Qt::LeftButton) {
-    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : bouton;
-    const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : bouton;
-    QMouseEvent event(type, p, w->mapToGlobal(p), b, tenus, Qt::NoModifier);
+void send_mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : button;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, p, w->mapToGlobal(p), b, held, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
 
-// A playable level made of `mur` walls: pellets along row 1 and down
+// A playable level made of `wall` walls: pellets along row 1 and down
 // column 13 to the ghost-house cell at (8, 13).
-Grille niveau_jouable(int16_t mur) {
-    Grille g{};
+Grid playable_level(int16_t wall) {
+    Grid g{};
     for (auto& l : g) {
-        l.fill(mur);
+        l.fill(wall);
     }
     for (int c = 1; c < 26; ++c) {
         g[1][c] = 0;
@@ -52,7 +52,7 @@ Grille niveau_jouable(int16_t mur) {
     return g;
 }
 
-QList<int16_t> codes_de(const Grille& g) {
+QList<int16_t> codes_of(const Grid& g) {
     QList<int16_t> codes;
     for (const auto& l : g) {
         for (int16_t c : l) {
@@ -65,348 +65,348 @@ QList<int16_t> codes_de(const Grille& g) {
 // Everything a test of the window needs: its own application folder, the
 // main window and what it hands the editor, the messages shown, and answers
 // to the questions.
-struct Banc {
-    DossierAppli d;
-    TForm1 f{nullptr, d.chemin()};
-    QTemporaryDir fichiers;
+struct Fixture {
+    AppFolder d;
+    MainWindow f{nullptr, d.path()};
+    QTemporaryDir file_folder;
     QStringList messages;
     QStringList questions;
-    QString reponse = QStringLiteral("non");
+    QString answer = QStringLiteral("non");
 
-    Banc() {
-        toolkit::intercepter_messages([this](const toolkit::Message& m) { messages << m.texte; });
+    Fixture() {
+        toolkit::intercept_messages([this](const toolkit::Message& m) { messages << m.text; });
     }
-    ~Banc() { toolkit::intercepter_messages(nullptr); }
+    ~Fixture() { toolkit::intercept_messages(nullptr); }
     // What the game hands its editor.
-    EditorContext contexte() { return editor_context(f); }
-    QString texte(int n) const { return f.textes_langue.value(n); }
+    EditorContext context() { return editor_context(f); }
+    QString text(int n) const { return f.language_texts.value(n); }
 
-    void preparer(Tform_editeur_niveaux& e, const QString& chemin_enregistrement = QString()) {
-        e.poser_question = [this](const QString& q, const QString&) {
+    void prepare(LevelEditor& e, const QString& save_path = QString()) {
+        e.ask_question = [this](const QString& q, const QString&) {
             questions << q;
-            return reponse;
+            return answer;
         };
-        e.choisir_fichier_ouvrir = [] { return QString(); };
-        e.choisir_fichier_enregistrer = [chemin_enregistrement] { return chemin_enregistrement; };
+        e.choose_file_to_open = [] { return QString(); };
+        e.choose_file_to_save = [save_path] { return save_path; };
     }
 
     // A level file with one level per wall code given.
-    QString fichier(const QString& nom, const QList<int16_t>& murs) {
-        QByteArray texte = texte_nouveau_fichier(f.entete_niveaux_persos,
-                                                 bloc_niveau(niveau_jouable(murs.first())));
-        for (qsizetype i = 1; i < murs.size(); ++i) {
-            texte += bloc_niveau(niveau_jouable(murs[i]));
+    QString level_file(const QString& name, const QList<int16_t>& walls) {
+        QByteArray text = new_level_file_text(f.personal_levels_header,
+                                                 level_block(playable_level(walls.first())));
+        for (qsizetype i = 1; i < walls.size(); ++i) {
+            text += level_block(playable_level(walls[i]));
         }
-        return ecrire(nom, texte);
+        return write_text(name, text);
     }
-    QString ecrire(const QString& nom, const QByteArray& texte) {
-        Save_Fichier s(CLE_NIVEAUX);
-        s.chemin = fichiers.filePath(nom);
-        ecrire_fichier(s, texte, 0, false);
-        return s.chemin;
+    QString write_text(const QString& name, const QByteArray& text) {
+        DataStore s(FILE_KEY_LEVELS);
+        s.path = file_folder.filePath(name);
+        write_data_file(s, text, 0, false);
+        return s.path;
     }
-    QByteArray lire(const QString& chemin) const {
-        return charger_texte_niveaux(CLE_NIVEAUX, chemin, f.entete_niveaux_persos);
+    QByteArray read_text(const QString& path) const {
+        return load_level_file_text(FILE_KEY_LEVELS, path, f.personal_levels_header);
     }
     QByteArray conf() const {
-        Save_Fichier s(CLE_CONF);
-        s.chemin = d.chemin() + QStringLiteral("data/conf.inf");
-        return lire_fichier(s, 0, {}, {}, false, true);
+        DataStore s(FILE_KEY_CONF);
+        s.path = d.path() + QStringLiteral("data/conf.inf");
+        return read_data_file(s, 0, {}, {}, false, true);
     }
 };
 
-QList<int16_t> niveau_du_texte(const QByteArray& texte, int n, int* nombre = nullptr) {
-    Game jeu(nullptr, 26, 0, 0, 17, 27);
+QList<int16_t> level_of(const QByteArray& text, int n, int* count = nullptr) {
+    Game game_menu(nullptr, 26, 0, 0, 17, 27);
     QList<int16_t> codes;
-    jeu.lire_niveau(codes, texte, LIGNES_ENTETE_NIVEAUX_PERSOS, n);
-    if (nombre) {
-        *nombre = jeu.nb_niveaux();
+    game_menu.read_level(codes, text, PERSONAL_LEVEL_HEADER_LINES, n);
+    if (count) {
+        *count = game_menu.level_count();
     }
     return codes;
 }
 
-void ouvrir(Tform_editeur_niveaux& e, const QString& chemin) {
-    e.demande_ouverture(QStringLiteral("open file"),
-                        {chemin, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+void open_level_file(LevelEditor& e, const QString& path) {
+    e.handle_open_request(QStringLiteral("open file"),
+                        {path, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
 }
 
 }  // namespace
 
-class TestEditeur : public QObject {
+class TestLevelEditor : public QObject {
     Q_OBJECT
 
 private slots:
-    void peinture_a_la_souris() {
-        Banc b;
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
+    void painting_with_the_mouse() {
+        Fixture b;
+        LevelEditor e(b.context());
+        b.prepare(e);
         e.show();
-        QWidget* zone = e.form()->PaintBox1;
-        e.form()->ChooseImg1->index_choisi = 6;
-        souris(zone, QEvent::MouseButtonPress, centre(2, 3));
-        souris(zone, QEvent::MouseMove, {10, 300});  // left of the grid
-        souris(zone, QEvent::MouseMove, centre(2, 4));
-        souris(zone, QEvent::MouseButtonRelease, centre(2, 4));
-        souris(zone, QEvent::MouseMove, centre(2, 5));  // button up: nothing
+        QWidget* area = e.form()->PaintBox1;
+        e.form()->picture_chooser->chosen_index = 6;
+        send_mouse(area, QEvent::MouseButtonPress, centre(2, 3));
+        send_mouse(area, QEvent::MouseMove, {10, 300});  // left of the grid
+        send_mouse(area, QEvent::MouseMove, centre(2, 4));
+        send_mouse(area, QEvent::MouseButtonRelease, centre(2, 4));
+        send_mouse(area, QEvent::MouseMove, centre(2, 5));  // button up: nothing
         for (const QPoint& c : {QPoint(3, 2), QPoint(23, 2), QPoint(3, 14), QPoint(23, 14),
                                 QPoint(4, 2), QPoint(22, 2), QPoint(4, 14), QPoint(22, 14)}) {
-            QCOMPARE(e.grille.cases[c.y()][c.x()], int16_t(6));
+            QCOMPARE(e.grid.cells[c.y()][c.x()], int16_t(6));
         }
-        int murs = 0;
-        for (const auto& l : e.grille.cases) {
-            murs += int(std::count(l.begin(), l.end(), int16_t(6)));
+        int walls = 0;
+        for (const auto& l : e.grid.cells) {
+            walls += int(std::count(l.begin(), l.end(), int16_t(6)));
         }
-        QCOMPARE(murs, 8);
-        QVERIFY(e.modifie());
+        QCOMPARE(walls, 8);
+        QVERIFY(e.is_modified());
 
         // The right button clears to a pellet; one mirror only.
-        e.form()->check_horizontale->setChecked(false);
-        souris(zone, QEvent::MouseButtonPress, centre(2, 3), Qt::RightButton);
-        souris(zone, QEvent::MouseButtonRelease, centre(2, 3), Qt::RightButton);
-        QCOMPARE(e.grille.cases[2][3], int16_t(0));
-        QCOMPARE(e.grille.cases[2][23], int16_t(0));
-        QCOMPARE(e.grille.cases[14][3], int16_t(6));
+        e.form()->check_horizontal->setChecked(false);
+        send_mouse(area, QEvent::MouseButtonPress, centre(2, 3), Qt::RightButton);
+        send_mouse(area, QEvent::MouseButtonRelease, centre(2, 3), Qt::RightButton);
+        QCOMPARE(e.grid.cells[2][3], int16_t(0));
+        QCOMPARE(e.grid.cells[2][23], int16_t(0));
+        QCOMPARE(e.grid.cells[14][3], int16_t(6));
 
         // The tile picture is drawn in the cell.
-        const QImage tuile = toolkit::charger_image(QStringLiteral("BMP_MUR_GRIS")).toImage();
-        QVERIFY(!tuile.isNull());
-        const QImage vue = e.grab().toImage();
-        QCOMPARE(vue.pixelColor(24 + 26 * 3 + 5, 85 + 26 * 14 + 7), tuile.pixelColor(5, 7));
+        const QImage tile = toolkit::load_picture(QStringLiteral("BMP_MUR_GRIS")).toImage();
+        QVERIFY(!tile.isNull());
+        const QImage view = e.grab().toImage();
+        QCOMPARE(view.pixelColor(24 + 26 * 3 + 5, 85 + 26 * 14 + 7), tile.pixelColor(5, 7));
     }
 
-    void enregistrer_un_fichier_sans_nom() {
-        Banc b;
-        Tform_editeur_niveaux e(b.contexte());
-        const QString chemin = b.fichiers.filePath(QStringLiteral("nouveau.niv"));
-        b.preparer(e, chemin);
+    void save_an_untitled_file() {
+        Fixture b;
+        LevelEditor e(b.context());
+        const QString path = b.file_folder.filePath(QStringLiteral("nouveau.niv"));
+        b.prepare(e, path);
         e.show();
-        QVERIFY(e.fichier_courant.isEmpty());
-        QVERIFY(!e.form()->btn_charger->isEnabled());
+        QVERIFY(e.current_file.isEmpty());
+        QVERIFY(!e.form()->btn_load->isEnabled());
 
-        e.enregistrer_niveau();  // all pellets: no ghost house
-        QCOMPARE(b.messages, QStringList{b.texte(53)});
-        QVERIFY(!QFile::exists(chemin));
+        e.save_level();  // all pellets: no ghost house
+        QCOMPARE(b.messages, QStringList{b.text(53)});
+        QVERIFY(!QFile::exists(path));
 
-        e.grille.cases = niveau_jouable(11);
-        e.enregistrer_niveau();
-        QCOMPARE(b.messages.last(), b.texte(38));
-        QCOMPARE(e.fichier_courant, chemin);
-        QCOMPARE(e.form()->label_nom_fichier->text(), QStringLiteral("nouveau.niv"));
-        QVERIFY(e.form()->btn_charger->isEnabled());
-        QVERIFY(!e.modifie());
-        const QByteArray texte = b.lire(chemin);
-        QVERIFY(texte.startsWith(b.f.entete_niveaux_persos + "\n-\n"));
-        int nombre = 0;
-        QCOMPARE(niveau_du_texte(texte, 1, &nombre), codes_de(niveau_jouable(11)));
-        QCOMPARE(nombre, 1);
-        QCOMPARE(e.texte_fichier, texte);
+        e.grid.cells = playable_level(11);
+        e.save_level();
+        QCOMPARE(b.messages.last(), b.text(38));
+        QCOMPARE(e.current_file, path);
+        QCOMPARE(e.form()->label_file_name->text(), QStringLiteral("nouveau.niv"));
+        QVERIFY(e.form()->btn_load->isEnabled());
+        QVERIFY(!e.is_modified());
+        const QByteArray text = b.read_text(path);
+        QVERIFY(text.startsWith(b.f.personal_levels_header + "\n-\n"));
+        int count = 0;
+        QCOMPARE(level_of(text, 1, &count), codes_of(playable_level(11)));
+        QCOMPARE(count, 1);
+        QCOMPARE(e.file_text, text);
     }
 
-    void echec_d_enregistrement() {
-        Banc b;
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e, b.fichiers.filePath(QStringLiteral("absent/x.niv")));
+    void save_failure() {
+        Fixture b;
+        LevelEditor e(b.context());
+        b.prepare(e, b.file_folder.filePath(QStringLiteral("absent/x.niv")));
         e.show();
-        e.grille.cases = niveau_jouable(4);
-        QVERIFY(!e.enregistrer_niveau());
-        QCOMPARE(b.messages, QStringList{b.texte(39)});
+        e.grid.cells = playable_level(4);
+        QVERIFY(!e.save_level());
+        QCOMPARE(b.messages, QStringList{b.text(39)});
         // Nothing changes: still untitled, the changes still unsaved.
-        QVERIFY(e.fichier_courant.isEmpty());
-        QVERIFY(e.texte_fichier.isEmpty());
-        QVERIFY(e.modifie());
-        QVERIFY(!e.form()->btn_charger->isEnabled());
+        QVERIFY(e.current_file.isEmpty());
+        QVERIFY(e.file_text.isEmpty());
+        QVERIFY(e.is_modified());
+        QVERIFY(!e.form()->btn_load->isEnabled());
     }
 
-    void nouveau_niveau_puis_abandon() {
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
-        const QByteArray avant = b.lire(chemin);
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        ouvrir(e, chemin);
-        QCOMPARE(e.nb_niveaux_editeur, uint16_t(2));
+    void new_level_then_discard() {
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        const QByteArray before = b.read_text(path);
+        LevelEditor e(b.context());
+        b.prepare(e);
+        open_level_file(e, path);
+        QCOMPARE(e.level_count, uint16_t(2));
 
-        e.nouveau_niveau();
-        QCOMPARE(e.niveau_courant, uint16_t(3));
-        QCOMPARE(e.form()->liste_niveaux->count(), 3);
-        QCOMPARE(e.form()->label_niveaux->text(), e.mot_niveau + QStringLiteral(" 3"));
-        e.nouveau_niveau();
-        QCOMPARE(b.messages, QStringList{b.texte(30)});
+        e.new_level();
+        QCOMPARE(e.current_level, uint16_t(3));
+        QCOMPARE(e.form()->level_list->count(), 3);
+        QCOMPARE(e.form()->label_level->text(), e.level_word + QStringLiteral(" 3"));
+        e.new_level();
+        QCOMPARE(b.messages, QStringList{b.text(30)});
 
-        e.dessiner_case(centre(5, 5).x(), centre(5, 5).y(), 4);
-        e.form()->liste_niveaux->setCurrentIndex(0);
-        b.reponse = QStringLiteral("annuler");
-        e.charger_niveau();
-        QCOMPARE(b.questions, QStringList{b.texte(26)});
-        QCOMPARE(e.niveau_courant, uint16_t(3));
-        QCOMPARE(e.form()->liste_niveaux->currentIndex(), 2);  // back on the level shown
+        e.draw_cell(centre(5, 5).x(), centre(5, 5).y(), 4);
+        e.form()->level_list->setCurrentIndex(0);
+        b.answer = QStringLiteral("annuler");
+        e.load_level();
+        QCOMPARE(b.questions, QStringList{b.text(26)});
+        QCOMPARE(e.current_level, uint16_t(3));
+        QCOMPARE(e.form()->level_list->currentIndex(), 2);  // back on the level shown
 
-        e.form()->liste_niveaux->setCurrentIndex(0);
-        b.reponse = QStringLiteral("non");
-        e.charger_niveau();
-        QCOMPARE(e.niveau_courant, uint16_t(1));
-        QCOMPARE(e.form()->liste_niveaux->count(), 2);
-        QCOMPARE(e.niveau_en_attente, uint16_t(0));
-        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
-        QCOMPARE(b.lire(chemin), avant);
+        e.form()->level_list->setCurrentIndex(0);
+        b.answer = QStringLiteral("non");
+        e.load_level();
+        QCOMPARE(e.current_level, uint16_t(1));
+        QCOMPARE(e.form()->level_list->count(), 2);
+        QCOMPARE(e.level_pending, uint16_t(0));
+        QCOMPARE(codes_of(e.grid.cells), codes_of(playable_level(4)));
+        QCOMPARE(b.read_text(path), before);
     }
 
-    void nouveau_niveau_enregistre_a_la_fin() {
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        ouvrir(e, chemin);
-        e.nouveau_niveau();
-        e.grille.cases = niveau_jouable(8);
-        e.enregistrer_niveau();
-        const QByteArray texte = b.lire(chemin);
-        int nombre = 0;
-        QCOMPARE(niveau_du_texte(texte, 3, &nombre), codes_de(niveau_jouable(8)));
-        QCOMPARE(nombre, 3);
-        QCOMPARE(e.form()->liste_niveaux->count(), 3);
-        QCOMPARE(e.niveau_en_attente, uint16_t(0));
+    void new_level_saved_at_the_end() {
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        LevelEditor e(b.context());
+        b.prepare(e);
+        open_level_file(e, path);
+        e.new_level();
+        e.grid.cells = playable_level(8);
+        e.save_level();
+        const QByteArray text = b.read_text(path);
+        int count = 0;
+        QCOMPARE(level_of(text, 3, &count), codes_of(playable_level(8)));
+        QCOMPARE(count, 3);
+        QCOMPARE(e.form()->level_list->count(), 3);
+        QCOMPARE(e.level_pending, uint16_t(0));
 
         // Saving again replaces level 3, nothing is appended.
-        e.grille.peindre(2, 2, 10, false, false);
-        e.enregistrer_niveau();
-        QCOMPARE(niveau_du_texte(b.lire(chemin), 3, &nombre)[2 * 27 + 2], int16_t(10));
-        QCOMPARE(nombre, 3);
-        QCOMPARE(niveau_du_texte(b.lire(chemin), 1), codes_de(niveau_jouable(4)));
+        e.grid.paint(2, 2, 10, false, false);
+        e.save_level();
+        QCOMPARE(level_of(b.read_text(path), 3, &count)[2 * 27 + 2], int16_t(10));
+        QCOMPARE(count, 3);
+        QCOMPARE(level_of(b.read_text(path), 1), codes_of(playable_level(4)));
     }
 
-    void question_oui_enregistre_sans_message() {
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        ouvrir(e, chemin);
-        e.dessiner_case(centre(3, 3).x(), centre(3, 3).y(), 9);
-        b.reponse = QStringLiteral("oui");
-        e.form()->liste_niveaux->setCurrentIndex(1);
-        e.charger_niveau();
+    void yes_to_question_saves_silently() {
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        LevelEditor e(b.context());
+        b.prepare(e);
+        open_level_file(e, path);
+        e.draw_cell(centre(3, 3).x(), centre(3, 3).y(), 9);
+        b.answer = QStringLiteral("oui");
+        e.form()->level_list->setCurrentIndex(1);
+        e.load_level();
         QVERIFY(b.messages.isEmpty());
-        QCOMPARE(e.niveau_courant, uint16_t(2));
-        QCOMPARE(niveau_du_texte(b.lire(chemin), 1)[3 * 27 + 3], int16_t(9));
+        QCOMPARE(e.current_level, uint16_t(2));
+        QCOMPARE(level_of(b.read_text(path), 1)[3 * 27 + 3], int16_t(9));
 
         // The level already shown: a message, no question.
         b.questions.clear();
-        e.charger_niveau();
-        QCOMPARE(b.messages, QStringList{b.texte(27) + QStringLiteral(" 2 ") + b.texte(28)});
+        e.load_level();
+        QCOMPARE(b.messages, QStringList{b.text(27) + QStringLiteral(" 2 ") + b.text(28)});
         QVERIFY(b.questions.isEmpty());
     }
 
-    void supprimer_data() {
-        QTest::addColumn<int>("montre");
-        QTest::addColumn<int>("apres");
-        QTest::addColumn<QList<int>>("restants");
+    void level_deletion_data() {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QList<int>>("remaining");
         QTest::newRow("the last level, shown") << 3 << 2 << QList<int>{4, 6};
         QTest::newRow("the middle level") << 2 << 2 << QList<int>{4, 8};
     }
-    void supprimer() {
-        QFETCH(int, montre);
-        QFETCH(int, apres);
-        QFETCH(QList<int>, restants);
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("trois.niv"), {4, 6, 8});
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        e.demande_ouverture(
+    void level_deletion() {
+        QFETCH(int, shown);
+        QFETCH(int, after);
+        QFETCH(QList<int>, remaining);
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("trois.niv"), {4, 6, 8});
+        LevelEditor e(b.context());
+        b.prepare(e);
+        e.handle_open_request(
             QStringLiteral("open file"),
-            {chemin, QString::number(montre), QStringLiteral("1"), QStringLiteral("1")});
-        b.reponse = QStringLiteral("non");
-        e.supprimer_niveau();
-        QCOMPARE(niveau_du_texte(b.lire(chemin), 3), codes_de(niveau_jouable(8)));  // kept
-        b.reponse = QStringLiteral("oui");
-        e.supprimer_niveau();
+            {path, QString::number(shown), QStringLiteral("1"), QStringLiteral("1")});
+        b.answer = QStringLiteral("non");
+        e.delete_level();
+        QCOMPARE(level_of(b.read_text(path), 3), codes_of(playable_level(8)));  // kept
+        b.answer = QStringLiteral("oui");
+        e.delete_level();
         // French sets the mark off with a no-break space, the others do not.
         QCOMPARE(b.questions.last(),
-                 b.texte(32) + QStringLiteral(" %1").arg(montre) +
-                     (b.f.code_langue == "FR" ? QStringLiteral("\u00A0?") : QStringLiteral("?")));
-        QCOMPARE(e.niveau_courant, uint16_t(apres));
-        QCOMPARE(e.nb_niveaux_editeur, uint16_t(2));
-        QCOMPARE(e.form()->liste_niveaux->count(), 2);
-        QCOMPARE(e.form()->liste_niveaux->currentIndex(), apres - 1);
-        const QByteArray texte = b.lire(chemin);
-        int nombre = 0;
-        QCOMPARE(niveau_du_texte(texte, 1, &nombre), codes_de(niveau_jouable(restants[0])));
-        QCOMPARE(niveau_du_texte(texte, 2), codes_de(niveau_jouable(restants[1])));
-        QCOMPARE(nombre, 2);
-        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(restants[apres - 1])));
+                 b.text(32) + QStringLiteral(" %1").arg(shown) +
+                     (b.f.language_code == "FR" ? QStringLiteral("\u00A0?") : QStringLiteral("?")));
+        QCOMPARE(e.current_level, uint16_t(after));
+        QCOMPARE(e.level_count, uint16_t(2));
+        QCOMPARE(e.form()->level_list->count(), 2);
+        QCOMPARE(e.form()->level_list->currentIndex(), after - 1);
+        const QByteArray text = b.read_text(path);
+        int count = 0;
+        QCOMPARE(level_of(text, 1, &count), codes_of(playable_level(remaining[0])));
+        QCOMPARE(level_of(text, 2), codes_of(playable_level(remaining[1])));
+        QCOMPARE(count, 2);
+        QCOMPARE(codes_of(e.grid.cells), codes_of(playable_level(remaining[after - 1])));
 
-        e.supprimer_niveau();
-        e.supprimer_niveau();  // one level left
-        QCOMPARE(b.messages.last(), b.texte(31));
+        e.delete_level();
+        e.delete_level();  // one level left
+        QCOMPARE(b.messages.last(), b.text(31));
     }
 
-    void supprimer_sans_fichier() {
-        Banc b;
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
+    void delete_without_file() {
+        Fixture b;
+        LevelEditor e(b.context());
+        b.prepare(e);
         e.show();
-        e.supprimer_niveau();
-        QCOMPARE(b.messages, QStringList{b.texte(33)});
+        e.delete_level();
+        QCOMPARE(b.messages, QStringList{b.text(33)});
         QVERIFY(b.questions.isEmpty());
     }
 
-    void fichier_invalide_garde_le_fichier_courant() {
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("bon.niv"), {4, 6});
-        const QString mauvais = b.ecrire(QStringLiteral("mauvais.niv"), "autre chose\n");
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        ouvrir(e, chemin);
-        e.form()->liste_niveaux->setCurrentIndex(1);
-        e.charger_niveau();
-        e.choisir_fichier_ouvrir = [mauvais] { return mauvais; };
-        e.ouvrir_fichier();
-        QCOMPARE(b.messages, QStringList{b.texte(37)});
-        QCOMPARE(e.fichier_courant, chemin);
-        QCOMPARE(e.niveau_courant, uint16_t(2));
-        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(6)));
+    void invalid_file_keeps_current_file() {
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("bon.niv"), {4, 6});
+        const QString bad_file = b.write_text(QStringLiteral("mauvais.niv"), "autre chose\n");
+        LevelEditor e(b.context());
+        b.prepare(e);
+        open_level_file(e, path);
+        e.form()->level_list->setCurrentIndex(1);
+        e.load_level();
+        e.choose_file_to_open = [bad_file] { return bad_file; };
+        e.open_file();
+        QCOMPARE(b.messages, QStringList{b.text(37)});
+        QCOMPARE(e.current_file, path);
+        QCOMPARE(e.current_level, uint16_t(2));
+        QCOMPARE(codes_of(e.grid.cells), codes_of(playable_level(6)));
     }
 
-    void fichier_recrit_en_crlf_se_charge() {
-        Banc b;
-        QByteArray texte =
-            texte_nouveau_fichier(b.f.entete_niveaux_persos, bloc_niveau(niveau_jouable(4)));
-        texte += bloc_niveau(niveau_jouable(6));
-        texte.replace("\n", "\r\n");
-        const QString chemin = b.ecrire(QStringLiteral("crlf.niv"), texte);
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        e.demande_ouverture(
+    void file_rewritten_in_crlf_loads() {
+        Fixture b;
+        QByteArray text =
+            new_level_file_text(b.f.personal_levels_header, level_block(playable_level(4)));
+        text += level_block(playable_level(6));
+        text.replace("\n", "\r\n");
+        const QString path = b.write_text(QStringLiteral("crlf.niv"), text);
+        LevelEditor e(b.context());
+        b.prepare(e);
+        e.handle_open_request(
             QStringLiteral("open file"),
-            {chemin, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")});
-        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(6)));
-        e.grille.peindre(3, 3, 5, false, false);
-        e.enregistrer_niveau();
-        const QByteArray apres = b.lire(chemin);
-        QVERIFY(!apres.contains('\r'));
-        QCOMPARE(niveau_du_texte(apres, 1), codes_de(niveau_jouable(4)));
+            {path, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")});
+        QCOMPARE(codes_of(e.grid.cells), codes_of(playable_level(6)));
+        e.grid.paint(3, 3, 5, false, false);
+        e.save_level();
+        const QByteArray after = b.read_text(path);
+        QVERIFY(!after.contains('\r'));
+        QCOMPARE(level_of(after, 1), codes_of(playable_level(4)));
     }
 
-    void nouveau_fichier() {
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        ouvrir(e, chemin);
-        e.nouveau_fichier();
-        QVERIFY(e.fichier_courant.isEmpty());
-        QCOMPARE(e.form()->label_nom_fichier->text(),
-                 QStringLiteral("- ") + b.texte(22) + QStringLiteral(" -"));
-        QCOMPARE(e.niveau_courant, uint16_t(1));
-        QCOMPARE(e.nb_niveaux_editeur, uint16_t(1));
-        QCOMPARE(e.form()->liste_niveaux->count(), 1);
-        QVERIFY(!e.form()->btn_charger->isEnabled());
-        QVERIFY(e.texte_fichier.isEmpty());
-        QCOMPARE(codes_de(e.grille.cases), QList<int16_t>(17 * 27, 0));
+    void new_file() {
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        LevelEditor e(b.context());
+        b.prepare(e);
+        open_level_file(e, path);
+        e.new_file();
+        QVERIFY(e.current_file.isEmpty());
+        QCOMPARE(e.form()->label_file_name->text(),
+                 QStringLiteral("- ") + b.text(22) + QStringLiteral(" -"));
+        QCOMPARE(e.current_level, uint16_t(1));
+        QCOMPARE(e.level_count, uint16_t(1));
+        QCOMPARE(e.form()->level_list->count(), 1);
+        QVERIFY(!e.form()->btn_load->isEnabled());
+        QVERIFY(e.file_text.isEmpty());
+        QCOMPARE(codes_of(e.grid.cells), QList<int16_t>(17 * 27, 0));
     }
 
-    void nom_de_fichier_affiche_data() {
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<QString>("affiche");
+    void shown_file_name_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("displayed");
         QTest::newRow("short") << "a.niv"
                                << "a.niv";
         QTest::newRow("21 characters") << "abcdefghijklmnopq.niv"
@@ -416,179 +416,179 @@ private slots:
         QTest::newRow("30 characters") << "abcdefghijklmnopqrstuvwxyz.niv"
                                        << "...ijklmnopqrstuvwxyz.niv";
     }
-    void nom_de_fichier_affiche() {
-        QFETCH(QString, nom);
-        QFETCH(QString, affiche);
-        Banc b;
-        const QString chemin = b.fichier(nom, {4});
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        ouvrir(e, chemin);
-        QCOMPARE(e.form()->label_nom_fichier->text(), affiche);
+    void shown_file_name() {
+        QFETCH(QString, name);
+        QFETCH(QString, displayed);
+        Fixture b;
+        const QString path = b.level_file(name, {4});
+        LevelEditor e(b.context());
+        b.prepare(e);
+        open_level_file(e, path);
+        QCOMPARE(e.form()->label_file_name->text(), displayed);
     }
 
-    void etat_garde_entre_deux_lancements() {
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("trois.niv"), {4, 6, 8});
+    void state_kept_between_runs() {
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("trois.niv"), {4, 6, 8});
         {
-            Tform_editeur_niveaux e(b.contexte());
-            b.preparer(e);
+            LevelEditor e(b.context());
+            b.prepare(e);
             e.show();
-            ouvrir(e, chemin);
-            e.form()->liste_niveaux->setCurrentIndex(1);
-            e.charger_niveau();
-            e.form()->check_verticale->setChecked(false);
-            e.nouveau_niveau();  // pending: the level before it is kept
-            QCOMPARE(e.niveau_courant, uint16_t(4));
+            open_level_file(e, path);
+            e.form()->level_list->setCurrentIndex(1);
+            e.load_level();
+            e.form()->check_vertical->setChecked(false);
+            e.new_level();  // pending: the level before it is kept
+            QCOMPARE(e.current_level, uint16_t(4));
             e.close();
             QVERIFY(!e.isVisible());
         }
-        QCOMPARE(b.conf(), chemin.toUtf8() + "\n3\n0\n1\n100%\n0\n");
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
+        QCOMPARE(b.conf(), path.toUtf8() + "\n3\n0\n1\n100%\n0\n");
+        LevelEditor e(b.context());
+        b.prepare(e);
         e.show();
-        QCOMPARE(e.fichier_courant, chemin);
-        QCOMPARE(e.niveau_courant, uint16_t(3));
-        QVERIFY(!e.form()->check_verticale->isChecked());
-        QVERIFY(e.form()->check_horizontale->isChecked());
-        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(8)));
-        QCOMPARE(e.form()->liste_niveaux->count(), 3);
-        QVERIFY(e.form()->btn_charger->isEnabled());
+        QCOMPARE(e.current_file, path);
+        QCOMPARE(e.current_level, uint16_t(3));
+        QVERIFY(!e.form()->check_vertical->isChecked());
+        QVERIFY(e.form()->check_horizontal->isChecked());
+        QCOMPARE(codes_of(e.grid.cells), codes_of(playable_level(8)));
+        QCOMPARE(e.form()->level_list->count(), 3);
+        QVERIFY(e.form()->btn_load->isEnabled());
     }
 
-    void etat_sans_fichier() {
-        Banc b;
+    void state_without_file() {
+        Fixture b;
         {
-            Tform_editeur_niveaux e(b.contexte());
-            b.preparer(e);
+            LevelEditor e(b.context());
+            b.prepare(e);
             e.show();
             e.close();
         }
         // The untitled set leaves a line that opens nothing, so the main
         // window still finds its two lines at 4 and 5.
         QCOMPARE(b.conf(), QByteArray("-\n1\n1\n1\n100%\n0\n"));
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
+        LevelEditor e(b.context());
+        b.prepare(e);
         e.show();
-        QVERIFY(e.fichier_courant.isEmpty());
-        QCOMPARE(e.niveau_courant, uint16_t(1));
+        QVERIFY(e.current_file.isEmpty());
+        QCOMPARE(e.current_level, uint16_t(1));
         QVERIFY(b.messages.isEmpty());
     }
 
-    void fermer_avec_des_changements() {
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("un.niv"), {4});
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
+    void close_with_changes() {
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("un.niv"), {4});
+        LevelEditor e(b.context());
+        b.prepare(e);
         e.show();
-        ouvrir(e, chemin);
-        e.dessiner_case(centre(4, 4).x(), centre(4, 4).y(), 1);
-        b.reponse = QStringLiteral("annuler");
+        open_level_file(e, path);
+        e.draw_cell(centre(4, 4).x(), centre(4, 4).y(), 1);
+        b.answer = QStringLiteral("annuler");
         e.close();
         QVERIFY(e.isVisible());
         QCOMPARE(b.questions.size(), 1);
-        b.reponse = QStringLiteral("non");
+        b.answer = QStringLiteral("non");
         e.close();
         QVERIFY(!e.isVisible());
-        QCOMPARE(niveau_du_texte(b.lire(chemin), 1), codes_de(niveau_jouable(4)));
-        QVERIFY(!e.modifie());
-        QCOMPARE(e.grille.cases[4][4], int16_t(4));
+        QCOMPARE(level_of(b.read_text(path), 1), codes_of(playable_level(4)));
+        QVERIFY(!e.is_modified());
+        QCOMPARE(e.grid.cells[4][4], int16_t(4));
     }
 
-    void fichier_de_la_ligne_de_commande_data() {
-        QTest::addColumn<bool>("existe");
-        QTest::addColumn<bool>("relatif");
+    void command_line_file_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("relative");
         QTest::newRow("existing file") << true << false;
         QTest::newRow("existing file, relative path") << true << true;
         QTest::newRow("missing file") << false << false;
     }
-    void fichier_de_la_ligne_de_commande() {
-        QFETCH(bool, existe);
-        QFETCH(bool, relatif);
-        Banc b;
-        const QString chemin = existe ? b.fichier(QStringLiteral("double clic.niv"), {4, 6})
-                                      : b.fichiers.filePath(QStringLiteral("absent.niv"));
-        const QString ici = QDir::currentPath();
-        if (relatif) {
-            QDir::setCurrent(b.fichiers.path());
+    void command_line_file() {
+        QFETCH(bool, exists);
+        QFETCH(bool, relative);
+        Fixture b;
+        const QString path = exists ? b.level_file(QStringLiteral("double clic.niv"), {4, 6})
+                                      : b.file_folder.filePath(QStringLiteral("absent.niv"));
+        const QString original_dir = QDir::currentPath();
+        if (relative) {
+            QDir::setCurrent(b.file_folder.path());
         }
-        b.f.FormCreate({relatif ? QStringLiteral("double clic.niv") : chemin});
-        QDir::setCurrent(ici);
-        QCOMPARE(b.f.ouvert_avec_fichier, uint8_t(1));
-        QCOMPARE(b.f.fichier_ligne_commande, chemin);
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        form_editeur_niveaux = &e;
-        QCOMPARE(e.fichier_courant, existe ? chemin : QString());
-        if (existe) {
-            QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
-            QCOMPARE(e.nb_niveaux_editeur, uint16_t(2));
+        b.f.FormCreate({relative ? QStringLiteral("double clic.niv") : path});
+        QDir::setCurrent(original_dir);
+        QCOMPARE(b.f.opened_with_file, uint8_t(1));
+        QCOMPARE(b.f.command_line_file, path);
+        LevelEditor e(b.context());
+        b.prepare(e);
+        level_editor = &e;
+        QCOMPARE(e.current_file, exists ? path : QString());
+        if (exists) {
+            QCOMPARE(codes_of(e.grid.cells), codes_of(playable_level(4)));
+            QCOMPARE(e.level_count, uint16_t(2));
         }
         // The editor shows itself modally once the event loop runs.
-        bool vu = false;
+        bool seen = false;
         QTimer::singleShot(50, &e, [&] {
-            vu = e.isVisible() && e.isModal();
+            seen = e.isVisible() && e.isModal();
             e.close();
         });
-        QTRY_VERIFY(vu);
+        QTRY_VERIFY(seen);
         QTRY_VERIFY(!e.isVisible());
-        form_editeur_niveaux = nullptr;
-        QCOMPARE(b.f.ouvert_avec_fichier, uint8_t(0));
-        QCOMPARE(e.fichier_courant, existe ? chemin : QString());
+        level_editor = nullptr;
+        QCOMPARE(b.f.opened_with_file, uint8_t(0));
+        QCOMPARE(e.current_file, exists ? path : QString());
         QVERIFY(b.messages.isEmpty());
         // The next start, from any folder, reopens the same file.
-        if (existe) {
-            QVERIFY(b.conf().startsWith(chemin.toUtf8() + '\n'));
+        if (exists) {
+            QVERIFY(b.conf().startsWith(path.toUtf8() + '\n'));
         }
     }
 
-    void menu_ouvre_l_editeur() {
-        Banc b;
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        form_editeur_niveaux = &e;
-        bool vu = false;
+    void menu_opens_the_editor() {
+        Fixture b;
+        LevelEditor e(b.context());
+        b.prepare(e);
+        level_editor = &e;
+        bool seen = false;
         QTimer::singleShot(0, &e, [&] {
-            vu = e.isVisible() && e.isModal();
+            seen = e.isVisible() && e.isModal();
             e.done(0);
         });
-        b.f.form()->gestion_niveaux->trigger();
-        form_editeur_niveaux = nullptr;
-        QVERIFY(vu);
+        b.f.form()->manage_levels->trigger();
+        level_editor = nullptr;
+        QVERIFY(seen);
         QVERIFY(!e.isVisible());
     }
 
     void palette() {
-        Banc b;
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
+        Fixture b;
+        LevelEditor e(b.context());
+        b.prepare(e);
         e.show();
-        TChooseImg* p = e.form()->ChooseImg1;
+        PictureChooser* p = e.form()->picture_chooser;
         QCOMPARE(p->images.size(), 12);
-        QCOMPARE(p->index_choisi, uint16_t(4));
+        QCOMPARE(p->chosen_index, uint16_t(4));
         for (int code = 0; code < 12; ++code) {
-            QCOMPARE(p->noms[code], b.texte(41 + code));
+            QCOMPARE(p->names[code], b.text(41 + code));
         }
         // The fourth row of the list (the chosen wall is left out) is the
         // ghost house, which the left button then paints; the right button
         // always paints a pellet.
         QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(20, 10));
-        QVERIFY(p->ouvert());
+        QVERIFY(p->is_open());
         p->selectItem(2 + 3 * (26 + 7) + 5);
-        QCOMPARE(p->index_choisi, uint16_t(3));
-        QWidget* zone = e.form()->PaintBox1;
-        souris(zone, QEvent::MouseButtonPress, centre(8, 13));
-        souris(zone, QEvent::MouseButtonRelease, centre(8, 13));
-        QCOMPARE(e.grille.cases[8][13], int16_t(3));
-        QVERIFY(!p->ouvert());  // a press on the grid folds the list
+        QCOMPARE(p->chosen_index, uint16_t(3));
+        QWidget* area = e.form()->PaintBox1;
+        send_mouse(area, QEvent::MouseButtonPress, centre(8, 13));
+        send_mouse(area, QEvent::MouseButtonRelease, centre(8, 13));
+        QCOMPARE(e.grid.cells[8][13], int16_t(3));
+        QVERIFY(!p->is_open());  // a press on the grid folds the list
     }
 
     // Answering Yes to "save the changes?" only lets the action go on once
     // the level is saved: a refused level or a cancelled file dialog keeps
     // the editor where it was, changes and all.
-    void oui_sans_enregistrement_reste_data() {
+    void yes_without_save_stays_data() {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<bool>("sans_nom");
+        QTest::addColumn<bool>("untitled");
         for (const char* action : {"close", "load level", "open file", "new file"}) {
             QTest::addRow("%s, level refused", action) << QString(action) << false;
             if (QByteArray(action) != "load level") {
@@ -597,262 +597,262 @@ private slots:
             }
         }
     }
-    void oui_sans_enregistrement_reste() {
+    void yes_without_save_stays() {
         QFETCH(QString, action);
-        QFETCH(bool, sans_nom);
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
-        const QString autre = b.fichier(QStringLiteral("autre.niv"), {8});
-        const QByteArray avant = b.lire(chemin);
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);  // the save dialog gets cancelled
-        e.choisir_fichier_ouvrir = [autre] { return autre; };
+        QFETCH(bool, untitled);
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        const QString other_file = b.level_file(QStringLiteral("autre.niv"), {8});
+        const QByteArray before = b.read_text(path);
+        LevelEditor e(b.context());
+        b.prepare(e);  // the save dialog gets cancelled
+        e.choose_file_to_open = [other_file] { return other_file; };
         e.show();
-        if (sans_nom) {
-            e.nouveau_fichier();
-            e.grille.cases = niveau_jouable(6);
+        if (untitled) {
+            e.new_file();
+            e.grid.cells = playable_level(6);
         } else {
-            ouvrir(e, chemin);
-            e.dessiner_case(centre(8, 13).x(), centre(8, 13).y(), 4);  // no ghost house
+            open_level_file(e, path);
+            e.draw_cell(centre(8, 13).x(), centre(8, 13).y(), 4);  // no ghost house
         }
-        const Grille montre = e.grille.cases;
-        const QString fichier = e.fichier_courant;
+        const Grid shown = e.grid.cells;
+        const QString level_file = e.current_file;
         b.messages.clear();
-        b.reponse = QStringLiteral("oui");
+        b.answer = QStringLiteral("oui");
 
         if (action == "close") {
             e.close();
         } else if (action == "load level") {
-            e.form()->liste_niveaux->setCurrentIndex(1);
-            e.charger_niveau();
+            e.form()->level_list->setCurrentIndex(1);
+            e.load_level();
         } else if (action == "open file") {
-            e.ouvrir_fichier();
+            e.open_file();
         } else {
-            e.nouveau_fichier();
+            e.new_file();
         }
         QCOMPARE(b.questions.size(), 1);
         QVERIFY(e.isVisible());
-        QCOMPARE(e.fichier_courant, fichier);
-        QCOMPARE(e.niveau_courant, uint16_t(1));
-        QCOMPARE(e.form()->liste_niveaux->currentIndex(), 0);
-        QCOMPARE(codes_de(e.grille.cases), codes_de(montre));
-        QVERIFY(e.modifie());
-        QCOMPARE(b.messages, sans_nom ? QStringList() : QStringList{b.texte(53)});
-        QCOMPARE(b.lire(chemin), avant);
-        if (!sans_nom) {
+        QCOMPARE(e.current_file, level_file);
+        QCOMPARE(e.current_level, uint16_t(1));
+        QCOMPARE(e.form()->level_list->currentIndex(), 0);
+        QCOMPARE(codes_of(e.grid.cells), codes_of(shown));
+        QVERIFY(e.is_modified());
+        QCOMPARE(b.messages, untitled ? QStringList() : QStringList{b.text(53)});
+        QCOMPARE(b.read_text(path), before);
+        if (!untitled) {
             QCOMPARE(e.flagged_cells(), QList<QPoint>());  // nothing to frame: no house
         }
     }
 
     // A refused save frames the cells at fault in red until the next
     // stroke; the pellets cut off by a wall here.
-    void cellules_refusees_encadrees() {
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("un.niv"), {4});
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
+    void refused_cells_framed() {
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("un.niv"), {4});
+        LevelEditor e(b.context());
+        b.prepare(e);
         e.show();
-        ouvrir(e, chemin);
-        e.form()->check_verticale->setChecked(false);
-        e.form()->check_horizontale->setChecked(false);
-        e.dessiner_case(centre(1, 20).x(), centre(1, 20).y(), 4);
-        QVERIFY(!e.enregistrer_niveau());
-        QCOMPARE(b.messages, QStringList{b.texte(GrilleEditeur::TEXT_UNREACHABLE_PELLETS)});
+        open_level_file(e, path);
+        e.form()->check_vertical->setChecked(false);
+        e.form()->check_horizontal->setChecked(false);
+        e.draw_cell(centre(1, 20).x(), centre(1, 20).y(), 4);
+        QVERIFY(!e.save_level());
+        QCOMPARE(b.messages, QStringList{b.text(EditorGrid::TEXT_UNREACHABLE_PELLETS)});
         QCOMPARE(e.flagged_cells().size(), 5);  // (21..25, 1)
         QVERIFY(e.flagged_cells().contains(QPoint(25, 1)));
-        const QImage vue = e.grab().toImage();
-        const QColor cadre = vue.pixelColor(24 + 26 * 22 + 1, 85 + 26 * 1 + 13);
-        QVERIFY2(cadre.red() > 200 && cadre.green() < 60 && cadre.blue() < 60,
-                 qPrintable(cadre.name()));
-        QVERIFY(vue.pixelColor(24 + 26 * 5 + 1, 85 + 26 * 1 + 13) != cadre);
+        const QImage view = e.grab().toImage();
+        const QColor frame = view.pixelColor(24 + 26 * 22 + 1, 85 + 26 * 1 + 13);
+        QVERIFY2(frame.red() > 200 && frame.green() < 60 && frame.blue() < 60,
+                 qPrintable(frame.name()));
+        QVERIFY(view.pixelColor(24 + 26 * 5 + 1, 85 + 26 * 1 + 13) != frame);
 
-        QWidget* zone = e.form()->PaintBox1;
-        souris(zone, QEvent::MouseButtonPress, centre(1, 20), Qt::RightButton);
+        QWidget* area = e.form()->PaintBox1;
+        send_mouse(area, QEvent::MouseButtonPress, centre(1, 20), Qt::RightButton);
         QVERIFY(e.flagged_cells().isEmpty());
-        souris(zone, QEvent::MouseButtonRelease, centre(1, 20), Qt::RightButton);
-        QVERIFY(e.enregistrer_niveau());
+        send_mouse(area, QEvent::MouseButtonRelease, centre(1, 20), Qt::RightButton);
+        QVERIFY(e.save_level());
     }
 
     // Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) and the two buttons walk the
     // strokes made with the mouse; loading a level forgets them.
-    void annuler_et_refaire() {
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("deux.niv"), {4, 6});
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
+    void undo_and_redo() {
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        LevelEditor e(b.context());
+        b.prepare(e);
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));
-        ouvrir(e, chemin);
+        open_level_file(e, path);
         QVERIFY(!e.form()->btn_undo->isEnabled());
         QVERIFY(!e.form()->btn_redo->isEnabled());
-        QWidget* zone = e.form()->PaintBox1;
-        e.form()->ChooseImg1->index_choisi = 6;
-        souris(zone, QEvent::MouseButtonPress, centre(3, 3));
-        souris(zone, QEvent::MouseMove, centre(3, 4));
-        souris(zone, QEvent::MouseButtonRelease, centre(3, 4));
-        const Grille peint = e.grille.cases;
-        QCOMPARE(peint[3][4], int16_t(6));
-        QCOMPARE(peint[3][22], int16_t(6));  // the mirror, in the same step
+        QWidget* area = e.form()->PaintBox1;
+        e.form()->picture_chooser->chosen_index = 6;
+        send_mouse(area, QEvent::MouseButtonPress, centre(3, 3));
+        send_mouse(area, QEvent::MouseMove, centre(3, 4));
+        send_mouse(area, QEvent::MouseButtonRelease, centre(3, 4));
+        const Grid painted = e.grid.cells;
+        QCOMPARE(painted[3][4], int16_t(6));
+        QCOMPARE(painted[3][22], int16_t(6));  // the mirror, in the same step
         QVERIFY(e.form()->btn_undo->isEnabled());
 
         QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
-        QVERIFY(!e.modifie());
+        QCOMPARE(codes_of(e.grid.cells), codes_of(playable_level(4)));
+        QVERIFY(!e.is_modified());
         QVERIFY(!e.form()->btn_undo->isEnabled());
         QVERIFY(e.form()->btn_redo->isEnabled());
         QTest::keyClick(&e, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(e.grille.cases, peint);
-        QVERIFY(e.modifie());
+        QCOMPARE(e.grid.cells, painted);
+        QVERIFY(e.is_modified());
         e.form()->btn_undo->click();
-        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
+        QCOMPARE(codes_of(e.grid.cells), codes_of(playable_level(4)));
         QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(e.grille.cases, peint);
+        QCOMPARE(e.grid.cells, painted);
 
-        b.reponse = QStringLiteral("non");
-        e.form()->liste_niveaux->setCurrentIndex(1);
-        e.charger_niveau();
-        QCOMPARE(e.niveau_courant, uint16_t(2));
+        b.answer = QStringLiteral("non");
+        e.form()->level_list->setCurrentIndex(1);
+        e.load_level();
+        QCOMPARE(e.current_level, uint16_t(2));
         QVERIFY(!e.form()->btn_undo->isEnabled());
         QVERIFY(!e.form()->btn_redo->isEnabled());
         QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(6)));
+        QCOMPARE(codes_of(e.grid.cells), codes_of(playable_level(6)));
     }
 
     // A level whose rows are damaged in the file: its message, and the
     // list, the label and the grid all stay on the level shown.
-    void niveau_abime_ne_change_rien() {
-        Banc b;
-        QByteArray texte =
-            texte_nouveau_fichier(b.f.entete_niveaux_persos, bloc_niveau(niveau_jouable(4)));
-        QByteArray abime = bloc_niveau(niveau_jouable(6));
-        abime.replace(5 * 55 + 10, 4, "x?;-");
-        texte += abime;
-        const QString chemin = b.ecrire(QStringLiteral("abime.niv"), texte);
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
+    void damaged_level_changes_nothing() {
+        Fixture b;
+        QByteArray text =
+            new_level_file_text(b.f.personal_levels_header, level_block(playable_level(4)));
+        QByteArray damaged = level_block(playable_level(6));
+        damaged.replace(5 * 55 + 10, 4, "x?;-");
+        text += damaged;
+        const QString path = b.write_text(QStringLiteral("abime.niv"), text);
+        LevelEditor e(b.context());
+        b.prepare(e);
         e.show();
-        ouvrir(e, chemin);
-        QCOMPARE(e.form()->liste_niveaux->count(), 2);
-        e.form()->liste_niveaux->setCurrentIndex(1);
-        e.charger_niveau();
-        QCOMPARE(b.messages, QStringList{b.texte(37)});  // the level-file message
-        QCOMPARE(e.niveau_courant, uint16_t(1));
-        QCOMPARE(e.form()->liste_niveaux->currentIndex(), 0);
-        QCOMPARE(e.form()->label_niveaux->text(), e.mot_niveau + QStringLiteral(" 1"));
-        QCOMPARE(codes_de(e.grille.cases), codes_de(niveau_jouable(4)));
+        open_level_file(e, path);
+        QCOMPARE(e.form()->level_list->count(), 2);
+        e.form()->level_list->setCurrentIndex(1);
+        e.load_level();
+        QCOMPARE(b.messages, QStringList{b.text(37)});  // the level-file message
+        QCOMPARE(e.current_level, uint16_t(1));
+        QCOMPARE(e.form()->level_list->currentIndex(), 0);
+        QCOMPARE(e.form()->label_level->text(), e.level_word + QStringLiteral(" 1"));
+        QCOMPARE(codes_of(e.grid.cells), codes_of(playable_level(4)));
     }
 
     // A saved set joins the recent level files (most recent first, by its
     // absolute path), so the game's level chooser offers it at once.
-    void fichier_enregistre_dans_les_recents() {
-        Banc b;
-        const QString ancien = b.fichier(QStringLiteral("ancien.niv"), {4});
-        recent_files::add(b.d.chemin(), ancien);
-        Tform_editeur_niveaux e(b.contexte());
-        const QString chemin = b.fichiers.filePath(QStringLiteral("neuf.niv"));
-        b.preparer(e, chemin);
+    void saved_file_joins_recents() {
+        Fixture b;
+        const QString old_file = b.level_file(QStringLiteral("ancien.niv"), {4});
+        recent_files::add(b.d.path(), old_file);
+        LevelEditor e(b.context());
+        const QString path = b.file_folder.filePath(QStringLiteral("neuf.niv"));
+        b.prepare(e, path);
         e.show();
-        e.grille.cases = niveau_jouable(6);
-        QVERIFY(e.enregistrer_niveau());
-        Save_Fichier s(CLE_RECENTS);
-        s.chemin = b.d.chemin() + QStringLiteral("data/inf001");
-        const QList<QByteArray> lignes =
-            decouper(lire_fichier(s, 0, {}, {}, false, true), QByteArrayLiteral("\r\n"));
-        QCOMPARE(lignes, (QList<QByteArray>{chemin.toUtf8(), ancien.toUtf8()}));
+        e.grid.cells = playable_level(6);
+        QVERIFY(e.save_level());
+        DataStore s(FILE_KEY_RECENT_FILES);
+        s.path = b.d.path() + QStringLiteral("data/inf001");
+        const QList<QByteArray> lines =
+            split_text(read_data_file(s, 0, {}, {}, false, true), QByteArrayLiteral("\r\n"));
+        QCOMPARE(lines, (QList<QByteArray>{path.toUtf8(), old_file.toUtf8()}));
     }
 
     // Test play: the main window plays the level on the grid, saved or not;
     // a level that breaks the rules is refused like a save. Once the game
     // ends the editor comes back as it was.
-    void essai_du_niveau() {
-        Banc b;
-        const QString chemin = b.fichier(QStringLiteral("un.niv"), {4});
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
-        form_editeur_niveaux = &e;
+    void test_play_of_the_level() {
+        Fixture b;
+        const QString path = b.level_file(QStringLiteral("un.niv"), {4});
+        LevelEditor e(b.context());
+        b.prepare(e);
+        level_editor = &e;
         e.show();
-        ouvrir(e, chemin);
+        open_level_file(e, path);
         e.hide();
-        e.dessiner_case(centre(1, 5).x(), centre(1, 5).y(), 2);  // unsaved, mirrored at 21
-        const Grille essai = e.grille.cases;
-        bool refuse = false;
+        e.draw_cell(centre(1, 5).x(), centre(1, 5).y(), 2);  // unsaved, mirrored at 21
+        const Grid tried_grid = e.grid.cells;
+        bool refused = false;
         QTimer::singleShot(0, &e, [&] {
-            e.grille.cases[8][13] = 4;
+            e.grid.cells[8][13] = 4;
             e.start_test_play();
-            refuse = e.isVisible() && b.messages == QStringList{b.texte(53)};
-            e.grille.cases = essai;
+            refused = e.isVisible() && b.messages == QStringList{b.text(53)};
+            e.grid.cells = tried_grid;
             e.form()->btn_test_play->click();
         });
         b.f.open_level_editor();
-        QVERIFY(refuse);
+        QVERIFY(refused);
         QVERIFY(!e.isVisible());
         QVERIFY(b.f.in_test_play());
-        QVERIFY(b.f.boucle_en_cours());
+        QVERIFY(b.f.loop_running());
         QCOMPARE(int(b.f.game().state().level_count), 1);
         QCOMPARE(b.f.game().state().pellets_left, 25 + 6 - 2);
-        QVERIFY(b.f.fichier_niveaux.isEmpty());
+        QVERIFY(b.f.levels_file.isEmpty());
 
-        passer_le_bandeau(b.f);
-        gagner_la_partie(b.f);
-        QCOMPARE(b.f.form()->Panel_Win->text(), b.texte(119));
-        avancer(b.f, 4000);  // no score table for a test game
+        skip_banner(b.f);
+        win_the_game(b.f);
+        QCOMPARE(b.f.form()->Panel_Win->text(), b.text(119));
+        advance_game_time(b.f, 4000);  // no score table for a test game
         QVERIFY(!b.f.in_test_play());
-        bool revenu = false;
+        bool came_back = false;
         QTimer::singleShot(0, &e, [&] {  // runs once the editor is back
-            revenu = e.isVisible() && e.fichier_courant == chemin && e.grille.cases == essai &&
-                     e.modifie();
+            came_back = e.isVisible() && e.current_file == path && e.grid.cells == tried_grid &&
+                     e.is_modified();
             e.done(0);
         });
-        QTRY_VERIFY(revenu);
+        QTRY_VERIFY(came_back);
         QTRY_VERIFY(!e.isVisible());
-        form_editeur_niveaux = nullptr;
-        b.f.arreter_boucle();
+        level_editor = nullptr;
+        b.f.stop_loop();
     }
 
     // The editor belongs to the main window; the main window's white
     // texts on black must not leak into it nor into its message boxes.
-    void textes_sombres_sous_la_fenetre_principale() {
-        Banc b;
-        Tform_editeur_niveaux e(b.contexte(), &b.f);
-        b.preparer(e);
+    void dark_texts_under_main_window() {
+        Fixture b;
+        LevelEditor e(b.context(), &b.f);
+        b.prepare(e);
         b.f.show();
         e.show();
         QVERIFY(QTest::qWaitForWindowExposed(&e));
-        for (QLabel* texte : {e.form()->label_fichier, e.form()->label_symetrie}) {
-            QVERIFY2(qGray(texte->palette().color(QPalette::WindowText).rgb()) < 100,
-                     qPrintable(texte->objectName()));
+        for (QLabel* text : {e.form()->label_file, e.form()->label_symmetry}) {
+            QVERIFY2(qGray(text->palette().color(QPalette::WindowText).rgb()) < 100,
+                     qPrintable(text->objectName()));
         }
-        QCOMPARE(b.f.form()->Label_Niveau->palette().color(QPalette::WindowText),
+        QCOMPARE(b.f.form()->Label_Level->palette().color(QPalette::WindowText),
                  QColor(246, 237, 0));
     }
 
-    void vue_avec_un_niveau() {
-        Banc b;
+    void view_with_a_level() {
+        Fixture b;
         // The built-in level 1 in a level file.
-        QByteArray texte = texte_nouveau_fichier(b.f.entete_niveaux_persos, QByteArray());
-        const QList<QByteArray> lignes = niveaux_integres().split('\n');
-        for (int i = 1; i <= 17 && i < lignes.size(); ++i) {
-            texte += lignes[i] + '\n';
+        QByteArray text = new_level_file_text(b.f.personal_levels_header, QByteArray());
+        const QList<QByteArray> lines = built_in_levels().split('\n');
+        for (int i = 1; i <= 17 && i < lines.size(); ++i) {
+            text += lines[i] + '\n';
         }
-        if (texte.count('\n') < 31 + 17) {
-            texte += bloc_niveau(niveau_jouable(4));
+        if (text.count('\n') < 31 + 17) {
+            text += level_block(playable_level(4));
         }
-        const QString chemin = b.ecrire(QStringLiteral("vue.niv"), texte);
-        Tform_editeur_niveaux e(b.contexte());
-        b.preparer(e);
+        const QString path = b.write_text(QStringLiteral("vue.niv"), text);
+        LevelEditor e(b.context());
+        b.prepare(e);
         e.show();
-        ouvrir(e, chemin);
-        const QImage vue = e.grab().toImage();
-        const QString sortie = qEnvironmentVariable("GLOUTO_EDITOR_PNG");
-        if (!sortie.isEmpty()) {
-            vue.save(sortie);
+        open_level_file(e, path);
+        const QImage view = e.grab().toImage();
+        const QString output = qEnvironmentVariable("GLOUTO_EDITOR_PNG");
+        if (!output.isEmpty()) {
+            view.save(output);
         }
-        QCOMPARE(vue.size(), QSize(740, 570));
-        QCOMPARE(vue.pixelColor(700, 30), QColor(240, 240, 240));
-        QCOMPARE(vue.pixelColor(400, 64), QColor(Qt::black));
-        QCOMPARE(vue.pixelColor(24 + 26 * 27, 85 + 26 * 17 - 3), QColor(128, 128, 128));
+        QCOMPARE(view.size(), QSize(740, 570));
+        QCOMPARE(view.pixelColor(700, 30), QColor(240, 240, 240));
+        QCOMPARE(view.pixelColor(400, 64), QColor(Qt::black));
+        QCOMPARE(view.pixelColor(24 + 26 * 27, 85 + 26 * 17 - 3), QColor(128, 128, 128));
     }
 };
 
-QTEST_MAIN(TestEditeur)
+QTEST_MAIN(TestLevelEditor)
 #include "test_level_editor.moc"

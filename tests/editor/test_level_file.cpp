@@ -9,20 +9,20 @@
 
 namespace {
 
-const QByteArray ENTETE = "Niveaux persos - Glouto 2005 - test";
+const QByteArray FILE_HEADER = "Niveaux persos - Glouto 2005 - test";
 
-// A grid whose every cell holds `code`, with the cell (ligne, colonne)
-// holding `marque`, so levels can be told apart.
-Grille grille_pleine(int16_t code, int ligne = 0, int colonne = 0, int16_t marque = 0) {
-    Grille g{};
+// A grid whose every cell holds `code`, with the cell (row, column)
+// holding `mark`, so levels can be told apart.
+Grid filled_grid(int16_t code, int row = 0, int column = 0, int16_t mark = 0) {
+    Grid g{};
     for (auto& l : g) {
         l.fill(code);
     }
-    g[ligne][colonne] = marque;
+    g[row][column] = mark;
     return g;
 }
 
-QList<int16_t> codes_de(const Grille& g) {
+QList<int16_t> codes_of(const Grid& g) {
     QList<int16_t> codes;
     for (const auto& l : g) {
         for (int16_t c : l) {
@@ -33,74 +33,74 @@ QList<int16_t> codes_de(const Grille& g) {
 }
 
 // Level n of a text, as the game reads it.
-QList<int16_t> niveau(const QByteArray& texte, int n, int* nombre = nullptr) {
-    Game jeu(nullptr, 26, 0, 0, 17, 27);
+QList<int16_t> level_of(const QByteArray& text, int n, int* count = nullptr) {
+    Game game_menu(nullptr, 26, 0, 0, 17, 27);
     QList<int16_t> codes;
-    jeu.lire_niveau(codes, texte, LIGNES_ENTETE_NIVEAUX_PERSOS, n);
-    if (nombre) {
-        *nombre = jeu.nb_niveaux();
+    game_menu.read_level(codes, text, PERSONAL_LEVEL_HEADER_LINES, n);
+    if (count) {
+        *count = game_menu.level_count();
     }
     return codes;
 }
 
 // Header, 30 score lines and three levels (codes 4, 6, 8), with CR LF ends
 // as the score dialog writes them and a score line that is not "-".
-QByteArray fichier_trois_niveaux() {
-    QByteArray texte = ENTETE + "\r\nDUPONT;1200\r\n";
+QByteArray three_level_file() {
+    QByteArray text = FILE_HEADER + "\r\nDUPONT;1200\r\n";
     for (int i = 1; i < 30; ++i) {
-        texte += "-\r\n";
+        text += "-\r\n";
     }
     for (int16_t code : {4, 6, 8}) {
-        texte += bloc_niveau(grille_pleine(code, 1, 1, 3)).replace("\n", "\r\n");
+        text += level_block(filled_grid(code, 1, 1, 3)).replace("\n", "\r\n");
     }
-    return texte;
+    return text;
 }
 
 }  // namespace
 
-class TestFichierNiveaux : public QObject {
+class TestLevelFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void bloc_deux_chiffres_par_case() {
-        Grille g = grille_pleine(4);
+    void block_two_digits_per_cell() {
+        Grid g = filled_grid(4);
         g[0][0] = 0;
         g[0][1] = 10;
         g[16][26] = 11;
-        const QByteArray bloc = bloc_niveau(g);
-        const QList<QByteArray> lignes = bloc.split('\n');
-        QCOMPARE(lignes.size(), 18);  // 17 lines, each ended by LF
-        QVERIFY(lignes.last().isEmpty());
-        QVERIFY(lignes[0].startsWith("001004"));
-        QVERIFY(lignes[16].endsWith("0411"));
+        const QByteArray block = level_block(g);
+        const QList<QByteArray> lines = block.split('\n');
+        QCOMPARE(lines.size(), 18);  // 17 lines, each ended by LF
+        QVERIFY(lines.last().isEmpty());
+        QVERIFY(lines[0].startsWith("001004"));
+        QVERIFY(lines[16].endsWith("0411"));
         for (int i = 0; i < 17; ++i) {
-            QCOMPARE(lignes[i].size(), 54);
+            QCOMPARE(lines[i].size(), 54);
         }
-        QVERIFY(!bloc.contains('\r'));
+        QVERIFY(!block.contains('\r'));
     }
 
-    void nouveau_fichier() {
-        const Grille g = grille_pleine(4, 8, 13, 3);
-        const QByteArray texte = texte_nouveau_fichier(ENTETE, bloc_niveau(g));
-        QVERIFY(texte.startsWith(ENTETE + "\n-\n"));
-        const QList<QByteArray> lignes = texte.split('\n');
-        QCOMPARE(lignes.size(), 1 + 30 + 17 + 1);
+    void new_file() {
+        const Grid g = filled_grid(4, 8, 13, 3);
+        const QByteArray text = new_level_file_text(FILE_HEADER, level_block(g));
+        QVERIFY(text.startsWith(FILE_HEADER + "\n-\n"));
+        const QList<QByteArray> lines = text.split('\n');
+        QCOMPARE(lines.size(), 1 + 30 + 17 + 1);
         for (int i = 1; i <= 30; ++i) {
-            QCOMPARE(lignes[i], QByteArray("-"));
+            QCOMPARE(lines[i], QByteArray("-"));
         }
-        QVERIFY(texte.endsWith('\n'));
-        int nombre = 0;
-        QCOMPARE(niveau(texte, 1, &nombre), codes_de(g));
-        QCOMPARE(nombre, 1);
+        QVERIFY(text.endsWith('\n'));
+        int count = 0;
+        QCOMPARE(level_of(text, 1, &count), codes_of(g));
+        QCOMPARE(count, 1);
     }
 
     // Files as written by hand or cut short: the new level must follow the
     // last whole level, which keeps its rows, and the header and score lines
     // stay as they were.
-    void ajout_data() {
-        QTest::addColumn<QByteArray>("ancien");
-        QTest::addColumn<int>("entiers");  // whole levels in `ancien`
-        const QByteArray crlf = fichier_trois_niveaux();
+    void append_data() {
+        QTest::addColumn<QByteArray>("old_text");
+        QTest::addColumn<int>("whole_levels");  // whole levels in `old_text`
+        const QByteArray crlf = three_level_file();
         QByteArray lf = crlf;
         lf.replace("\r\n", "\n");
         QTest::newRow("CR LF") << crlf << 3;
@@ -108,87 +108,87 @@ private slots:
         QTest::newRow("CR LF, no final break") << crlf.chopped(2) << 3;
         QTest::newRow("LF, no final break") << lf.chopped(1) << 3;
         // Ten rows of the third level, the last one cut in the middle.
-        const qsizetype coupe = lf.indexOf('\n', lf.size() - 7 * 55 - 1);
-        QTest::newRow("truncated last level") << lf.left(coupe - 20) << 2;
+        const qsizetype cut_at = lf.indexOf('\n', lf.size() - 7 * 55 - 1);
+        QTest::newRow("truncated last level") << lf.left(cut_at - 20) << 2;
         QTest::newRow("header and scores only") << lf.split('\n').mid(0, 31).join('\n') << 0;
     }
-    void ajout() {
-        QFETCH(QByteArray, ancien);
-        QFETCH(int, entiers);
-        const Grille g = grille_pleine(11);
-        const QByteArray texte = texte_ajouter_niveau(ancien, bloc_niveau(g));
-        QVERIFY(!texte.contains('\r'));
-        QVERIFY(texte.endsWith('\n'));
-        const QList<QByteArray> lignes = decouper(texte, "\n");
-        QCOMPARE(lignes.size(), 31 + NB_LIGNES * (entiers + 1));
-        for (const QByteArray& ligne : lignes.mid(31)) {
-            QCOMPARE(ligne.size(), 2 * 27);
+    void append() {
+        QFETCH(QByteArray, old_text);
+        QFETCH(int, whole_levels);
+        const Grid g = filled_grid(11);
+        const QByteArray text = text_with_level_appended(old_text, level_block(g));
+        QVERIFY(!text.contains('\r'));
+        QVERIFY(text.endsWith('\n'));
+        const QList<QByteArray> lines = split_text(text, "\n");
+        QCOMPARE(lines.size(), 31 + MAZE_ROWS * (whole_levels + 1));
+        for (const QByteArray& row : lines.mid(31)) {
+            QCOMPARE(row.size(), 2 * 27);
         }
-        QCOMPARE(lignes.mid(0, 31), decouper(ancien, "\r\n").mid(0, 31));
-        int nombre = 0;
-        QCOMPARE(niveau(texte, entiers + 1, &nombre), codes_de(g));
-        QCOMPARE(nombre, entiers + 1);
-        for (int k = 1; k <= entiers; ++k) {
-            QCOMPARE(niveau(texte, k), codes_de(grille_pleine(int16_t(2 + 2 * k), 1, 1, 3)));
+        QCOMPARE(lines.mid(0, 31), split_text(old_text, "\r\n").mid(0, 31));
+        int count = 0;
+        QCOMPARE(level_of(text, whole_levels + 1, &count), codes_of(g));
+        QCOMPARE(count, whole_levels + 1);
+        for (int k = 1; k <= whole_levels; ++k) {
+            QCOMPARE(level_of(text, k), codes_of(filled_grid(int16_t(2 + 2 * k), 1, 1, 3)));
         }
     }
 
-    void remplacer_data() {
+    void replace_data() {
         QTest::addColumn<int>("n");
         QTest::newRow("first") << 1;
         QTest::newRow("middle") << 2;
         QTest::newRow("last") << 3;
     }
-    void remplacer() {
+    void replace() {
         QFETCH(int, n);
-        const QByteArray ancien = fichier_trois_niveaux();
-        const Grille g = grille_pleine(10, 5, 5, 3);
-        const QByteArray texte = texte_remplacer_niveau(ancien, n, bloc_niveau(g));
-        QVERIFY(!texte.contains('\r'));
-        QVERIFY(texte.endsWith('\n'));
-        const QList<QByteArray> avant = decouper(ancien, "\r\n");
-        const QList<QByteArray> apres = decouper(texte, "\r\n");
-        QCOMPARE(apres.size(), avant.size());
-        QCOMPARE(apres.mid(0, 31), avant.mid(0, 31));  // header and scores
-        int nombre = 0;
+        const QByteArray old_text = three_level_file();
+        const Grid g = filled_grid(10, 5, 5, 3);
+        const QByteArray text = text_with_level_replaced(old_text, n, level_block(g));
+        QVERIFY(!text.contains('\r'));
+        QVERIFY(text.endsWith('\n'));
+        const QList<QByteArray> before = split_text(old_text, "\r\n");
+        const QList<QByteArray> after = split_text(text, "\r\n");
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.mid(0, 31), before.mid(0, 31));  // header and scores
+        int count = 0;
         for (int k = 1; k <= 3; ++k) {
-            const Grille attendu = k == n ? g : grille_pleine(int16_t(2 + 2 * k), 1, 1, 3);
-            QCOMPARE(niveau(texte, k, &nombre), codes_de(attendu));
+            const Grid expected = k == n ? g : filled_grid(int16_t(2 + 2 * k), 1, 1, 3);
+            QCOMPARE(level_of(text, k, &count), codes_of(expected));
         }
-        QCOMPARE(nombre, 3);
+        QCOMPARE(count, 3);
     }
 
-    void supprimer_data() {
+    void level_deletion_data() {
         QTest::addColumn<int>("n");
-        QTest::addColumn<QList<int>>("restants");
+        QTest::addColumn<QList<int>>("remaining");
         QTest::newRow("first") << 1 << QList<int>{6, 8};
         QTest::newRow("middle") << 2 << QList<int>{4, 8};
         QTest::newRow("last") << 3 << QList<int>{4, 6};
     }
-    void supprimer() {
+    void level_deletion() {
         QFETCH(int, n);
-        QFETCH(QList<int>, restants);
-        const QByteArray texte = texte_supprimer_niveau(fichier_trois_niveaux(), n);
-        QVERIFY(!texte.contains('\r'));
-        QVERIFY(texte.startsWith(ENTETE + "\nDUPONT;1200\n-\n"));
-        QCOMPARE(decouper(texte, "\r\n").size(), 31 + 2 * 17);
-        int nombre = 0;
+        QFETCH(QList<int>, remaining);
+        const QByteArray text = text_with_level_deleted(three_level_file(), n);
+        QVERIFY(!text.contains('\r'));
+        QVERIFY(text.startsWith(FILE_HEADER + "\nDUPONT;1200\n-\n"));
+        QCOMPARE(split_text(text, "\r\n").size(), 31 + 2 * 17);
+        int count = 0;
         for (int k = 1; k <= 2; ++k) {
-            QCOMPARE(niveau(texte, k, &nombre),
-                     codes_de(grille_pleine(int16_t(restants[k - 1]), 1, 1, 3)));
+            QCOMPARE(level_of(text, k, &count),
+                     codes_of(filled_grid(int16_t(remaining[k - 1]), 1, 1, 3)));
         }
-        QCOMPARE(nombre, 2);
+        QCOMPARE(count, 2);
     }
 
-    void lignes_vides_ignorees() {
-        QByteArray texte = fichier_trois_niveaux();
-        texte.replace("\r\n", "\n\n\r\n");
-        const QByteArray remplace = texte_remplacer_niveau(texte, 2, bloc_niveau(grille_pleine(5)));
-        QVERIFY(!remplace.contains("\n\n"));
-        QCOMPARE(niveau(remplace, 2), codes_de(grille_pleine(5)));
-        QCOMPARE(niveau(remplace, 3), codes_de(grille_pleine(8, 1, 1, 3)));
+    void blank_lines_ignored() {
+        QByteArray text = three_level_file();
+        text.replace("\r\n", "\n\n\r\n");
+        const QByteArray replaced = text_with_level_replaced(text, 2, level_block(filled_grid(5)));
+        QVERIFY(!replaced.contains("\n\n"));
+        QCOMPARE(level_of(replaced, 2), codes_of(filled_grid(5)));
+        QCOMPARE(level_of(replaced, 3), codes_of(filled_grid(8, 1, 1, 3)));
     }
 };
 
-QTEST_APPLESS_MAIN(TestFichierNiveaux)
+QTEST_APPLESS_MAIN(TestLevelFile)
 #include "test_level_file.moc"

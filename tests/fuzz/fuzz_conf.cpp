@@ -11,38 +11,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QByteArray separators("\r\n");
 
-    const ConfFenetre conf = analyser_conf_fenetre(text, separators);
-    if (conf.forme == ConfFenetre::Forme::Taille) {
-        FUZZ_CHECK(conf.largeur >= 1 && conf.largeur <= 32767);
-        FUZZ_CHECK(conf.hauteur >= 1 && conf.hauteur <= 32767);
+    const WindowConf conf = parse_window_conf(text, separators);
+    if (conf.mode == WindowConf::Mode::Sized) {
+        FUZZ_CHECK(conf.width >= 1 && conf.width <= 32767);
+        FUZZ_CHECK(conf.height >= 1 && conf.height <= 32767);
     } else {
-        FUZZ_CHECK(conf.largeur == 0 && conf.hauteur == 0);
+        FUZZ_CHECK(conf.width == 0 && conf.height == 0);
     }
 
     // The size the window writes on quitting over this text reads back.
-    const int width = conf.forme == ConfFenetre::Forme::Taille ? conf.largeur : 640;
-    const int height = conf.forme == ConfFenetre::Forme::Taille ? conf.hauteur : 480;
-    const QByteArray written = composer_conf_fenetre(text, separators, false, width, height);
-    const ConfFenetre again = analyser_conf_fenetre(written, separators);
-    FUZZ_CHECK(again.forme == ConfFenetre::Forme::Taille);
-    FUZZ_CHECK(again.largeur == width && again.hauteur == height);
-    const QByteArray maximised = composer_conf_fenetre(text, separators, true, width, height);
-    FUZZ_CHECK(analyser_conf_fenetre(maximised, separators).forme ==
-               ConfFenetre::Forme::Maximisee);
+    const int width = conf.mode == WindowConf::Mode::Sized ? conf.width : 640;
+    const int height = conf.mode == WindowConf::Mode::Sized ? conf.height : 480;
+    const QByteArray written = compose_window_conf(text, separators, false, width, height);
+    const WindowConf again = parse_window_conf(written, separators);
+    FUZZ_CHECK(again.mode == WindowConf::Mode::Sized);
+    FUZZ_CHECK(again.width == width && again.height == height);
+    const QByteArray maximised = compose_window_conf(text, separators, true, width, height);
+    FUZZ_CHECK(parse_window_conf(maximised, separators).mode ==
+               WindowConf::Mode::Maximised);
 
     // The editor's state: what it reads, it writes back the same.
-    if (const auto state = EtatEditeur::lire_conf(text)) {
-        const QByteArray saved = state->texte_conf();
-        const auto reread = EtatEditeur::lire_conf(saved);
+    if (const auto state = EditorState::read_conf(text)) {
+        const QByteArray saved = state->conf_text();
+        const auto reread = EditorState::read_conf(saved);
         FUZZ_CHECK(reread.has_value());
         // Lines may not hold a line break and read back through UTF-8, so a
         // text that was not valid UTF-8 compares after its first decoding.
-        FUZZ_CHECK(reread->fichier == state->fichier);
-        FUZZ_CHECK(reread->niveau == state->niveau);
-        FUZZ_CHECK(reread->symetrie_verticale == state->symetrie_verticale);
-        FUZZ_CHECK(reread->symetrie_horizontale == state->symetrie_horizontale);
-        FUZZ_CHECK(analyser_conf_fenetre(saved, separators).forme ==
-                   ConfFenetre::Forme::Maximisee);
+        FUZZ_CHECK(reread->file == state->file);
+        FUZZ_CHECK(reread->level == state->level);
+        FUZZ_CHECK(reread->vertical_symmetry == state->vertical_symmetry);
+        FUZZ_CHECK(reread->horizontal_symmetry == state->horizontal_symmetry);
+        FUZZ_CHECK(parse_window_conf(saved, separators).mode ==
+                   WindowConf::Mode::Maximised);
     }
     return 0;
 }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const KeyBindings defaults{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
     const KeyBindings keys = parse_key_bindings(text, "\r\n", defaults);
-    const QList<QByteArray> lines = decouper(text, "\r\n");
+    const QList<QByteArray> lines = split_text(text, "\r\n");
     for (int i = 0; i < KEY_BINDING_COUNT; ++i) {
         FUZZ_CHECK(keys[i] >= 1);
         if (i >= lines.size()) {

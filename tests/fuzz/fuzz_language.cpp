@@ -10,14 +10,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QStringList texts = textes_de_langue(text, "\r\n");
-    const qsizetype lines = decouper_vues(text, "\r\n", text.size()).size();
-    FUZZ_CHECK(texts.size() == std::max<qsizetype>(lines, NB_TEXTES_LANGUE));
+    const QStringList texts = parse_language_texts(text, "\r\n");
+    const qsizetype lines = split_text_views(text, "\r\n", text.size()).size();
+    FUZZ_CHECK(texts.size() == std::max<qsizetype>(lines, LANGUAGE_TEXT_COUNT));
 
     // A stand-in for the built-in English texts (this build has no resources).
     static const QStringList fallback = [] {
         QStringList f;
-        for (int i = 0; i < NB_TEXTES_LANGUE; ++i) {
+        for (int i = 0; i < LANGUAGE_TEXT_COUNT; ++i) {
             f.append(QStringLiteral("text %1").arg(i));
         }
         return f;

@@ -17,28 +17,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int level = 1 + data[1] % 8;
     const QByteArray text(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
 
-    Game game(nullptr, TAILLE_CASE, 0, 0, NB_LIGNES, NB_COLONNES);
+    Game game(nullptr, CELL_SIZE, 0, 0, MAZE_ROWS, MAZE_COLUMNS);
     QList<int16_t> codes{-1};
-    if (game.lire_niveau(codes, text, header_lines, level)) {
-        FUZZ_CHECK(codes.size() <= 1 + NB_LIGNES * NB_COLONNES);
-        FUZZ_CHECK(codes.size() % NB_COLONNES == 1);
+    if (game.read_level(codes, text, header_lines, level)) {
+        FUZZ_CHECK(codes.size() <= 1 + MAZE_ROWS * MAZE_COLUMNS);
+        FUZZ_CHECK(codes.size() % MAZE_COLUMNS == 1);
         for (qsizetype i = 1; i < codes.size(); ++i) {
-            FUZZ_CHECK(codes[i] >= 0 && codes[i] <= Game::CODE_MAX_NIVEAU);
+            FUZZ_CHECK(codes[i] >= 0 && codes[i] <= Game::MAX_LEVEL_CODE);
         }
-        FUZZ_CHECK(game.nb_niveaux() >= 1);
+        FUZZ_CHECK(game.level_count() >= 1);
     } else {
-        FUZZ_CHECK(codes.size() == 1 && game.nb_niveaux() == 1);
+        FUZZ_CHECK(codes.size() == 1 && game.level_count() == 1);
     }
 
-    Grille grid;
+    Grid grid;
     for (auto& row : grid) {
         row.fill(4);
     }
     int16_t pellets = -1;
     uint16_t levels = 0;
-    const ResultatNiveau r = remplir_grille(game, text, header_lines, level, grid, pellets, levels);
-    if (r == ResultatNiveau::Ok) {
-        FUZZ_CHECK(pellets >= 0 && pellets <= NB_LIGNES * NB_COLONNES);
+    const LevelResult r = fill_grid_for_game(game, text, header_lines, level, grid, pellets, levels);
+    if (r == LevelResult::Ok) {
+        FUZZ_CHECK(pellets >= 0 && pellets <= MAZE_ROWS * MAZE_COLUMNS);
         FUZZ_CHECK(levels >= 1);
         const playability::Report report = playability::check(grid);
         if (report.playable()) {
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(playability::start_cell(grid).has_value());
         }
         for (const QPoint& cell : report.cells) {
-            FUZZ_CHECK(cell.x() >= 0 && cell.x() < NB_COLONNES);
-            FUZZ_CHECK(cell.y() >= 0 && cell.y() < NB_LIGNES);
+            FUZZ_CHECK(cell.x() >= 0 && cell.x() < MAZE_COLUMNS);
+            FUZZ_CHECK(cell.y() >= 0 && cell.y() < MAZE_ROWS);
         }
     } else {
         FUZZ_CHECK(pellets == -1 && levels == 0);

@@ -39,15 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_result(readSubmission(input, limits), limits);
 
     // The input as the payload the game sends.
-    const QByteArray body = corps_envoi_scores(input);
+    const QByteArray body = score_submission_body(input);
     const auto packed = unescapeBody(body.mid(8));
     FUZZ_CHECK(packed.has_value());
-    FUZZ_CHECK(encoding(CLE_SCORES).decode(decompacter_bits(*packed)) == input);
+    FUZZ_CHECK(encoding(FILE_KEY_SCORES).decode(unpack_bits(*packed)) == input);
     limits.maxBodyBytes = body.size();
     check_result(readSubmission(body, limits), limits);
 
     // The escaping alone.
-    const auto unescaped = unescapeBody(echapper_octets(input));
+    const auto unescaped = unescapeBody(escape_bytes(input));
     FUZZ_CHECK(unescaped.has_value() && *unescaped == input);
     return 0;
 }

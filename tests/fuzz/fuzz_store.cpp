@@ -19,13 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(decoded.size() == file.size());
     FUZZ_CHECK(code.encode(decoded) == file);
     FUZZ_CHECK(code.decode(code.encode(file)) == file);
-    FUZZ_CHECK(permuter_paires(permuter_paires(file)) == file);
+    FUZZ_CHECK(swap_pairs(swap_pairs(file)) == file);
 
     // Unpacking any bytes gives some text; packing any text unpacks back.
-    const QByteArray unpacked = decompacter_bits(file);
+    const QByteArray unpacked = unpack_bits(file);
     FUZZ_CHECK(unpacked.size() <= file.size());
-    const QByteArray packed = compacter_bits(file);
+    const QByteArray packed = pack_bits(file);
     FUZZ_CHECK(packed.size() == (9 * file.size() + 7) / 8);
-    FUZZ_CHECK(decompacter_bits(packed) == file);
+    FUZZ_CHECK(unpack_bits(packed) == file);
     return 0;
 }

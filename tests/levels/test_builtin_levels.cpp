@@ -6,44 +6,44 @@
 #include <array>
 
 #include "levels/game.h"
-#include "levels/grille.h"
+#include "model/maze.h"
 #include "levels/builtin_levels.h"
 #include "levels/playability.h"
 
 namespace {
 
-constexpr int NB_NIVEAUX = 60;
-using Case = std::pair<int, int>;
+constexpr int LEVEL_COUNT = 60;
+using Cell = std::pair<int, int>;
 
-bool marchable(int16_t code) {
+bool walkable(int16_t code) {
     return code >= 0 && code <= 2;
 }
-bool est_mur(int16_t code) {
+bool is_wall(int16_t code) {
     return code == 4 || code == 6 || code == 8 || code == 11;
 }
-bool au_bord(int r, int c) {
-    return r == 0 || c == 0 || r == NB_LIGNES - 1 || c == NB_COLONNES - 1;
+bool on_border(int r, int c) {
+    return r == 0 || c == 0 || r == MAZE_ROWS - 1 || c == MAZE_COLUMNS - 1;
 }
 
-Grille lire(int niveau) {
-    Game plateau(nullptr, TAILLE_CASE, 0, 0, NB_LIGNES, NB_COLONNES);
+Grid load_level(int level) {
+    Game board(nullptr, CELL_SIZE, 0, 0, MAZE_ROWS, MAZE_COLUMNS);
     QList<int16_t> codes;
-    if (!plateau.lire_niveau(codes, niveaux_integres(), 0, niveau) ||
-        codes.size() != NB_LIGNES * NB_COLONNES) {
-        qFatal("level %d cannot be read", niveau);
+    if (!board.read_level(codes, built_in_levels(), 0, level) ||
+        codes.size() != MAZE_ROWS * MAZE_COLUMNS) {
+        qFatal("level %d cannot be read", level);
     }
-    Grille g;
+    Grid g;
     for (int i = 0; i < codes.size(); ++i) {
-        g[i / NB_COLONNES][i % NB_COLONNES] = codes[i];
+        g[i / MAZE_COLUMNS][i % MAZE_COLUMNS] = codes[i];
     }
     return g;
 }
 
-QList<Case> ouvertures(const Grille& g) {
-    QList<Case> out;
-    for (int r = 0; r < NB_LIGNES; ++r) {
-        for (int c = 0; c < NB_COLONNES; ++c) {
-            if (au_bord(r, c) && !est_mur(g[r][c])) {
+QList<Cell> openings(const Grid& g) {
+    QList<Cell> out;
+    for (int r = 0; r < MAZE_ROWS; ++r) {
+        for (int c = 0; c < MAZE_COLUMNS; ++c) {
+            if (on_border(r, c) && !is_wall(g[r][c])) {
                 out.append({r, c});
             }
         }
@@ -51,40 +51,40 @@ QList<Case> ouvertures(const Grille& g) {
     return out;
 }
 
-std::array<Case, 4> voisines(Case x) {
-    return {Case{x.first - 1, x.second}, Case{x.first + 1, x.second}, Case{x.first, x.second - 1},
-            Case{x.first, x.second + 1}};
+std::array<Cell, 4> neighbours(Cell x) {
+    return {Cell{x.first - 1, x.second}, Cell{x.first + 1, x.second}, Cell{x.first, x.second - 1},
+            Cell{x.first, x.second + 1}};
 }
 
-QList<QList<Case>> maisons(const Grille& g) {
-    QList<QList<Case>> groupes;
-    QSet<Case> vues;
-    for (int r = 0; r < NB_LIGNES; ++r) {
-        for (int c = 0; c < NB_COLONNES; ++c) {
-            if (g[r][c] != 3 || vues.contains({r, c})) {
+QList<QList<Cell>> ghost_houses(const Grid& g) {
+    QList<QList<Cell>> groups;
+    QSet<Cell> seen;
+    for (int r = 0; r < MAZE_ROWS; ++r) {
+        for (int c = 0; c < MAZE_COLUMNS; ++c) {
+            if (g[r][c] != 3 || seen.contains({r, c})) {
                 continue;
             }
-            QList<Case> groupe{{r, c}};
-            vues.insert({r, c});
-            for (int i = 0; i < groupe.size(); ++i) {
-                for (const Case& y : voisines(groupe[i])) {
-                    if (y.first >= 0 && y.first < NB_LIGNES && y.second >= 0 &&
-                        y.second < NB_COLONNES && g[y.first][y.second] == 3 && !vues.contains(y)) {
-                        vues.insert(y);
-                        groupe.append(y);
+            QList<Cell> group{{r, c}};
+            seen.insert({r, c});
+            for (int i = 0; i < group.size(); ++i) {
+                for (const Cell& y : neighbours(group[i])) {
+                    if (y.first >= 0 && y.first < MAZE_ROWS && y.second >= 0 &&
+                        y.second < MAZE_COLUMNS && g[y.first][y.second] == 3 && !seen.contains(y)) {
+                        seen.insert(y);
+                        group.append(y);
                     }
                 }
             }
-            groupes.append(groupe);
+            groups.append(group);
         }
     }
-    return groupes;
+    return groups;
 }
 
-QMap<int, int> compter(const Grille& g) {
+QMap<int, int> count_codes(const Grid& g) {
     QMap<int, int> n;
-    for (const auto& ligne : g) {
-        for (const int16_t code : ligne) {
+    for (const auto& row : g) {
+        for (const int16_t code : row) {
             ++n[code];
         }
     }
@@ -93,90 +93,90 @@ QMap<int, int> compter(const Grille& g) {
 
 }  // namespace
 
-class TestNiveauxIntegres : public QObject {
+class TestBuiltInLevels : public QObject {
     Q_OBJECT
 
 private slots:
-    void forme_du_texte() {
-        const QByteArray& texte = niveaux_integres();
-        QCOMPARE(texte.size(), 56157);
-        QVERIFY(!texte.contains('\r'));
-        QVERIFY(!texte.endsWith('\n'));
-        const QList<QByteArray> lignes = texte.split('\n');
-        QCOMPARE(lignes.size(), 1021);
-        QCOMPARE(lignes[0].size(), 57);
-        for (int i = 1; i < lignes.size(); ++i) {
-            QCOMPARE(lignes[i].size(), 54);
-            for (const char ch : lignes[i]) {
+    void text_shape() {
+        const QByteArray& text = built_in_levels();
+        QCOMPARE(text.size(), 56157);
+        QVERIFY(!text.contains('\r'));
+        QVERIFY(!text.endsWith('\n'));
+        const QList<QByteArray> lines = text.split('\n');
+        QCOMPARE(lines.size(), 1021);
+        QCOMPARE(lines[0].size(), 57);
+        for (int i = 1; i < lines.size(); ++i) {
+            QCOMPARE(lines[i].size(), 54);
+            for (const char ch : lines[i]) {
                 QVERIFY2(ch >= '0' && ch <= '9', qPrintable(QString("line %1").arg(i)));
             }
         }
-        Game plateau(nullptr, TAILLE_CASE, 0, 0, NB_LIGNES, NB_COLONNES);
+        Game board(nullptr, CELL_SIZE, 0, 0, MAZE_ROWS, MAZE_COLUMNS);
         QList<int16_t> codes;
-        QVERIFY(plateau.lire_niveau(codes, texte, 0, NB_NIVEAUX));
-        QCOMPARE(plateau.nb_niveaux(), uint16_t(NB_NIVEAUX));
+        QVERIFY(board.read_level(codes, text, 0, LEVEL_COUNT));
+        QCOMPARE(board.level_count(), uint16_t(LEVEL_COUNT));
     }
 
-    void totaux_par_code() {
+    void totals_by_code() {
         QMap<int, int> total;
-        for (int n = 1; n <= NB_NIVEAUX; ++n) {
-            const QMap<int, int> compte = compter(lire(n));
-            for (auto it = compte.begin(); it != compte.end(); ++it) {
+        for (int n = 1; n <= LEVEL_COUNT; ++n) {
+            const QMap<int, int> counts = count_codes(load_level(n));
+            for (auto it = counts.begin(); it != counts.end(); ++it) {
                 total[it.key()] += it.value();
             }
         }
-        const QMap<int, int> attendu{{0, 12975}, {1, 214}, {2, 551}, {3, 698},
+        const QMap<int, int> expected{{0, 12975}, {1, 214}, {2, 551}, {3, 698},
                                      {4, 12434}, {6, 402}, {8, 150}, {11, 116}};
-        QCOMPARE(total, attendu);
+        QCOMPARE(total, expected);
     }
 
-    void trois_niveaux_sans_tunnel() {
-        int sans = 0;
-        for (int n = 1; n <= NB_NIVEAUX; ++n) {
-            sans += ouvertures(lire(n)).isEmpty() ? 1 : 0;
+    void three_levels_without_tunnel() {
+        int without_tunnel = 0;
+        for (int n = 1; n <= LEVEL_COUNT; ++n) {
+            without_tunnel += openings(load_level(n)).isEmpty() ? 1 : 0;
         }
-        QCOMPARE(sans, 3);
+        QCOMPARE(without_tunnel, 3);
     }
 
-    void niveau_data() {
-        QTest::addColumn<int>("niveau");
-        for (int n = 1; n <= NB_NIVEAUX; ++n) {
+    void level_data() {
+        QTest::addColumn<int>("level");
+        for (int n = 1; n <= LEVEL_COUNT; ++n) {
             QTest::addRow("level %d", n) << n;
         }
     }
 
-    void niveau() {
-        QFETCH(int, niveau);
-        const Grille g = lire(niveau);
-        const QMap<int, int> compte = compter(g);
+    void level() {
+        QFETCH(int, level);
+        const Grid g = load_level(level);
+        const QMap<int, int> counts = count_codes(g);
 
-        for (const int code : compte.keys()) {
-            QVERIFY2(code <= 4 || est_mur(static_cast<int16_t>(code)),
+        for (const int code : counts.keys()) {
+            QVERIFY2(code <= 4 || is_wall(static_cast<int16_t>(code)),
                      qPrintable(QString("code %1").arg(code)));
         }
-        QVERIFY2(compte.value(0) >= 193 && compte.value(0) <= 234,
-                 qPrintable(QString("%1 pellets").arg(compte.value(0))));
-        QVERIFY(compte.value(1) >= 1 && compte.value(1) <= 4);
-        QVERIFY(compte.value(3) >= 4 && compte.value(3) <= 36);
+        QVERIFY2(counts.value(0) >= 193 && counts.value(0) <= 234,
+                 qPrintable(QString("%1 pellets").arg(counts.value(0))));
+        QVERIFY(counts.value(1) >= 1 && counts.value(1) <= 4);
+        QVERIFY(counts.value(3) >= 4 && counts.value(3) <= 36);
 
         // border: walls, except openings facing an opening on the other side
-        const QList<Case> trous = ouvertures(g);
-        QVERIFY(trous.size() <= 12);
-        for (const Case& t : trous) {
+        const QList<Cell> holes = openings(g);
+        QVERIFY(holes.size() <= 12);
+        for (const Cell& t : holes) {
             const auto [r, c] = t;
-            const bool coin = (r == 0 || r == NB_LIGNES - 1) && (c == 0 || c == NB_COLONNES - 1);
-            QVERIFY2(!coin && marchable(g[r][c]),
+            const bool corner = (r == 0 || r == MAZE_ROWS - 1) && (c == 0 || c == MAZE_COLUMNS - 1);
+            QVERIFY2(!corner && walkable(g[r][c]),
                      qPrintable(QString("opening %1,%2").arg(r).arg(c)));
-            const Case en_face = (r == 0 || r == NB_LIGNES - 1) ? Case{NB_LIGNES - 1 - r, c}
-                                                                : Case{r, NB_COLONNES - 1 - c};
-            QVERIFY2(marchable(g[en_face.first][en_face.second]),
+            const Cell facing = (r == 0 || r == MAZE_ROWS - 1) ? Cell{MAZE_ROWS - 1 - r, c}
+                                                                : Cell{r, MAZE_COLUMNS - 1 - c};
+            QVERIFY2(walkable(g[facing.first][facing.second]),
                      qPrintable(QString("opening %1,%2 faces a wall").arg(r).arg(c)));
         }
 
         // start on row 1 near column 1, away from the ghost house
-        const std::optional<QPoint> debut = playability::start_cell(g);
-        QVERIFY(debut.has_value());
-        const Case d{debut->y(), debut->x()};
+        const std::optional<QPoint> start = playability::start_cell(g);
+        QVERIFY(start.has_value());
+        const Cell d{start->y(), start->x()};
         QCOMPARE(d.first, 1);
         QVERIFY(d.second >= 1 && d.second <= 3);
         for (int r = d.first - 1; r <= d.first + 1; ++r) {
@@ -186,45 +186,45 @@ private slots:
         }
 
         // every corridor cell, pellets included, is reachable from the start
-        const playability::CellSet atteintes =
-            playability::reachable(g, *debut, playability::glouto_may_enter);
-        const auto vue = [&](Case x) { return atteintes[x.first][x.second]; };
-        for (int r = 0; r < NB_LIGNES; ++r) {
-            for (int c = 0; c < NB_COLONNES; ++c) {
-                QVERIFY2(!marchable(g[r][c]) || vue({r, c}),
+        const playability::CellSet reached =
+            playability::reachable(g, *start, playability::glouto_may_enter);
+        const auto is_reached = [&](Cell x) { return reached[x.first][x.second]; };
+        for (int r = 0; r < MAZE_ROWS; ++r) {
+            for (int c = 0; c < MAZE_COLUMNS; ++c) {
+                QVERIFY2(!walkable(g[r][c]) || is_reached({r, c}),
                          qPrintable(QString("cell %1,%2 unreachable").arg(r).arg(c)));
             }
         }
 
         // each ghost house opens onto a reachable corridor cell (0 or 2)
-        for (const QList<Case>& maison : maisons(g)) {
-            bool sortie = false;
-            for (const Case& x : maison) {
-                for (const Case& y : voisines(x)) {
+        for (const QList<Cell>& house : ghost_houses(g)) {
+            bool has_exit = false;
+            for (const Cell& x : house) {
+                for (const Cell& y : neighbours(x)) {
                     const int16_t code = g[y.first][y.second];
-                    sortie = sortie || ((code == 0 || code == 2) && vue(y));
+                    has_exit = has_exit || ((code == 0 || code == 2) && is_reached(y));
                 }
             }
             QVERIFY2(
-                sortie,
+                has_exit,
                 qPrintable(
-                    QString("closed house at %1,%2").arg(maison[0].first).arg(maison[0].second)));
+                    QString("closed house at %1,%2").arg(house[0].first).arg(house[0].second)));
         }
 
         // the editor's rules accept it
-        const playability::Report jouable = playability::check(g);
-        QVERIFY2(jouable.playable(), qPrintable(QString("fault %1").arg(int(jouable.fault))));
+        const playability::Report report = playability::check(g);
+        QVERIFY2(report.playable(), qPrintable(QString("fault %1").arg(int(report.fault))));
 
         // corridors one cell wide: no 2 x 2 square of walkable cells
-        for (int r = 0; r + 1 < NB_LIGNES; ++r) {
-            for (int c = 0; c + 1 < NB_COLONNES; ++c) {
-                QVERIFY2(!(marchable(g[r][c]) && marchable(g[r][c + 1]) && marchable(g[r + 1][c]) &&
-                           marchable(g[r + 1][c + 1])),
+        for (int r = 0; r + 1 < MAZE_ROWS; ++r) {
+            for (int c = 0; c + 1 < MAZE_COLUMNS; ++c) {
+                QVERIFY2(!(walkable(g[r][c]) && walkable(g[r][c + 1]) && walkable(g[r + 1][c]) &&
+                           walkable(g[r + 1][c + 1])),
                          qPrintable(QString("open square at %1,%2").arg(r).arg(c)));
             }
         }
     }
 };
 
-QTEST_MAIN(TestNiveauxIntegres)
+QTEST_MAIN(TestBuiltInLevels)
 #include "test_builtin_levels.moc"

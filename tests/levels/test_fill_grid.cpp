@@ -1,16 +1,16 @@
 #include <QTest>
 
 #include "levels/game.h"
-#include "levels/grille.h"
+#include "model/maze.h"
 #include "levels/builtin_levels.h"
 #include "levels/remplir_grille.h"
 
-Q_DECLARE_METATYPE(ResultatNiveau)
+Q_DECLARE_METATYPE(LevelResult)
 
 namespace {
 
 // Level 1 of the built-in set, row by row.
-const char* const NIVEAU_1[NB_LIGNES] = {
+const char* const LEVEL_1[MAZE_ROWS] = {
     "040404040404040404040404040004040404040404040404040404",
     "040000000000000000000000000000000000000000000000000004",
     "040004040004000404040404040404040404040400040004040004",
@@ -30,151 +30,151 @@ const char* const NIVEAU_1[NB_LIGNES] = {
     "040404040404040404040404040004040404040404040404040404",
 };
 
-Grille grille_de(const char* const lignes[NB_LIGNES]) {
-    Grille g{};
-    for (int r = 0; r < NB_LIGNES; ++r) {
-        for (int c = 0; c < NB_COLONNES; ++c) {
+Grid grid_of(const char* const lines[MAZE_ROWS]) {
+    Grid g{};
+    for (int r = 0; r < MAZE_ROWS; ++r) {
+        for (int c = 0; c < MAZE_COLUMNS; ++c) {
             g[r][c] =
-                static_cast<int16_t>((lignes[r][2 * c] - '0') * 10 + lignes[r][2 * c + 1] - '0');
+                static_cast<int16_t>((lines[r][2 * c] - '0') * 10 + lines[r][2 * c + 1] - '0');
         }
     }
     return g;
 }
 
-Grille grille_pleine(int16_t code) {
-    Grille g;
-    for (auto& ligne : g) {
-        ligne.fill(code);
+Grid filled_grid(int16_t code) {
+    Grid g;
+    for (auto& row : g) {
+        row.fill(code);
     }
     return g;
 }
 
 // One level of code 2 everywhere except pellets on row 1 (27 of them) and a
-// power pellet at row 2, column 5, after `entete` extra header lines.
-QByteArray texte_simple(int entete, int niveaux) {
-    QByteArray texte = "header";
-    for (int i = 0; i < entete; ++i) {
-        texte += "\nextra";
+// power pellet at row 2, column 5, after `header_lines` extra header lines.
+QByteArray simple_text(int header_lines, int levels) {
+    QByteArray text = "header";
+    for (int i = 0; i < header_lines; ++i) {
+        text += "\nextra";
     }
-    for (int n = 0; n < niveaux; ++n) {
-        for (int r = 0; r < NB_LIGNES; ++r) {
-            QByteArray ligne = QByteArray("02").repeated(NB_COLONNES);
+    for (int n = 0; n < levels; ++n) {
+        for (int r = 0; r < MAZE_ROWS; ++r) {
+            QByteArray row = QByteArray("02").repeated(MAZE_COLUMNS);
             if (r == 1) {
-                ligne = QByteArray("00").repeated(NB_COLONNES);
+                row = QByteArray("00").repeated(MAZE_COLUMNS);
             }
             if (r == 2) {
-                ligne.replace(10, 2, "01");
+                row.replace(10, 2, "01");
             }
-            texte += "\n" + ligne;
+            text += "\n" + row;
         }
     }
-    return texte;
+    return text;
 }
 
-Game plateau_principal() {
-    return Game(nullptr, TAILLE_CASE, 0, 0, NB_LIGNES, NB_COLONNES);
+Game main_board() {
+    return Game(nullptr, CELL_SIZE, 0, 0, MAZE_ROWS, MAZE_COLUMNS);
 }
 
 }  // namespace
 
-class TestRemplirGrille : public QObject {
+class TestFillGrid : public QObject {
     Q_OBJECT
 
 private slots:
-    void niveau_1_integre() {
-        Game plateau = plateau_principal();
-        Grille grille = grille_pleine(9);
-        int16_t pastilles = -1;
-        uint16_t nb_niveaux = 0;
-        QCOMPARE(remplir_grille(plateau, niveaux_integres(), 0, 1, grille, pastilles, nb_niveaux),
-                 ResultatNiveau::Ok);
-        QCOMPARE(pastilles, int16_t(224));
-        QCOMPARE(nb_niveaux, uint16_t(60));
-        QCOMPARE(grille, grille_de(NIVEAU_1));
+    void built_in_level_1() {
+        Game board = main_board();
+        Grid grid = filled_grid(9);
+        int16_t pellets = -1;
+        uint16_t level_count = 0;
+        QCOMPARE(fill_grid_for_game(board, built_in_levels(), 0, 1, grid, pellets, level_count),
+                 LevelResult::Ok);
+        QCOMPARE(pellets, int16_t(224));
+        QCOMPARE(level_count, uint16_t(60));
+        QCOMPARE(grid, grid_of(LEVEL_1));
     }
 
-    void fichier_de_niveaux() {
-        Game plateau = plateau_principal();
-        Grille grille = grille_pleine(9);
-        int16_t pastilles = -1;
-        uint16_t nb_niveaux = 0;
-        QCOMPARE(remplir_grille(plateau, texte_simple(30, 2), 30, 2, grille, pastilles, nb_niveaux),
-                 ResultatNiveau::Ok);
-        QCOMPARE(pastilles, int16_t(NB_COLONNES + 1));
-        QCOMPARE(nb_niveaux, uint16_t(2));
-        QCOMPARE(grille[1][13], int16_t(0));
-        QCOMPARE(grille[2][5], int16_t(1));
-        QCOMPARE(grille[16][26], int16_t(2));
+    void level_file() {
+        Game board = main_board();
+        Grid grid = filled_grid(9);
+        int16_t pellets = -1;
+        uint16_t level_count = 0;
+        QCOMPARE(fill_grid_for_game(board, simple_text(30, 2), 30, 2, grid, pellets, level_count),
+                 LevelResult::Ok);
+        QCOMPARE(pellets, int16_t(MAZE_COLUMNS + 1));
+        QCOMPARE(level_count, uint16_t(2));
+        QCOMPARE(grid[1][13], int16_t(0));
+        QCOMPARE(grid[2][5], int16_t(1));
+        QCOMPARE(grid[16][26], int16_t(2));
     }
 
-    void niveau_hors_du_texte_garde_la_grille() {
-        Game plateau = plateau_principal();
-        Grille grille = grille_pleine(9);
-        grille[3][4] = 0;
-        const Grille avant = grille;
-        int16_t pastilles = 77;
-        uint16_t nb_niveaux = 0;
-        QCOMPARE(remplir_grille(plateau, texte_simple(0, 2), 0, 3, grille, pastilles, nb_niveaux),
-                 ResultatNiveau::Ok);
-        QCOMPARE(grille, avant);
-        QCOMPARE(pastilles, int16_t(0));
-        QCOMPARE(nb_niveaux, uint16_t(2));
+    void level_beyond_the_text_keeps_the_grid() {
+        Game board = main_board();
+        Grid grid = filled_grid(9);
+        grid[3][4] = 0;
+        const Grid before = grid;
+        int16_t pellets = 77;
+        uint16_t level_count = 0;
+        QCOMPARE(fill_grid_for_game(board, simple_text(0, 2), 0, 3, grid, pellets, level_count),
+                 LevelResult::Ok);
+        QCOMPARE(grid, before);
+        QCOMPARE(pellets, int16_t(0));
+        QCOMPARE(level_count, uint16_t(2));
     }
 
-    void cases_sans_code_gardent_leur_valeur() {
-        QByteArray texte = texte_simple(0, 1);
+    void cells_without_codes_keep_their_value() {
+        QByteArray text = simple_text(0, 1);
         for (int i = 0; i < 14; ++i) {
-            texte.truncate(texte.lastIndexOf('\n'));
+            text.truncate(text.lastIndexOf('\n'));
         }
-        Game plateau = plateau_principal();
-        Grille grille = grille_pleine(9);
-        grille[5][5] = 0;
-        int16_t pastilles = -1;
-        uint16_t nb_niveaux = 0;
-        QCOMPARE(remplir_grille(plateau, texte, 0, 1, grille, pastilles, nb_niveaux),
-                 ResultatNiveau::Ok);
-        QCOMPARE(grille[0][0], int16_t(2));
-        QCOMPARE(grille[2][5], int16_t(1));
-        QCOMPARE(grille[3][0], int16_t(9));
-        QCOMPARE(grille[5][5], int16_t(0));
-        QCOMPARE(pastilles, int16_t(NB_COLONNES + 1));
-        QCOMPARE(nb_niveaux, uint16_t(1));
+        Game board = main_board();
+        Grid grid = filled_grid(9);
+        grid[5][5] = 0;
+        int16_t pellets = -1;
+        uint16_t level_count = 0;
+        QCOMPARE(fill_grid_for_game(board, text, 0, 1, grid, pellets, level_count),
+                 LevelResult::Ok);
+        QCOMPARE(grid[0][0], int16_t(2));
+        QCOMPARE(grid[2][5], int16_t(1));
+        QCOMPARE(grid[3][0], int16_t(9));
+        QCOMPARE(grid[5][5], int16_t(0));
+        QCOMPARE(pellets, int16_t(MAZE_COLUMNS + 1));
+        QCOMPARE(level_count, uint16_t(1));
     }
 
-    void niveau_refuse_data() {
-        QTest::addColumn<QByteArray>("texte");
-        QTest::addColumn<ResultatNiveau>("resultat");
-        const QByteArray bon = texte_simple(0, 2);
-        auto abime = [&bon](int position, const QByteArray& morceau) {
-            QList<QByteArray> lignes = bon.split('\n');
-            lignes[17 + 8].replace(position, 2, morceau);  // level 2, row 7
-            return lignes.join('\n');
+    void refused_level_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<LevelResult>("result");
+        const QByteArray good = simple_text(0, 2);
+        auto damaged = [&good](int position, const QByteArray& piece) {
+            QList<QByteArray> lines = good.split('\n');
+            lines[17 + 8].replace(position, 2, piece);  // level 2, row 7
+            return lines.join('\n');
         };
-        QList<QByteArray> courte = bon.split('\n');
-        courte[17 + 8].chop(2);
-        QTest::newRow("empty text") << QByteArray() << ResultatNiveau::TexteVide;
-        QTest::newRow("short line") << courte.join('\n') << ResultatNiveau::NiveauInvalide;
-        QTest::newRow("not a digit") << abime(20, "0x") << ResultatNiveau::NiveauInvalide;
-        QTest::newRow("code 12") << abime(20, "12") << ResultatNiveau::NiveauInvalide;
-        QTest::newRow("code 99") << abime(52, "99") << ResultatNiveau::NiveauInvalide;
+        QList<QByteArray> short_lines = good.split('\n');
+        short_lines[17 + 8].chop(2);
+        QTest::newRow("empty text") << QByteArray() << LevelResult::EmptyText;
+        QTest::newRow("short line") << short_lines.join('\n') << LevelResult::InvalidLevel;
+        QTest::newRow("not a digit") << damaged(20, "0x") << LevelResult::InvalidLevel;
+        QTest::newRow("code 12") << damaged(20, "12") << LevelResult::InvalidLevel;
+        QTest::newRow("code 99") << damaged(52, "99") << LevelResult::InvalidLevel;
     }
 
     // A refused level leaves the grid and both counters exactly as they were.
-    void niveau_refuse() {
-        QFETCH(QByteArray, texte);
-        QFETCH(ResultatNiveau, resultat);
-        Game plateau = plateau_principal();
-        Grille grille = grille_pleine(7);
-        grille[0][0] = 0;
-        const Grille avant = grille;
-        int16_t pastilles = 55;
-        uint16_t nb_niveaux = 9;
-        QCOMPARE(remplir_grille(plateau, texte, 0, 2, grille, pastilles, nb_niveaux), resultat);
-        QCOMPARE(grille, avant);
-        QCOMPARE(pastilles, int16_t(55));
-        QCOMPARE(nb_niveaux, uint16_t(9));
+    void refused_level() {
+        QFETCH(QByteArray, text);
+        QFETCH(LevelResult, result);
+        Game board = main_board();
+        Grid grid = filled_grid(7);
+        grid[0][0] = 0;
+        const Grid before = grid;
+        int16_t pellets = 55;
+        uint16_t level_count = 9;
+        QCOMPARE(fill_grid_for_game(board, text, 0, 2, grid, pellets, level_count), result);
+        QCOMPARE(grid, before);
+        QCOMPARE(pellets, int16_t(55));
+        QCOMPARE(level_count, uint16_t(9));
     }
 };
 
-QTEST_MAIN(TestRemplirGrille)
+QTEST_MAIN(TestFillGrid)
 #include "test_fill_grid.moc"

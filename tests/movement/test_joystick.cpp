@@ -17,27 +17,27 @@
 namespace {
 
 // A joystick with two axes and 32 buttons, plugged in for the object's life.
-class ManetteVirtuelle {
+class VirtualJoystick {
 public:
-    ManetteVirtuelle() {
+    VirtualJoystick() {
         const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 32, 0);
-        manette = SDL_JoystickOpen(index);
-        instance = SDL_JoystickInstanceID(manette);
+        joystick = SDL_JoystickOpen(index);
+        instance = SDL_JoystickInstanceID(joystick);
     }
-    ~ManetteVirtuelle() { debrancher(); }
-    bool ok() const { return manette != nullptr; }
+    ~VirtualJoystick() { unplug(); }
+    bool ok() const { return joystick != nullptr; }
 
     // SDL's signed axis values, -32768 to 32767.
     void axes(int x, int y) {
-        SDL_JoystickSetVirtualAxis(manette, 0, static_cast<Sint16>(x));
-        SDL_JoystickSetVirtualAxis(manette, 1, static_cast<Sint16>(y));
+        SDL_JoystickSetVirtualAxis(joystick, 0, static_cast<Sint16>(x));
+        SDL_JoystickSetVirtualAxis(joystick, 1, static_cast<Sint16>(y));
     }
     // Buttons counted from 1.
-    void bouton(int n, bool appuye) {
-        SDL_JoystickSetVirtualButton(manette, n - 1, appuye ? 1 : 0);
+    void button(int n, bool pressed) {
+        SDL_JoystickSetVirtualButton(joystick, n - 1, pressed ? 1 : 0);
     }
-    void debrancher() {
-        if (!manette) {
+    void unplug() {
+        if (!joystick) {
             return;
         }
         for (int i = 0; i < SDL_NumJoysticks(); ++i) {
@@ -46,12 +46,12 @@ public:
                 break;
             }
         }
-        SDL_JoystickClose(manette);
-        manette = nullptr;
+        SDL_JoystickClose(joystick);
+        joystick = nullptr;
     }
 
 private:
-    SDL_Joystick* manette = nullptr;
+    SDL_Joystick* joystick = nullptr;
     SDL_JoystickID instance = -1;
 };
 
@@ -70,21 +70,21 @@ private slots:
     }
     void cleanupTestCase() { SDL_QuitSubSystem(SDL_INIT_JOYSTICK); }
 
-    void sans_joystick_rien_n_est_lu() {
-        TForm1 f(nullptr, dossier.chemin());
+    void nothing_is_read_without_a_joystick() {
+        MainWindow f(nullptr, folder.path());
         QCOMPARE(int(f.joystick_present), 0);
         f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
-        QSignalSpy pause(&f, &TForm1::pauseDemandee);
-        QVERIFY(!f.pas_joystick());
+        QSignalSpy pause(&f, &MainWindow::pauseRequested);
+        QVERIFY(!f.joystick_step());
         f.Timer_Joystick_PauseTimer();
         QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(NO_DIRECTION));
         QCOMPARE(pause.count(), 0);
     }
 
-    void sonde() {
-        ManetteVirtuelle m;
+    void probe() {
+        VirtualJoystick m;
         QVERIFY(m.ok());
-        TForm1 f(nullptr, dossier.chemin());
+        MainWindow f(nullptr, folder.path());
         QCOMPARE(int(f.joystick_present), 1);
         QCOMPARE(f.joystick_id, 0);
         // A quarter of the 0..65535 range from the centre.
@@ -98,7 +98,7 @@ private slots:
     void directions_data() {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
-        QTest::addColumn<int>("demandee");
+        QTest::addColumn<int>("requested");
         QTest::newRow("centre") << 0 << 0 << int(NO_DIRECTION);
         QTest::newRow("gauche") << -32768 << 0 << int(LEFT);
         QTest::newRow("droite") << 32767 << 0 << int(RIGHT);
@@ -116,20 +116,20 @@ private slots:
     void directions() {
         QFETCH(int, x);
         QFETCH(int, y);
-        QFETCH(int, demandee);
-        ManetteVirtuelle m;
-        TForm1 f(nullptr, dossier.chemin());
+        QFETCH(int, requested);
+        VirtualJoystick m;
+        MainWindow f(nullptr, folder.path());
         f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
         m.axes(x, y);
-        QVERIFY(f.pas_joystick());
-        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), demandee);
+        QVERIFY(f.joystick_step());
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), requested);
     }
 
     // Button numbers 1 to 32; any other binding acts on button 1.
-    void bouton_bombe_data() {
-        QTest::addColumn<int>("liaison");
-        QTest::addColumn<int>("bouton");
-        QTest::addColumn<int>("bombes");
+    void bomb_button_data() {
+        QTest::addColumn<int>("binding");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("bombs");
         QTest::newRow("bouton 1") << 1 << 1 << 1;
         QTest::newRow("bouton 5") << 5 << 5 << 1;
         QTest::newRow("bouton 32") << 32 << 32 << 1;
@@ -138,132 +138,132 @@ private slots:
         QTest::newRow("liaison 33") << 33 << 1 << 1;
         QTest::newRow("liaison 33, autre bouton") << 33 << 2 << 0;
     }
-    void bouton_bombe() {
-        QFETCH(int, liaison);
-        QFETCH(int, bouton);
-        QFETCH(int, bombes);
-        ManetteVirtuelle m;
-        TForm1 f(nullptr, dossier.chemin());
-        f.touches[6] = static_cast<uint16_t>(liaison);
-        f.touches[7] = 20;
-        QSignalSpy bombe(&f, &TForm1::bombeDemandee);
-        m.bouton(bouton, true);
+    void bomb_button() {
+        QFETCH(int, binding);
+        QFETCH(int, button);
+        QFETCH(int, bombs);
+        VirtualJoystick m;
+        MainWindow f(nullptr, folder.path());
+        f.key_bindings[6] = static_cast<uint16_t>(binding);
+        f.key_bindings[7] = 20;
+        QSignalSpy bomb(&f, &MainWindow::bombRequested);
+        m.button(button, true);
         for (int i = 0; i < 10; ++i) {
-            f.pas_joystick();
+            f.joystick_step();
         }
-        QCOMPARE(bombe.count(), bombes);
-        QCOMPARE(f.dernier_bouton_bombe, bombes ? QString::number(liaison) : QString());
-        m.bouton(bouton, false);
-        f.pas_joystick();
-        QCOMPARE(f.dernier_bouton_bombe, QString());
-        m.bouton(bouton, true);
-        f.pas_joystick();
-        QCOMPARE(bombe.count(), 2 * bombes);
+        QCOMPARE(bomb.count(), bombs);
+        QCOMPARE(f.last_bomb_button, bombs ? QString::number(binding) : QString());
+        m.button(button, false);
+        f.joystick_step();
+        QCOMPARE(f.last_bomb_button, QString());
+        m.button(button, true);
+        f.joystick_step();
+        QCOMPARE(bomb.count(), 2 * bombs);
     }
 
     // The loop and the pause timer share the button's state: holding it
     // pauses once, releasing and pressing again resumes.
-    void bouton_pause_une_fois_par_appui() {
-        ManetteVirtuelle m;
-        TForm1 f(nullptr, dossier.chemin());
-        QSignalSpy pause(&f, &TForm1::pauseDemandee);
-        m.bouton(2, true);
-        f.pas_joystick();
+    void pause_button_once_per_press() {
+        VirtualJoystick m;
+        MainWindow f(nullptr, folder.path());
+        QSignalSpy pause(&f, &MainWindow::pauseRequested);
+        m.button(2, true);
+        f.joystick_step();
         QCOMPARE(pause.count(), 1);
-        QCOMPARE(f.dernier_bouton_pause, QString("2"));
+        QCOMPARE(f.last_pause_button, QString("2"));
         for (int i = 0; i < 5; ++i) {
             f.Timer_Joystick_PauseTimer();
-            f.pas_joystick();
+            f.joystick_step();
         }
         QCOMPARE(pause.count(), 1);
-        m.bouton(2, false);
+        m.button(2, false);
         f.Timer_Joystick_PauseTimer();
-        QCOMPARE(f.dernier_bouton_pause, QString());
-        m.bouton(2, true);
+        QCOMPARE(f.last_pause_button, QString());
+        m.button(2, true);
         f.Timer_Joystick_PauseTimer();
         QCOMPARE(pause.count(), 2);
     }
 
     // During the level banner the press is noted but does not pause.
-    void bouton_pause_pendant_le_bandeau() {
-        ManetteVirtuelle m;
-        TForm1 f(nullptr, dossier.chemin());
-        QSignalSpy pause(&f, &TForm1::pauseDemandee);
+    void pause_button_during_the_banner() {
+        VirtualJoystick m;
+        MainWindow f(nullptr, folder.path());
+        QSignalSpy pause(&f, &MainWindow::pauseRequested);
         f.model_for_tests().setup_state().waiting_start = 1;
-        m.bouton(2, true);
-        f.pas_joystick();
-        QCOMPARE(f.dernier_bouton_pause, QString("2"));
+        m.button(2, true);
+        f.joystick_step();
+        QCOMPARE(f.last_pause_button, QString("2"));
         f.model_for_tests().setup_state().waiting_start = 0;
-        f.pas_joystick();
+        f.joystick_step();
         QCOMPARE(pause.count(), 0);
     }
 
     // While the key dialog reads the joystick, the timer leaves the pause
     // button alone.
-    void capture_par_le_dialogue() {
-        ManetteVirtuelle m;
-        TForm1 f(nullptr, dossier.chemin());
-        QSignalSpy pause(&f, &TForm1::pauseDemandee);
+    void capture_by_the_dialog() {
+        VirtualJoystick m;
+        MainWindow f(nullptr, folder.path());
+        QSignalSpy pause(&f, &MainWindow::pauseRequested);
         f.capture_joystick = 1;
-        m.bouton(2, true);
+        m.button(2, true);
         f.Timer_Joystick_PauseTimer();
         QCOMPARE(pause.count(), 0);
-        QCOMPARE(f.dernier_bouton_pause, QString());
+        QCOMPARE(f.last_pause_button, QString());
         f.capture_joystick = 0;
         f.Timer_Joystick_PauseTimer();
         QCOMPARE(pause.count(), 1);
     }
 
-    void le_minuteur_lit_le_bouton_pause() {
-        ManetteVirtuelle m;
-        TForm1 f(nullptr, dossier.chemin());
-        QSignalSpy pause(&f, &TForm1::pauseDemandee);
+    void the_timer_reads_the_pause_button() {
+        VirtualJoystick m;
+        MainWindow f(nullptr, folder.path());
+        QSignalSpy pause(&f, &MainWindow::pauseRequested);
         f.Timer_Joystick_Pause->setEnabled(true);
-        m.bouton(2, true);
+        m.button(2, true);
         QTRY_COMPARE(pause.count(), 1);
         QTest::qWait(150);
         QCOMPARE(pause.count(), 1);
-        m.bouton(2, false);
-        QTRY_COMPARE(f.dernier_bouton_pause, QString());
-        m.bouton(2, true);
+        m.button(2, false);
+        QTRY_COMPARE(f.last_pause_button, QString());
+        m.button(2, true);
         QTRY_COMPARE(pause.count(), 2);
         f.Timer_Joystick_Pause->setEnabled(false);
     }
 
-    void branche_puis_debranche_en_cours_de_jeu() {
-        TForm1 f(nullptr, dossier.chemin());
+    void plugged_in_then_out_during_a_game() {
+        MainWindow f(nullptr, folder.path());
         QCOMPARE(int(f.joystick_present), 0);
         f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
-        f.pas_joystick();
+        f.joystick_step();
         QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(NO_DIRECTION));
 
-        auto m = std::make_unique<ManetteVirtuelle>();
+        auto m = std::make_unique<VirtualJoystick>();
         m->axes(32767, 0);
-        f.pas_joystick();
+        f.joystick_step();
         QCOMPARE(int(f.joystick_present), 1);
         QCOMPARE(f.joy_x_max, 49151);
         QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(RIGHT));
 
         m.reset();
         f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
-        QVERIFY(!f.pas_joystick());
+        QVERIFY(!f.joystick_step());
         QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(NO_DIRECTION));
 
         // Plugged in again.
-        ManetteVirtuelle autre;
-        autre.axes(0, -32768);
-        QVERIFY(f.pas_joystick());
+        VirtualJoystick replugged;
+        replugged.axes(0, -32768);
+        QVERIFY(f.joystick_step());
         QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(UP));
     }
 
 private:
-    DossierAppli dossier;
+    AppFolder folder;
 };
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
     // A message box would wait for a click: show its text in the log.
-    toolkit::intercepter_messages([](const toolkit::Message& m) { qWarning() << m.texte; });
+    toolkit::intercept_messages([](const toolkit::Message& m) { qWarning() << m.text; });
     TestJoystick t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -10,13 +10,13 @@
 #include "platform/keys.h"
 #include "platform/toolkit.h"
 
-class TestClavier : public QObject {
+class TestKeys : public QObject {
     Q_OBJECT
 
 private slots:
-    void traduction_data() {
+    void translation_data() {
         QTest::addColumn<int>("qt");
-        QTest::addColumn<int>("stocke");
+        QTest::addColumn<int>("stored");
         QTest::newRow("gauche") << int(Qt::Key_Left) << 4114;
         QTest::newRow("haut") << int(Qt::Key_Up) << 4115;
         QTest::newRow("droite") << int(Qt::Key_Right) << 4116;
@@ -42,46 +42,46 @@ private slots:
         QTest::newRow("inconnue") << int(Qt::Key_unknown) << 0;
         QTest::newRow("aucune") << 0 << 0;
     }
-    void traduction() {
+    void translation() {
         QFETCH(int, qt);
-        QFETCH(int, stocke);
-        QCOMPARE(int(keys::stored_code(qt)), stocke);
+        QFETCH(int, stored);
+        QCOMPARE(int(keys::stored_code(qt)), stored);
     }
 
     // The keypad gives the code of the same key on the main keyboard.
-    void pave_numerique() {
-        const QKeyEvent quatre(QEvent::KeyPress, Qt::Key_4, Qt::KeypadModifier, "4");
-        QCOMPARE(int(keys::stored_code(quatre)), 52);
-        const QKeyEvent gauche(QEvent::KeyPress, Qt::Key_Left, Qt::KeypadModifier);
-        QCOMPARE(int(keys::stored_code(gauche)), 4114);
-        const QKeyEvent maj(QEvent::KeyPress, Qt::Key_B, Qt::ShiftModifier, "B");
-        QCOMPARE(int(keys::stored_code(maj)), 66);
+    void keypad() {
+        const QKeyEvent keypad_four(QEvent::KeyPress, Qt::Key_4, Qt::KeypadModifier, "4");
+        QCOMPARE(int(keys::stored_code(keypad_four)), 52);
+        const QKeyEvent keypad_left(QEvent::KeyPress, Qt::Key_Left, Qt::KeypadModifier);
+        QCOMPARE(int(keys::stored_code(keypad_left)), 4114);
+        const QKeyEvent shift_b(QEvent::KeyPress, Qt::Key_B, Qt::ShiftModifier, "B");
+        QCOMPARE(int(keys::stored_code(shift_b)), 66);
     }
 
-    void liaisons_data() {
-        QTest::addColumn<QList<int>>("touches");
-        QTest::addColumn<int>("attente");
-        QTest::addColumn<int>("touche");
-        QTest::addColumn<int>("demandee");
+    void bindings_data() {
+        QTest::addColumn<QList<int>>("key_bindings");
+        QTest::addColumn<int>("waiting");
+        QTest::addColumn<int>("key_code");
+        QTest::addColumn<int>("requested");
         QTest::addColumn<int>("pauses");
-        QTest::addColumn<int>("bombes");
-        const QList<int> defaut{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
-        const QList<int> lettres{81, 90, 68, 83, 80, 66, 1, 2};  // Q Z D S P B
-        QTest::newRow("gauche") << defaut << 0 << 4114 << int(LEFT) << 0 << 0;
-        QTest::newRow("haut") << defaut << 0 << 4115 << int(UP) << 0 << 0;
-        QTest::newRow("droite") << defaut << 0 << 4116 << int(RIGHT) << 0 << 0;
-        QTest::newRow("bas") << defaut << 0 << 4117 << int(DOWN) << 0 << 0;
-        QTest::newRow("pause") << defaut << 0 << 4100 << int(NO_DIRECTION) << 1 << 0;
+        QTest::addColumn<int>("bombs");
+        const QList<int> defaults{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
+        const QList<int> letters{81, 90, 68, 83, 80, 66, 1, 2};  // Q Z D S P B
+        QTest::newRow("gauche") << defaults << 0 << 4114 << int(LEFT) << 0 << 0;
+        QTest::newRow("haut") << defaults << 0 << 4115 << int(UP) << 0 << 0;
+        QTest::newRow("droite") << defaults << 0 << 4116 << int(RIGHT) << 0 << 0;
+        QTest::newRow("bas") << defaults << 0 << 4117 << int(DOWN) << 0 << 0;
+        QTest::newRow("pause") << defaults << 0 << 4100 << int(NO_DIRECTION) << 1 << 0;
         QTest::newRow("pause pendant le bandeau")
-            << defaut << 1 << 4100 << int(NO_DIRECTION) << 0 << 0;
-        QTest::newRow("bombe") << defaut << 0 << 32 << int(NO_DIRECTION) << 0 << 1;
+            << defaults << 1 << 4100 << int(NO_DIRECTION) << 0 << 0;
+        QTest::newRow("bombe") << defaults << 0 << 32 << int(NO_DIRECTION) << 0 << 1;
         QTest::newRow("bombe pendant le bandeau")
-            << defaut << 1 << 32 << int(NO_DIRECTION) << 0 << 1;
-        QTest::newRow("touche libre") << defaut << 0 << 65 << int(NO_DIRECTION) << 0 << 0;
-        QTest::newRow("Entree du pave") << defaut << 0 << 4101 << int(NO_DIRECTION) << 0 << 0;
-        QTest::newRow("lettres: Z") << lettres << 0 << 90 << int(UP) << 0 << 0;
-        QTest::newRow("lettres: P") << lettres << 0 << 80 << int(NO_DIRECTION) << 1 << 0;
-        QTest::newRow("lettres: fleche") << lettres << 0 << 4114 << int(NO_DIRECTION) << 0 << 0;
+            << defaults << 1 << 32 << int(NO_DIRECTION) << 0 << 1;
+        QTest::newRow("touche libre") << defaults << 0 << 65 << int(NO_DIRECTION) << 0 << 0;
+        QTest::newRow("Entree du pave") << defaults << 0 << 4101 << int(NO_DIRECTION) << 0 << 0;
+        QTest::newRow("lettres: Z") << letters << 0 << 90 << int(UP) << 0 << 0;
+        QTest::newRow("lettres: P") << letters << 0 << 80 << int(NO_DIRECTION) << 1 << 0;
+        QTest::newRow("lettres: fleche") << letters << 0 << 4114 << int(NO_DIRECTION) << 0 << 0;
         // The first binding that matches acts.
         QTest::newRow("espace a gauche et bombe")
             << QList<int>{32, 4115, 4116, 4117, 4100, 32, 1, 2} << 0 << 32 << int(LEFT) << 0 << 0;
@@ -89,31 +89,31 @@ private slots:
             << QList<int>{4114, 4115, 4116, 4117, 4100, 4100, 1, 2} << 1 << 4100
             << int(NO_DIRECTION) << 0 << 1;
     }
-    void liaisons() {
-        QFETCH(QList<int>, touches);
-        QFETCH(int, attente);
-        QFETCH(int, touche);
-        QFETCH(int, demandee);
+    void bindings() {
+        QFETCH(QList<int>, key_bindings);
+        QFETCH(int, waiting);
+        QFETCH(int, key_code);
+        QFETCH(int, requested);
         QFETCH(int, pauses);
-        QFETCH(int, bombes);
-        TForm1 f(nullptr, dossier.chemin());
+        QFETCH(int, bombs);
+        MainWindow f(nullptr, folder.path());
         for (int i = 0; i < 8; ++i) {
-            f.touches[i] = static_cast<uint16_t>(touches[i]);
+            f.key_bindings[i] = static_cast<uint16_t>(key_bindings[i]);
         }
-        f.model_for_tests().setup_state().waiting_start = static_cast<uint8_t>(attente);
+        f.model_for_tests().setup_state().waiting_start = static_cast<uint8_t>(waiting);
         f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
-        QSignalSpy pause(&f, &TForm1::pauseDemandee);
-        QSignalSpy bombe(&f, &TForm1::bombeDemandee);
-        f.FormKeyDown(touche);
-        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), demandee);
+        QSignalSpy pause(&f, &MainWindow::pauseRequested);
+        QSignalSpy bomb(&f, &MainWindow::bombRequested);
+        f.FormKeyDown(key_code);
+        QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), requested);
         QCOMPARE(pause.count(), pauses);
-        QCOMPARE(bombe.count(), bombes);
+        QCOMPARE(bomb.count(), bombs);
     }
 
     // Directions are taken whatever the game is doing.
-    void une_direction_est_gardee_hors_du_jeu() {
-        TForm1 f(nullptr, dossier.chemin());
-        f.etat_partie = 1;
+    void a_direction_is_kept_outside_the_game() {
+        MainWindow f(nullptr, folder.path());
+        f.game_status = 1;
         f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
         f.FormKeyDown(4116);
         QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(RIGHT));
@@ -121,45 +121,45 @@ private slots:
 
     // Holding a direction asks again for the same thing; holding the pause
     // or bomb key acts once.
-    void repetition_automatique() {
-        TForm1 f(nullptr, dossier.chemin());
-        QSignalSpy pause(&f, &TForm1::pauseDemandee);
-        QSignalSpy bombe(&f, &TForm1::bombeDemandee);
-        const auto envoyer = [&f](Qt::Key cle, bool repetee) {
-            QKeyEvent e(QEvent::KeyPress, cle, Qt::NoModifier, QString(), repetee);
+    void auto_repeat() {
+        MainWindow f(nullptr, folder.path());
+        QSignalSpy pause(&f, &MainWindow::pauseRequested);
+        QSignalSpy bomb(&f, &MainWindow::bombRequested);
+        const auto send_key = [&f](Qt::Key key, bool repeated) {
+            QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeated);
             QCoreApplication::sendEvent(&f, &e);
         };
-        envoyer(Qt::Key_Return, false);
-        envoyer(Qt::Key_Return, true);
-        envoyer(Qt::Key_Return, true);
+        send_key(Qt::Key_Return, false);
+        send_key(Qt::Key_Return, true);
+        send_key(Qt::Key_Return, true);
         QCOMPARE(pause.count(), 1);
-        envoyer(Qt::Key_Space, false);
-        envoyer(Qt::Key_Space, true);
-        QCOMPARE(bombe.count(), 1);
+        send_key(Qt::Key_Space, false);
+        send_key(Qt::Key_Space, true);
+        QCOMPARE(bomb.count(), 1);
 
         f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;
-        envoyer(Qt::Key_Up, false);
+        send_key(Qt::Key_Up, false);
         QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(UP));
         f.model_for_tests().setup_state().glouto.requested = NO_DIRECTION;  // taken by the glouto
-        envoyer(Qt::Key_Up, true);
+        send_key(Qt::Key_Up, true);
         QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(UP));
-        envoyer(Qt::Key_Return, false);
+        send_key(Qt::Key_Return, false);
         QCOMPARE(pause.count(), 2);
     }
 
     // Keys typed on the shown window reach the bindings, arrows included,
     // while the menu bar and its shortcuts are there.
-    void touches_tapees_sur_la_fenetre() {
-        TForm1 f(nullptr, dossier.chemin());
+    void keys_typed_on_the_window() {
+        MainWindow f(nullptr, folder.path());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.activateWindow();
         QTRY_VERIFY(f.hasFocus());
-        QSignalSpy pause(&f, &TForm1::pauseDemandee);
-        for (const auto& [cle, direction] :
+        QSignalSpy pause(&f, &MainWindow::pauseRequested);
+        for (const auto& [key, direction] :
              {std::pair{Qt::Key_Left, LEFT}, std::pair{Qt::Key_Down, DOWN},
               std::pair{Qt::Key_Right, RIGHT}, std::pair{Qt::Key_Up, UP}}) {
-            QTest::keyClick(f.windowHandle(), cle);
+            QTest::keyClick(f.windowHandle(), key);
             QCOMPARE(int(f.model_for_tests().setup_state().glouto.requested), int(direction));
         }
         QTest::keyClick(f.windowHandle(), Qt::Key_Return);
@@ -167,14 +167,14 @@ private slots:
     }
 
 private:
-    DossierAppli dossier;
+    AppFolder folder;
 };
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
     // A message box would wait for a click: show its text in the log.
-    toolkit::intercepter_messages([](const toolkit::Message& m) { qWarning() << m.texte; });
-    TestClavier t;
+    toolkit::intercept_messages([](const toolkit::Message& m) { qWarning() << m.text; });
+    TestKeys t;
     return QTest::qExec(&t, argc, argv);
 }
 #include "test_keyboard.moc"

@@ -18,59 +18,59 @@
 #include "store/data_store.h"
 
 // A mouse move over `w` at `pos`, delivered through the event filters.
-inline void souris_sur(QWidget* w, QPoint pos) {
+inline void move_mouse_over(QWidget* w, QPoint pos) {
     QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
                   Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
-struct FenetresScores {
-    FenetresScores() {
-        MsgBox = &msgbox;
-        choix = std::make_unique<TForm_choose_niveau>(chooser_context(form));
-        Form_choose_niveau = choix.get();
-        scores = std::make_unique<TForm_meilleurs_scores>(dialog_context(form));
-        Form_meilleurs_scores = scores.get();
+struct ScoreWindows {
+    ScoreWindows() {
+        message_box = &msgbox;
+        chooser = std::make_unique<LevelChooser>(chooser_context(form));
+        level_chooser = chooser.get();
+        scores = std::make_unique<ScoreDialog>(dialog_context(form));
+        score_dialog = scores.get();
     }
-    ~FenetresScores() {
-        Form_meilleurs_scores = nullptr;
-        Form_choose_niveau = nullptr;
-        MsgBox = nullptr;
+    ~ScoreWindows() {
+        score_dialog = nullptr;
+        level_chooser = nullptr;
+        message_box = nullptr;
     }
 
     // A score dialog made anew, as at start-up: it reads the files in place
     // now (the dialog itself caches the table it has read).
-    void relire() {
-        scores = std::make_unique<TForm_meilleurs_scores>(dialog_context(form));
-        Form_meilleurs_scores = scores.get();
+    void reload() {
+        scores = std::make_unique<ScoreDialog>(dialog_context(form));
+        score_dialog = scores.get();
     }
 
-    QString chemin(const QString& nom) const { return dossier.chemin() + nom; }
+    QString path(const QString& name) const { return folder.path() + name; }
 
     // A personal level file: the header, `scores` (30 lines, "-" when
-    // empty) and `niveaux` levels of 17 rows each.
-    QString fichier_niveaux(const QString& nom, int niveaux = 1,
+    // empty) and `level_count` levels of 17 rows each.
+    QString write_level_file(const QString& name, int level_count = 1,
                             const QList<QByteArray>& scores = {}) const {
-        QByteArray texte = form.entete_niveaux_persos + '\n';
+        QByteArray text = form.personal_levels_header + '\n';
         for (int i = 0; i < 30; ++i) {
-            texte += (i < scores.size() ? scores[i] : QByteArray("-")) + '\n';
+            text += (i < scores.size() ? scores[i] : QByteArray("-")) + '\n';
         }
-        texte += rangees(niveaux);
-        Save_Fichier f(CLE_NIVEAUX);
-        f.chemin = chemin(nom);
-        ecrire_fichier(f, texte, 0, false);
-        return f.chemin;
+        text += level_rows(level_count);
+        DataStore f(FILE_KEY_LEVELS);
+        f.path = path(name);
+        write_data_file(f, text, 0, false);
+        return f.path;
     }
 
     // Levels with a wall border, pellets in a corridor and a ghost house;
     // each level's walls have their own colour so levels can be told apart.
-    static QByteArray rangees(int niveaux) {
+    static QByteArray level_rows(int level_count) {
         QByteArray t;
-        for (int n = 0; n < niveaux; ++n) {
-            const int mur = 4 + n % 8;
+        for (int n = 0; n < level_count; ++n) {
+            const int wall = 4 + n % 8;
             for (int l = 0; l < 17; ++l) {
                 for (int c = 0; c < 27; ++c) {
-                    int code = mur;
+                    int code = wall;
                     if (l == 1 && c >= 1 && c <= 25) {
                         code = c <= 3 ? 0 : 2;
                     } else if (l == 3 && c >= 1 && c <= 5) {
@@ -84,21 +84,21 @@ struct FenetresScores {
         return t;
     }
 
-    QByteArray lire(const QString& nom, uint16_t cle, bool paquet = false) const {
-        Save_Fichier f(cle);
-        f.chemin = chemin(nom);
-        return lire_fichier(f, 0, QString(), QString(), paquet, true);
+    QByteArray read(const QString& name, uint16_t key, bool packed = false) const {
+        DataStore f(key);
+        f.path = path(name);
+        return read_data_file(f, 0, QString(), QString(), packed, true);
     }
-    void ecrire(const QString& nom, uint16_t cle, const QByteArray& texte,
-                bool paquet = false) const {
-        Save_Fichier f(cle);
-        f.chemin = chemin(nom);
-        ecrire_fichier(f, texte, 0, paquet);
+    void write(const QString& name, uint16_t key, const QByteArray& text,
+                bool packed = false) const {
+        DataStore f(key);
+        f.path = path(name);
+        write_data_file(f, text, 0, packed);
     }
 
-    DossierAppli dossier;
-    TForm1 form{nullptr, dossier.chemin()};
-    TMsgBox msgbox{dialog_context(form)};
-    std::unique_ptr<TForm_choose_niveau> choix;
-    std::unique_ptr<TForm_meilleurs_scores> scores;
+    AppFolder folder;
+    MainWindow form{nullptr, folder.path()};
+    MessageBox msgbox{dialog_context(form)};
+    std::unique_ptr<LevelChooser> chooser;
+    std::unique_ptr<ScoreDialog> scores;
 };

@@ -12,176 +12,176 @@
 
 namespace {
 
-QStringList recents(const FenetresScores& w) {
-    return decouper(QString::fromUtf8(w.lire("data/inf001", CLE_RECENTS)), "\r\n");
+QStringList recent_list(const ScoreWindows& w) {
+    return split_text(QString::fromUtf8(w.read("data/inf001", FILE_KEY_RECENT_FILES)), "\r\n");
 }
 
 }  // namespace
 
-class TestChoixNiveau : public QObject {
+class TestLevelChooser : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        toolkit::intercepter_messages([this](const toolkit::Message& m) { messages << m.texte; });
+        toolkit::intercept_messages([this](const toolkit::Message& m) { messages << m.text; });
     }
     void init() { messages.clear(); }
 
-    void fichiers_recents() {
-        FenetresScores w;
-        TForm_choose_niveau& c = *w.choix;
-        QCOMPARE(recents(w), QStringList());
-        for (const char* nom : {"a.niv", "b.niv", "a.niv"}) {
-            c.ajouter_recent(w.chemin(nom));
+    void recent_files_list() {
+        ScoreWindows w;
+        LevelChooser& c = *w.chooser;
+        QCOMPARE(recent_list(w), QStringList());
+        for (const char* name : {"a.niv", "b.niv", "a.niv"}) {
+            c.add_recent(w.path(name));
         }
         // No path twice, the last one used at the top.
-        QCOMPARE(recents(w), QStringList({w.chemin("a.niv"), w.chemin("b.niv")}));
-        QCOMPARE(w.lire("data/inf001", CLE_RECENTS),
-                 (w.chemin("a.niv") + "\r\n" + w.chemin("b.niv") + "\r\n").toUtf8());
-        for (const char* nom : {"c.niv", "d.niv", "e.niv", "f.niv"}) {
-            c.ajouter_recent(w.chemin(nom));
+        QCOMPARE(recent_list(w), QStringList({w.path("a.niv"), w.path("b.niv")}));
+        QCOMPARE(w.read("data/inf001", FILE_KEY_RECENT_FILES),
+                 (w.path("a.niv") + "\r\n" + w.path("b.niv") + "\r\n").toUtf8());
+        for (const char* name : {"c.niv", "d.niv", "e.niv", "f.niv"}) {
+            c.add_recent(w.path(name));
         }
-        QCOMPARE(recents(w), QStringList({w.chemin("f.niv"), w.chemin("e.niv"), w.chemin("d.niv"),
-                                          w.chemin("c.niv"), w.chemin("a.niv")}));
-        c.ajouter_recent(w.chemin("d.niv"));
-        QCOMPARE(recents(w), QStringList({w.chemin("d.niv"), w.chemin("f.niv"), w.chemin("e.niv"),
-                                          w.chemin("c.niv"), w.chemin("a.niv")}));
+        QCOMPARE(recent_list(w), QStringList({w.path("f.niv"), w.path("e.niv"), w.path("d.niv"),
+                                          w.path("c.niv"), w.path("a.niv")}));
+        c.add_recent(w.path("d.niv"));
+        QCOMPARE(recent_list(w), QStringList({w.path("d.niv"), w.path("f.niv"), w.path("e.niv"),
+                                          w.path("c.niv"), w.path("a.niv")}));
         // Case matters: another spelling is another path.
-        c.ajouter_recent(w.chemin("D.niv"));
-        QCOMPARE(recents(w).mid(0, 2), QStringList({w.chemin("D.niv"), w.chemin("d.niv")}));
+        c.add_recent(w.path("D.niv"));
+        QCOMPARE(recent_list(w).mid(0, 2), QStringList({w.path("D.niv"), w.path("d.niv")}));
     }
 
-    void chemins_raccourcis_data() {
-        QTest::addColumn<int>("longueur");
-        QTest::addColumn<int>("affiche");
+    void shortened_paths_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("shown_length");
         QTest::newRow("60") << 60 << 60;
         QTest::newRow("61") << 61 << 60;
         QTest::newRow("200") << 200 << 60;
         QTest::newRow("short") << 5 << 5;
     }
-    void chemins_raccourcis() {
-        QFETCH(int, longueur);
-        QFETCH(int, affiche);
-        QString chemin;
-        for (int i = 0; i < longueur; ++i) {
-            chemin += QChar('a' + i % 26);
+    void shortened_paths() {
+        QFETCH(int, length);
+        QFETCH(int, shown_length);
+        QString path;
+        for (int i = 0; i < length; ++i) {
+            path += QChar('a' + i % 26);
         }
-        const QString court = TForm_choose_niveau::raccourcir_chemin(chemin);
-        QCOMPARE(court.size(), affiche);
-        if (longueur > 60) {
-            QCOMPARE(court, chemin.left(25) + " ... " + chemin.right(30));
+        const QString shortened = LevelChooser::shorten_path(path);
+        QCOMPARE(shortened.size(), shown_length);
+        if (length > 60) {
+            QCOMPARE(shortened, path.left(25) + " ... " + path.right(30));
         } else {
-            QCOMPARE(court, chemin);
+            QCOMPARE(shortened, path);
         }
     }
 
-    void fenetre_selon_les_lignes_data() {
-        QTest::addColumn<int>("existants");
-        QTest::addColumn<int>("absents");
+    void window_follows_rows_data() {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<int>("absent");
         QTest::addColumn<int>("panel1");
-        QTest::addColumn<int>("bouton");
-        QTest::addColumn<int>("fenetre");
+        QTest::addColumn<int>("button_y");
+        QTest::addColumn<int>("window_height");
         QTest::newRow("none") << 0 << 0 << 0 << 18 << 78;
         QTest::newRow("only missing files") << 0 << 3 << 0 << 18 << 78;
         QTest::newRow("one") << 1 << 0 << 55 << 78 << 138;
         QTest::newRow("three, two missing skipped") << 3 << 2 << 117 << 140 << 200;
         QTest::newRow("five") << 5 << 0 << 179 << 202 << 262;
     }
-    void fenetre_selon_les_lignes() {
-        QFETCH(int, existants);
-        QFETCH(int, absents);
+    void window_follows_rows() {
+        QFETCH(int, existing);
+        QFETCH(int, absent);
         QFETCH(int, panel1);
-        QFETCH(int, bouton);
-        QFETCH(int, fenetre);
-        FenetresScores w;
-        TForm_choose_niveau& c = *w.choix;
-        QByteArray texte;
-        QStringList presents;
-        int manquants = 0;
-        for (int i = 0; i < existants + absents; ++i) {
-            QString chemin = w.chemin(QStringLiteral("f%1.niv").arg(i));
-            if (manquants < absents && (existants == 0 || i % 2 == 1)) {
-                chemin = w.chemin(QStringLiteral("absent%1.niv").arg(i));
-                manquants += 1;
+        QFETCH(int, button_y);
+        QFETCH(int, window_height);
+        ScoreWindows w;
+        LevelChooser& c = *w.chooser;
+        QByteArray text;
+        QStringList present_paths;
+        int missing = 0;
+        for (int i = 0; i < existing + absent; ++i) {
+            QString path = w.path(QStringLiteral("f%1.niv").arg(i));
+            if (missing < absent && (existing == 0 || i % 2 == 1)) {
+                path = w.path(QStringLiteral("absent%1.niv").arg(i));
+                missing += 1;
             } else {
-                w.fichier_niveaux(QStringLiteral("f%1.niv").arg(i));
-                presents << chemin;
+                w.write_level_file(QStringLiteral("f%1.niv").arg(i));
+                present_paths << path;
             }
-            texte += chemin.toUtf8() + "\r\n";
+            text += path.toUtf8() + "\r\n";
         }
-        presents = presents.mid(0, existants);
-        w.ecrire("data/inf001", CLE_RECENTS, texte);
+        present_paths = present_paths.mid(0, existing);
+        w.write("data/inf001", FILE_KEY_RECENT_FILES, text);
 
         c.show();
-        const Ui::TForm_choose_niveau& ui = *c.form();
-        QCOMPARE(int(c.nb_lignes), existants);
-        QCOMPARE(ui.Panel1->isVisible(), existants > 0);
+        const Ui::LevelChooser& ui = *c.form();
+        QCOMPARE(int(c.row_count), existing);
+        QCOMPARE(ui.Panel1->isVisible(), existing > 0);
         QCOMPARE(ui.Panel1->height(), panel1);
-        QCOMPARE(ui.Btn_LoadLevel->y(), bouton);
-        QCOMPARE(ui.BitBtn_Glouto2005->y(), bouton);
-        QCOMPARE(c.height(), fenetre);
-        QCOMPARE(ui.Panel_Bordure->height(), fenetre - 20);
-        QCOMPARE(ui.PaintBox_Bordure->height(), fenetre - 20);
-        const QStringList& t = w.form.textes_langue;
-        QCOMPARE(ui.Btn_LoadLevel->text(), t.value(existants == 0 ? 63 : 67));
-        if (existants == 1) {
-            QCOMPARE(ui.Label_derniers_niveaux->text(), t.value(64));
-        } else if (existants > 1) {
-            QCOMPARE(ui.Label_derniers_niveaux->text(),
-                     t.value(65) + " " + QString::number(existants) + " " + t.value(66));
+        QCOMPARE(ui.Btn_LoadLevel->y(), button_y);
+        QCOMPARE(ui.BitBtn_Glouto2005->y(), button_y);
+        QCOMPARE(c.height(), window_height);
+        QCOMPARE(ui.Panel_Border->height(), window_height - 20);
+        QCOMPARE(ui.PaintBox_Border->height(), window_height - 20);
+        const QStringList& t = w.form.language_texts;
+        QCOMPARE(ui.Btn_LoadLevel->text(), t.value(existing == 0 ? 63 : 67));
+        if (existing == 1) {
+            QCOMPARE(ui.Label_recent_files->text(), t.value(64));
+        } else if (existing > 1) {
+            QCOMPARE(ui.Label_recent_files->text(),
+                     t.value(65) + " " + QString::number(existing) + " " + t.value(66));
         }
-        for (int i = 0; i < existants; ++i) {
-            QCOMPARE(c.derniers_fichiers[i], presents[i]);
+        for (int i = 0; i < existing; ++i) {
+            QCOMPARE(c.recent_paths[i], present_paths[i]);
         }
         // The missing files stay in the list until pushed out.
-        QCOMPARE(recents(w).size(), existants + absents);
+        QCOMPARE(recent_list(w).size(), existing + absent);
         c.hide();
     }
 
-    void boutons_selon_le_mode() {
-        FenetresScores w;
-        TForm_choose_niveau& c = *w.choix;
+    void buttons_follow_mode() {
+        ScoreWindows w;
+        LevelChooser& c = *w.chooser;
         c.show();
         QVERIFY(!c.form()->BitBtn_Glouto2005->isVisible());
         QCOMPARE(c.form()->Btn_LoadLevel->x(), 93);
         c.hide();
-        c.mode_choix = "MEILLEURS_SCORES";
+        c.choice_mode = "MEILLEURS_SCORES";
         c.show();
         QVERIFY(c.form()->BitBtn_Glouto2005->isVisible());
         QCOMPARE(c.form()->Btn_LoadLevel->x(), 164);
         c.reject();
         // Closing brings the default mode back for the main window's menu.
-        QCOMPARE(c.mode_choix, QString("PLAY"));
+        QCOMPARE(c.choice_mode, QString("PLAY"));
     }
 
-    void survol_des_lignes() {
-        FenetresScores w;
-        TForm_choose_niveau& c = *w.choix;
-        QByteArray texte;
+    void row_hover() {
+        ScoreWindows w;
+        LevelChooser& c = *w.chooser;
+        QByteArray text;
         for (int i = 0; i < 3; ++i) {
-            texte += w.fichier_niveaux(QStringLiteral("s%1.niv").arg(i)).toUtf8() + "\r\n";
+            text += w.write_level_file(QStringLiteral("s%1.niv").arg(i)).toUtf8() + "\r\n";
         }
-        w.ecrire("data/inf001", CLE_RECENTS, texte);
+        w.write("data/inf001", FILE_KEY_RECENT_FILES, text);
         c.show();
         QVERIFY(QTest::qWaitForWindowExposed(&c));
-        const Ui::TForm_choose_niveau& ui = *c.form();
-        souris_sur(ui.Panel_niv2, QPoint(30, 10));
-        QTRY_COMPARE(int(c.ligne_survolee), 2);
-        QCOMPARE(ui.Panel_niv2->palette().color(QPalette::WindowText), QColor(221, 213, 0));
-        QCOMPARE(ui.Panel_niv1->palette().color(QPalette::WindowText), QColor(Qt::white));
+        const Ui::LevelChooser& ui = *c.form();
+        move_mouse_over(ui.Panel_recent2, QPoint(30, 10));
+        QTRY_COMPARE(int(c.hovered_row), 2);
+        QCOMPARE(ui.Panel_recent2->palette().color(QPalette::WindowText), QColor(221, 213, 0));
+        QCOMPARE(ui.Panel_recent1->palette().color(QPalette::WindowText), QColor(Qt::white));
         // The row picture under the mouse is the highlighted one.
         const QImage image = ui.PaintBox1->grab().toImage();
         QVERIFY(image.pixelColor(13, 31 + 13) != image.pixelColor(13, 13));
         QCOMPARE(image.pixelColor(13, 13), image.pixelColor(13, 62 + 13));
-        souris_sur(ui.Label_derniers_niveaux, QPoint(5, 5));
-        QTRY_COMPARE(int(c.ligne_survolee), 0);
-        QCOMPARE(ui.Panel_niv2->palette().color(QPalette::WindowText), QColor(Qt::white));
+        move_mouse_over(ui.Label_recent_files, QPoint(5, 5));
+        QTRY_COMPARE(int(c.hovered_row), 0);
+        QCOMPARE(ui.Panel_recent2->palette().color(QPalette::WindowText), QColor(Qt::white));
         c.hide();
     }
 
-    void ligne_sous_la_souris_data() {
+    void row_under_mouse_data() {
         QTest::addColumn<int>("y");
-        QTest::addColumn<int>("ligne");
+        QTest::addColumn<int>("row");
         QTest::newRow("top") << 0 << 1;
         QTest::newRow("picture 1 bottom") << 26 << 1;
         QTest::newRow("gap after 1") << 27 << 0;
@@ -190,114 +190,114 @@ private slots:
         QTest::newRow("picture 5") << 4 * 31 + 3 << 5;
         QTest::newRow("below 5") << 5 * 31 + 1 << 0;
     }
-    void ligne_sous_la_souris() {
+    void row_under_mouse() {
         QFETCH(int, y);
-        QFETCH(int, ligne);
-        QCOMPARE(TForm_choose_niveau::ligne_a_hauteur(y), ligne);
+        QFETCH(int, row);
+        QCOMPARE(LevelChooser::row_at_height(y), row);
     }
 
-    void jouer_la_ligne_choisie() {
-        FenetresScores w;
-        TForm_choose_niveau& c = *w.choix;
-        const QString un = w.fichier_niveaux("un.niv", 2);
-        const QString deux = w.fichier_niveaux("deux.niv", 3);
-        w.ecrire("data/inf001", CLE_RECENTS, (un + "\r\n" + deux + "\r\n").toUtf8());
+    void play_chosen_row() {
+        ScoreWindows w;
+        LevelChooser& c = *w.chooser;
+        const QString one = w.write_level_file("un.niv", 2);
+        const QString two = w.write_level_file("deux.niv", 3);
+        w.write("data/inf001", FILE_KEY_RECENT_FILES, (one + "\r\n" + two + "\r\n").toUtf8());
         // The menu command opens the chooser; a click on the second row
         // plays that file.
         QTimer::singleShot(0, &c, [&] {
-            souris_sur(c.form()->Panel_niv2, QPoint(20, 10));
-            QCOMPARE(int(c.ligne_survolee), 2);
-            QTest::mouseClick(c.form()->Panel_niv2, Qt::LeftButton, {}, QPoint(20, 10));
+            move_mouse_over(c.form()->Panel_recent2, QPoint(20, 10));
+            QCOMPARE(int(c.hovered_row), 2);
+            QTest::mouseClick(c.form()->Panel_recent2, Qt::LeftButton, {}, QPoint(20, 10));
         });
-        w.form.new_game_niv_persosClick();
+        w.form.new_game_personal_levelsClick();
         QVERIFY(!c.isVisible());
-        QCOMPARE(w.form.fichier_niveaux, deux);
-        QCOMPARE(int(w.form.etat_partie), 0);
+        QCOMPARE(w.form.levels_file, two);
+        QCOMPARE(int(w.form.game_status), 0);
         QCOMPARE(int(w.form.game().state().level), 1);
         QCOMPARE(int(w.form.game().state().level_count), 3);
         QVERIFY(w.form.form()->PaintBox_Game->isVisibleTo(&w.form));
-        QCOMPARE(recents(w), QStringList({deux, un}));
+        QCOMPARE(recent_list(w), QStringList({two, one}));
         QVERIFY(messages.isEmpty());
-        w.form.arreter_boucle();
+        w.form.stop_loop();
     }
 
-    void jouer_un_fichier_parcouru() {
-        FenetresScores w;
-        TForm_choose_niveau& c = *w.choix;
-        const QString autre = w.fichier_niveaux("autre.niv", 4);
-        toolkit::DialogueFichier demande;
-        c.OpenDialog1 = [&](QWidget*, const toolkit::DialogueFichier& d) {
-            demande = d;
-            return autre;
+    void play_browsed_file() {
+        ScoreWindows w;
+        LevelChooser& c = *w.chooser;
+        const QString other = w.write_level_file("autre.niv", 4);
+        toolkit::FileDialogOptions request;
+        c.OpenDialog1 = [&](QWidget*, const toolkit::FileDialogOptions& d) {
+            request = d;
+            return other;
         };
         QTimer::singleShot(0, &c, [&] { c.form()->Btn_LoadLevel->click(); });
-        w.form.new_game_niv_persosClick();
-        QCOMPARE(demande.titre, w.form.textes_langue.value(10));
-        QCOMPARE(demande.filtre, w.form.textes_langue.value(23) + " (*.niv)");
-        QCOMPARE(demande.dossier_initial, w.chemin("data/personals levels"));
-        QCOMPARE(w.form.fichier_niveaux, autre);
+        w.form.new_game_personal_levelsClick();
+        QCOMPARE(request.title, w.form.language_texts.value(10));
+        QCOMPARE(request.filter, w.form.language_texts.value(23) + " (*.niv)");
+        QCOMPARE(request.initial_folder, w.path("data/personals levels"));
+        QCOMPARE(w.form.levels_file, other);
         QCOMPARE(int(w.form.game().state().level_count), 4);
-        QCOMPARE(int(w.form.etat_partie), 0);
-        QCOMPARE(recents(w), QStringList({autre}));
-        w.form.arreter_boucle();
+        QCOMPARE(int(w.form.game_status), 0);
+        QCOMPARE(recent_list(w), QStringList({other}));
+        w.form.stop_loop();
 
         // Cancelled: nothing chosen, the chooser stays open.
-        c.OpenDialog1 = [](QWidget*, const toolkit::DialogueFichier&) { return QString(); };
+        c.OpenDialog1 = [](QWidget*, const toolkit::FileDialogOptions&) { return QString(); };
         c.show();
         c.Btn_LoadLevelClick();
         QVERIFY(c.isVisible());
-        QCOMPARE(recents(w), QStringList({autre}));
+        QCOMPARE(recent_list(w), QStringList({other}));
         c.hide();
     }
 
-    void choix_pour_les_scores() {
-        FenetresScores w;
-        TForm_choose_niveau& c = *w.choix;
-        TForm_meilleurs_scores& s = *w.scores;
-        const QString perso = w.fichier_niveaux("perso.niv", 1, {"Lia\t321\t01012006"});
-        w.ecrire("data/inf001", CLE_RECENTS, (perso + "\r\n").toUtf8());
+    void choice_for_scores() {
+        ScoreWindows w;
+        LevelChooser& c = *w.chooser;
+        ScoreDialog& s = *w.scores;
+        const QString personal_path = w.write_level_file("perso.niv", 1, {"Lia\t321\t01012006"});
+        w.write("data/inf001", FILE_KEY_RECENT_FILES, (personal_path + "\r\n").toUtf8());
         QTimer::singleShot(0, &c, [&] {
-            souris_sur(c.form()->Panel_niv1, QPoint(20, 10));
-            QTest::mouseClick(c.form()->Panel_niv1, Qt::LeftButton, {}, QPoint(20, 10));
+            move_mouse_over(c.form()->Panel_recent1, QPoint(20, 10));
+            QTest::mouseClick(c.form()->Panel_recent1, Qt::LeftButton, {}, QPoint(20, 10));
         });
-        s.BitBtn_ChargerClick();
+        s.BitBtn_LoadClick();
         QVERIFY(!c.isVisible());
-        QCOMPARE(s.niveau_affiche, perso);
-        QCOMPARE(s.form()->Label_Niveau->text(), QString("perso.niv"));
+        QCOMPARE(s.shown_level_file, personal_path);
+        QCOMPARE(s.form()->Label_Level->text(), QString("perso.niv"));
         QCOMPARE(s.form()->Name1->text(), QString("Lia"));
         QCOMPARE(s.form()->Score1->text(), QString("0000321"));
-        QCOMPARE(int(w.form.etat_partie), 2);  // no game started
+        QCOMPARE(int(w.form.game_status), 2);  // no game started
 
         // The built-in set's button brings the built-in table back.
         QTimer::singleShot(0, &c, [&] { c.form()->BitBtn_Glouto2005->click(); });
-        s.BitBtn_ChargerClick();
-        QCOMPARE(s.niveau_affiche, QString());
-        QCOMPARE(s.form()->Label_Niveau->text(), QString("Glouto 2005"));
+        s.BitBtn_LoadClick();
+        QCOMPARE(s.shown_level_file, QString());
+        QCOMPARE(s.form()->Label_Level->text(), QString("Glouto 2005"));
         QCOMPARE(s.form()->Name1->text(), QString("-"));
-        QCOMPARE(recents(w), QStringList({perso}));
+        QCOMPARE(recent_list(w), QStringList({personal_path}));
     }
 
     // Closing the chooser gives the keyboard back to the window that opened
     // it: the score dialog, then, once that is over, the main window (while
     // another window is active).
-    void focus_rendu_a_qui_l_a_ouvert() {
-        FenetresScores w;
-        TForm_choose_niveau& c = *w.choix;
-        TForm_meilleurs_scores& s = *w.scores;
-        QWidget ailleurs;
-        ailleurs.setFocusPolicy(Qt::StrongFocus);
+    void focus_back_to_opener() {
+        ScoreWindows w;
+        LevelChooser& c = *w.chooser;
+        ScoreDialog& s = *w.scores;
+        QWidget elsewhere;
+        elsewhere.setFocusPolicy(Qt::StrongFocus);
         w.form.show();
         s.show();
         QVERIFY(QTest::qWaitForWindowActive(&s));
         QTimer::singleShot(0, &c, [&] { c.close(); });
-        s.BitBtn_ChargerClick();
+        s.BitBtn_LoadClick();
         QTRY_VERIFY(s.isActiveWindow());
-        QCOMPARE(c.mode_choix, QStringLiteral("PLAY"));
+        QCOMPARE(c.choice_mode, QStringLiteral("PLAY"));
 
         s.hide();
-        ailleurs.show();
-        ailleurs.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&ailleurs));
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
         c.show();
         QVERIFY(QTest::qWaitForWindowActive(&c));
         c.close();
@@ -309,5 +309,5 @@ private:
     QStringList messages;
 };
 
-QTEST_MAIN(TestChoixNiveau)
+QTEST_MAIN(TestLevelChooser)
 #include "test_level_chooser.moc"

@@ -41,10 +41,10 @@ void type(QWidget* w, const QString& text) {
     }
 }
 
-QPushButton* button(TMsgBox& box, const QString& answer) {
+QPushButton* button(MessageBox& box, const QString& answer) {
     return answer == "oui"   ? box.form()->BtnYes
-           : answer == "non" ? box.form()->BtnNon
-                             : box.form()->BtnAnnuler;
+           : answer == "non" ? box.form()->BtnNo
+                             : box.form()->BtnCancel;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ class TestScoreEntry : public QObject {
 
 private slots:
     void initTestCase() {
-        toolkit::intercepter_messages([this](const toolkit::Message& m) { messages << m.texte; });
+        toolkit::intercept_messages([this](const toolkit::Message& m) { messages << m.text; });
     }
     void init() { messages.clear(); }
 
@@ -67,44 +67,44 @@ private slots:
     }
     void reset_clears_the_table_shown() {
         QFETCH(bool, readable);
-        FenetresScores w;
-        w.ecrire("data/inf003", CLE_SCORES, built_in_table({900, 700}), true);
-        w.relire();
+        ScoreWindows w;
+        w.write("data/inf003", FILE_KEY_SCORES, built_in_table({900, 700}), true);
+        w.reload();
         QString personal;
         if (readable) {
             QList<QByteArray> full;
             for (int line = 1; line <= 30; ++line) {
                 full << entry("Own" + QByteArray::number(line), 5000);
             }
-            personal = w.fichier_niveaux("own.niv", 1, full);
+            personal = w.write_level_file("own.niv", 1, full);
         } else {
-            personal = w.chemin("own.niv");
-            w.ecrire("own.niv", CLE_NIVEAUX, "not a level file\n");
+            personal = w.path("own.niv");
+            w.write("own.niv", FILE_KEY_LEVELS, "not a level file\n");
         }
-        const QByteArray personal_before = w.lire("own.niv", CLE_NIVEAUX);
+        const QByteArray personal_before = w.read("own.niv", FILE_KEY_LEVELS);
 
-        w.form.fichier_niveaux = personal;
-        w.form.difficulte = "1";
+        w.form.levels_file = personal;
+        w.form.difficulty = "1";
         w.form.model_for_tests().setup_state().score = 10;
-        w.form.proposer_meilleur_score();
-        TForm_meilleurs_scores& s = *w.scores;
+        w.form.offer_high_score();
+        ScoreDialog& s = *w.scores;
         QVERIFY(!s.isVisible());
 
         QString label, first_name;
         QTimer::singleShot(0, &s, [&] {
-            s.form()->ComboBox_Niveau->setCurrentIndex(1);
-            label = s.form()->Label_Niveau->text();
+            s.form()->ComboBox_Mode->setCurrentIndex(1);
+            label = s.form()->Label_Level->text();
             first_name = s.form()->Name1->text();
             QTimer::singleShot(0, &w.msgbox, [&] { w.msgbox.form()->BtnYes->click(); });
             s.form()->BitBtn_Init->click();
-            s.form()->BitBtn_Fermer->click();
+            s.form()->BitBtn_Close->click();
         });
-        w.form.form()->meilleurs_scores->trigger();
+        w.form.form()->high_scores->trigger();
 
         QCOMPARE(label, QString("Glouto 2005"));
         QCOMPARE(first_name, QString("Built1"));
-        QCOMPARE(w.lire("own.niv", CLE_NIVEAUX), personal_before);
-        const QList<QByteArray> l = lignes_bloc(w.lire("data/inf003", CLE_SCORES, true));
+        QCOMPARE(w.read("own.niv", FILE_KEY_LEVELS), personal_before);
+        const QList<QByteArray> l = block_lines(w.read("data/inf003", FILE_KEY_SCORES, true));
         QCOMPARE(l.mid(11, 10), QList<QByteArray>(10, "-"));
     }
 
@@ -121,11 +121,11 @@ private slots:
     void names_keep_latin1_only() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        FenetresScores w;
-        w.ecrire("data/inf003", CLE_SCORES, built_in_table({900}), true);
-        w.relire();
-        TForm_meilleurs_scores& s = *w.scores;
-        QCOMPARE(s.preparer_meilleur_score(QString(), "1", 1000), 1);
+        ScoreWindows w;
+        w.write("data/inf003", FILE_KEY_SCORES, built_in_table({900}), true);
+        w.reload();
+        ScoreDialog& s = *w.scores;
+        QCOMPARE(s.prepare_high_score(QString(), "1", 1000), 1);
         QLineEdit* field = s.form()->New_best_score;
         field->clear();
         type(field, typed);
@@ -137,10 +137,10 @@ private slots:
 
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(s.form()->Name1->text(), kept);
-        const QList<QByteArray> l = lignes_bloc(w.lire("data/inf003", CLE_SCORES, true));
-        QCOMPARE(lire_entree(l[11]).nom, kept.toLatin1());
-        w.relire();
-        w.scores->form()->ComboBox_Niveau->setCurrentIndex(1);
+        const QList<QByteArray> l = block_lines(w.read("data/inf003", FILE_KEY_SCORES, true));
+        QCOMPARE(read_entry(l[11]).name, kept.toLatin1());
+        w.reload();
+        w.scores->form()->ComboBox_Mode->setCurrentIndex(1);
         QCOMPARE(w.scores->form()->Name1->text(), kept);
     }
 
@@ -176,14 +176,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, answer);
         QFETCH(QString, kept);
-        FenetresScores w;
+        ScoreWindows w;
         const QByteArray before = built_in_table({900});
-        w.ecrire("data/inf003", CLE_SCORES, before, true);
-        w.relire();
-        const QStringList& t = w.form.textes_langue;
+        w.write("data/inf003", FILE_KEY_SCORES, before, true);
+        w.reload();
+        const QStringList& t = w.form.language_texts;
         kept.replace("@default", t.value(TEXT_DEFAULT_NAME));
-        TForm_meilleurs_scores& s = *w.scores;
-        QCOMPARE(s.preparer_meilleur_score(QString(), "1", 1000), 1);
+        ScoreDialog& s = *w.scores;
+        QCOMPARE(s.prepare_high_score(QString(), "1", 1000), 1);
         s.show();
         QTRY_COMPARE(messages.size(), 1);  // the congratulation
         if (!typed.isEmpty()) {
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(question.startsWith(t.value(TEXT_KEEP_SCORE)));
         QVERIFY(!t.value(TEXT_KEEP_SCORE).isEmpty());
 
-        const QList<QByteArray> l = lignes_bloc(w.lire("data/inf003", CLE_SCORES, true));
+        const QList<QByteArray> l = block_lines(w.read("data/inf003", FILE_KEY_SCORES, true));
         if (answer == "annuler") {
             QVERIFY(s.isVisible());
             QVERIFY(s.form()->New_best_score->isVisible());
@@ -213,10 +213,10 @@ private slots:
             QVERIFY(!s.isVisible());
         }
         if (kept.isEmpty()) {
-            QCOMPARE(l, lignes_bloc(before));
+            QCOMPARE(l, block_lines(before));
         } else {
-            QCOMPARE(lire_entree(l[11]).nom, kept.toLatin1());
-            QCOMPARE(lire_entree(l[11]).score, QByteArray("1000"));
+            QCOMPARE(read_entry(l[11]).name, kept.toLatin1());
+            QCOMPARE(read_entry(l[11]).score, QByteArray("1000"));
             QCOMPARE(l[12], entry("Built1", 900));
         }
     }

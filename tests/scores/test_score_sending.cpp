@@ -19,87 +19,87 @@
 
 namespace {
 
-struct Requete {
-    QByteArray methode, chemin, corps;
-    QMap<QByteArray, QByteArray> entetes;  // names in lower case
+struct Request {
+    QByteArray method, path, body;
+    QMap<QByteArray, QByteArray> headers;  // names in lower case
 };
 
-struct Reponse {
-    int statut = 200;
+struct Response {
+    int status = 200;
     QByteArray type = "text/plain";
-    QByteArray corps;
-    QByteArray autres_entetes;
+    QByteArray body;
+    QByteArray extra_headers;
 };
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Reponse)
+Q_DECLARE_METATYPE(Response)
 
 namespace {
 
 // One request per connection; answers by path (without the query).
-class ServeurTest : public QTcpServer {
+class TestServer : public QTcpServer {
 public:
-    ServeurTest() {
+    TestServer() {
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* s = nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, this, [this, s] { lire(s); });
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { read(s); });
                 connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             }
         });
         QVERIFY(listen(QHostAddress(QHostAddress::LocalHost), 0));
     }
-    QByteArray hote() const { return "127.0.0.1:" + QByteArray::number(serverPort()); }
+    QByteArray host() const { return "127.0.0.1:" + QByteArray::number(serverPort()); }
 
-    QMap<QByteArray, Reponse> reponses;
-    QList<Requete> requetes;
+    QMap<QByteArray, Response> responses;
+    QList<Request> requests;
     // Reads the requests and never answers.
-    bool muet = false;
+    bool silent = false;
 
 private:
-    void lire(QTcpSocket* s) {
-        QByteArray& tampon = tampons[s];
-        tampon += s->readAll();
-        const qsizetype fin = tampon.indexOf("\r\n\r\n");
-        if (fin < 0) {
+    void read(QTcpSocket* s) {
+        QByteArray& buffer = buffers[s];
+        buffer += s->readAll();
+        const qsizetype header_end = buffer.indexOf("\r\n\r\n");
+        if (header_end < 0) {
             return;
         }
-        Requete r;
-        const QList<QByteArray> lignes = tampon.left(fin).split('\n');
-        const QList<QByteArray> premiere = lignes[0].trimmed().split(' ');
-        r.methode = premiere.value(0);
-        r.chemin = premiere.value(1);
-        for (const QByteArray& l : lignes.mid(1)) {
-            const qsizetype deux_points = l.indexOf(':');
-            r.entetes[l.left(deux_points).trimmed().toLower()] = l.mid(deux_points + 1).trimmed();
+        Request r;
+        const QList<QByteArray> lines = buffer.left(header_end).split('\n');
+        const QList<QByteArray> first_line = lines[0].trimmed().split(' ');
+        r.method = first_line.value(0);
+        r.path = first_line.value(1);
+        for (const QByteArray& l : lines.mid(1)) {
+            const qsizetype colon = l.indexOf(':');
+            r.headers[l.left(colon).trimmed().toLower()] = l.mid(colon + 1).trimmed();
         }
-        const int longueur = r.entetes.value("content-length", "0").toInt();
-        if (tampon.size() < fin + 4 + longueur) {
+        const int length = r.headers.value("content-length", "0").toInt();
+        if (buffer.size() < header_end + 4 + length) {
             return;
         }
-        r.corps = tampon.mid(fin + 4, longueur);
-        requetes << r;
-        if (muet) {
+        r.body = buffer.mid(header_end + 4, length);
+        requests << r;
+        if (silent) {
             return;
         }
-        const Reponse rep = reponses.value(r.chemin.split('?').first());
-        s->write("HTTP/1.1 " + QByteArray::number(rep.statut) + " X\r\nContent-Type: " + rep.type +
-                 "\r\nContent-Length: " + QByteArray::number(rep.corps.size()) +
-                 "\r\nConnection: close\r\n" + rep.autres_entetes + "\r\n" + rep.corps);
+        const Response response = responses.value(r.path.split('?').first());
+        s->write("HTTP/1.1 " + QByteArray::number(response.status) + " X\r\nContent-Type: " + response.type +
+                 "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
+                 "\r\nConnection: close\r\n" + response.extra_headers + "\r\n" + response.body);
         s->disconnectFromHost();
-        tampons.remove(s);
+        buffers.remove(s);
     }
 
-    QMap<QTcpSocket*, QByteArray> tampons;
+    QMap<QTcpSocket*, QByteArray> buffers;
 };
 
-QByteArray entree(const char* nom, int score) {
-    return QByteArray(nom) + '\t' + QByteArray::number(score) + "\t05032006";
+QByteArray entry(const char* name, int score) {
+    return QByteArray(name) + '\t' + QByteArray::number(score) + "\t05032006";
 }
 
 // A built-in table with `mode1` entries in mode 1 and one entry in mode 0.
 QByteArray table(const QList<QByteArray>& mode1) {
-    QByteArray b = "Meilleurs scores\r\n" + entree("Zero", 5) + "\r\n";
+    QByteArray b = "Meilleurs scores\r\n" + entry("Zero", 5) + "\r\n";
     for (int i = 2; i <= 10; ++i) {
         b += "-\r\n";
     }
@@ -114,18 +114,18 @@ QByteArray table(const QList<QByteArray>& mode1) {
 
 }  // namespace
 
-class TestEnvoiScores : public QObject {
+class TestScoreSubmission : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        toolkit::intercepter_messages([this](const toolkit::Message& m) { messages << m.texte; });
+        toolkit::intercept_messages([this](const toolkit::Message& m) { messages << m.text; });
     }
     void init() { messages.clear(); }
 
-    void adresse_du_serveur_data() {
-        QTest::addColumn<QString>("hote");
-        QTest::addColumn<QString>("adresse");
+    void server_address_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("address");
         QTest::newRow("name") << "scores.example.org"
                               << "http://scores.example.org/synchro.php";
         QTest::newRow("name, line end") << "jeu.example.net\r\n"
@@ -149,240 +149,240 @@ private slots:
         QTest::newRow("port 0") << "example.org:0"
                                 << "";
     }
-    void adresse_du_serveur() {
-        QFETCH(QString, hote);
-        QFETCH(QString, adresse);
-        const QUrl url = ScoreClient::serverUrl(hote, "/synchro.php");
-        QCOMPARE(url.isValid() ? url.toString() : QString(), adresse);
+    void server_address() {
+        QFETCH(QString, host);
+        QFETCH(QString, address);
+        const QUrl url = ScoreClient::serverUrl(host, "/synchro.php");
+        QCOMPARE(url.isValid() ? url.toString() : QString(), address);
     }
 
-    void rien_n_est_envoye_data() {
-        QTest::addColumn<bool>("avec_serveur");
-        QTest::addColumn<QByteArray>("hote");
+    void nothing_is_sent_data() {
+        QTest::addColumn<bool>("with_server");
+        QTest::addColumn<QByteArray>("host");
         QTest::addColumn<QByteArray>("scores");
         QTest::addColumn<int>("message");
-        QTest::newRow("no server file") << false << QByteArray() << table({entree("A", 1)}) << 105;
+        QTest::newRow("no server file") << false << QByteArray() << table({entry("A", 1)}) << 105;
         QTest::newRow("not a host name")
-            << true << QByteArray("@") << table({entree("A", 1)}) << 105;
+            << true << QByteArray("@") << table({entry("A", 1)}) << 105;
         QTest::newRow("mode all free") << true << QByteArray() << table({}) << 107;
         QTest::newRow("no score file") << true << QByteArray() << QByteArray() << 107;
     }
-    void rien_n_est_envoye() {
-        QFETCH(bool, avec_serveur);
-        QFETCH(QByteArray, hote);
+    void nothing_is_sent() {
+        QFETCH(bool, with_server);
+        QFETCH(QByteArray, host);
         QFETCH(QByteArray, scores);
         QFETCH(int, message);
-        FenetresScores w;
-        ServeurTest serveur;
-        if (avec_serveur) {
-            w.ecrire("data/synGame", CLE_SERVEUR, serveur.hote() + hote);
+        ScoreWindows w;
+        TestServer server;
+        if (with_server) {
+            w.write("data/synGame", FILE_KEY_SERVER, server.host() + host);
         }
         if (!scores.isEmpty()) {
-            w.ecrire("data/inf003", CLE_SCORES, scores, true);
+            w.write("data/inf003", FILE_KEY_SCORES, scores, true);
         }
-        w.scores->form()->ComboBox_Niveau->setCurrentIndex(1);
+        w.scores->form()->ComboBox_Mode->setCurrentIndex(1);
         w.scores->BitBtn_WebClick();
-        QCOMPARE(messages, QStringList({w.form.textes_langue.value(message)}));
+        QCOMPARE(messages, QStringList({w.form.language_texts.value(message)}));
         QTest::qWait(50);
-        QVERIFY(serveur.requetes.isEmpty());
-        QVERIFY(!serveur.hasPendingConnections());
+        QVERIFY(server.requests.isEmpty());
+        QVERIFY(!server.hasPendingConnections());
     }
 
-    void envoi_et_feuille_de_scores() {
-        FenetresScores w;
-        ServeurTest serveur;
-        w.ecrire("data/synGame", CLE_SERVEUR, serveur.hote());
-        const QList<QByteArray> entrees = {entree("Zoé Ü", 900), entree("Bob", 800),
-                                           entree("<Al*#%>", 700)};
+    void submission_and_score_sheet() {
+        ScoreWindows w;
+        TestServer server;
+        w.write("data/synGame", FILE_KEY_SERVER, server.host());
+        const QList<QByteArray> entries = {entry("Zoé Ü", 900), entry("Bob", 800),
+                                           entry("<Al*#%>", 700)};
         // The built-in table is sent even while a personal set is shown.
-        w.ecrire("data/inf003", CLE_SCORES, table(entrees), true);
-        w.scores->niveau_affiche = w.fichier_niveaux("p.niv");
-        w.scores->afficher_scores();
-        w.scores->form()->ComboBox_Niveau->setCurrentIndex(1);
-        serveur.reponses["/synchro.php"].corps = "ABCDEFGHIJKLMNOPQRS";
-        QList<QUrl> ouverts;
+        w.write("data/inf003", FILE_KEY_SCORES, table(entries), true);
+        w.scores->shown_level_file = w.write_level_file("p.niv");
+        w.scores->show_scores();
+        w.scores->form()->ComboBox_Mode->setCurrentIndex(1);
+        server.responses["/synchro.php"].body = "ABCDEFGHIJKLMNOPQRS";
+        QList<QUrl> opened_urls;
         w.scores->IdHTTP1().urlOpener = [&](const QUrl& url) {
-            ouverts << url;
+            opened_urls << url;
             return true;
         };
 
         w.scores->form()->BitBtn_Web->click();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('|')));
         // The game does not fetch the sheet itself.
-        QCOMPARE(serveur.requetes.size(), 1);
+        QCOMPARE(server.requests.size(), 1);
 
-        const Requete& envoi = serveur.requetes[0];
-        QCOMPARE(envoi.methode, QByteArray("POST"));
-        QCOMPARE(envoi.chemin, QByteArray("/synchro.php"));
-        QCOMPARE(envoi.entetes.value("accept"), QByteArray("text/html, */*"));
-        QCOMPARE(envoi.entetes.value("content-type"),
+        const Request& submission = server.requests[0];
+        QCOMPARE(submission.method, QByteArray("POST"));
+        QCOMPARE(submission.path, QByteArray("/synchro.php"));
+        QCOMPARE(submission.headers.value("accept"), QByteArray("text/html, */*"));
+        QCOMPARE(submission.headers.value("content-type"),
                  QByteArray("application/x-www-form-urlencoded"));
-        QVERIFY(!envoi.entetes.value("user-agent").isEmpty());
-        QVERIFY(envoi.corps.startsWith("synGame="));
+        QVERIFY(!submission.headers.value("user-agent").isEmpty());
+        QVERIFY(submission.body.startsWith("synGame="));
         // Escaped bytes: a space, * # % < > and bytes from 128 up, nothing else.
-        const QByteArray echappe = envoi.corps.mid(8);
-        for (qsizetype i = 0; i < echappe.size(); ++i) {
-            const auto b = static_cast<uint8_t>(echappe[i]);
+        const QByteArray escaped = submission.body.mid(8);
+        for (qsizetype i = 0; i < escaped.size(); ++i) {
+            const auto b = static_cast<uint8_t>(escaped[i]);
             QVERIFY(b < 128 && b != ' ' && b != '*' && b != '#' && b != '<' && b != '>');
             if (b == '%') {
-                const int v = echappe.mid(i + 1, 2).toInt(nullptr, 16);
+                const int v = escaped.mid(i + 1, 2).toInt(nullptr, 16);
                 QVERIFY(v >= 128 || QByteArray(" *#%<>").contains(char(v)));
-                QCOMPARE(echappe.mid(i + 1, 2), echappe.mid(i + 1, 2).toUpper());
+                QCOMPARE(escaped.mid(i + 1, 2), escaped.mid(i + 1, 2).toUpper());
                 i += 2;
             }
         }
-        const QByteArray charge =
-            encoding(CLE_SCORES).decode(decompacter_bits(QByteArray::fromPercentEncoding(echappe)));
-        const QList<QByteArray> l = charge.split('\n');
+        const QByteArray payload =
+            encoding(FILE_KEY_SCORES).decode(unpack_bits(QByteArray::fromPercentEncoding(escaped)));
+        const QList<QByteArray> l = payload.split('\n');
         QCOMPARE(l.size(), 7);
         QVERIFY(!l[0].isEmpty());
         QCOMPARE(l[1], QByteArray("1"));
-        QCOMPARE(l[2], identifiant_installation(w.chemin("")));
-        QCOMPARE(l.mid(3, 3), entrees);
+        QCOMPARE(l[2], installation_id(w.path("")));
+        QCOMPARE(l.mid(3, 3), entries);
         QCOMPARE(l[6], QByteArray("#END"));
 
         // The browser gets the server's own page of the sheet.
-        QCOMPARE(ouverts, QList<QUrl>{QUrl("http://" + serveur.hote() +
+        QCOMPARE(opened_urls, QList<QUrl>{QUrl("http://" + server.host() +
                                            "/saveScores.php?ns=ABCDEFGHIJKLMNO")});
     }
 
     // Whatever the identifier holds, it only fills the ns value.
-    void identifiant_de_la_feuille_data() {
-        QTest::addColumn<QByteArray>("identifiant");
+    void sheet_identifier_data() {
+        QTest::addColumn<QByteArray>("identifier");
         QTest::newRow("letters") << QByteArray("IDENTIFIANT0001");
         QTest::newRow("query and fragment characters") << QByteArray("a&b=c#d?e/f%g h");
         QTest::newRow("user part") << QByteArray("@evil.example/");
     }
-    void identifiant_de_la_feuille() {
-        QFETCH(QByteArray, identifiant);
-        FenetresScores w;
-        ServeurTest serveur;
-        w.ecrire("data/synGame", CLE_SERVEUR, serveur.hote());
-        w.ecrire("data/inf003", CLE_SCORES, table({entree("A", 1)}), true);
-        w.scores->form()->ComboBox_Niveau->setCurrentIndex(1);
-        serveur.reponses["/synchro.php"].corps = identifiant;
-        QList<QUrl> ouverts;
+    void sheet_identifier() {
+        QFETCH(QByteArray, identifier);
+        ScoreWindows w;
+        TestServer server;
+        w.write("data/synGame", FILE_KEY_SERVER, server.host());
+        w.write("data/inf003", FILE_KEY_SCORES, table({entry("A", 1)}), true);
+        w.scores->form()->ComboBox_Mode->setCurrentIndex(1);
+        server.responses["/synchro.php"].body = identifier;
+        QList<QUrl> opened_urls;
         w.scores->IdHTTP1().urlOpener = [&](const QUrl& url) {
-            ouverts << url;
+            opened_urls << url;
             return false;  // a browser that fails is not reported
         };
         w.scores->BitBtn_WebClick();
         QVERIFY(messages.isEmpty());
-        QCOMPARE(ouverts.size(), 1);
-        const QUrl& url = ouverts[0];
+        QCOMPARE(opened_urls.size(), 1);
+        const QUrl& url = opened_urls[0];
         QCOMPARE(url.scheme(), QString("http"));
-        QCOMPARE(url.authority(), QString::fromLatin1(serveur.hote()));
+        QCOMPARE(url.authority(), QString::fromLatin1(server.host()));
         QCOMPARE(url.path(), QString("/saveScores.php"));
         QVERIFY(!url.hasFragment());
-        const QUrlQuery requete(url);
-        QCOMPARE(requete.queryItems(QUrl::FullyDecoded).size(), 1);
-        QCOMPARE(requete.queryItemValue("ns", QUrl::FullyDecoded),
-                 QString::fromLatin1(identifiant));
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItems(QUrl::FullyDecoded).size(), 1);
+        QCOMPARE(query.queryItemValue("ns", QUrl::FullyDecoded),
+                 QString::fromLatin1(identifier));
     }
 
     // A server that never answers: a modal progress dialog names it and
     // offers Cancel; without a cancel the game gives up after ten seconds
     // with text 106. Either way nothing opens and the table stays.
-    void serveur_muet_data() {
-        QTest::addColumn<bool>("annuler");
+    void silent_server_data() {
+        QTest::addColumn<bool>("cancel");
         QTest::newRow("cancelled") << true;
         QTest::newRow("time-out") << false;
     }
-    void serveur_muet() {
-        QFETCH(bool, annuler);
-        FenetresScores w;
-        ServeurTest serveur;
-        serveur.muet = true;
-        w.ecrire("data/synGame", CLE_SERVEUR, serveur.hote());
-        w.ecrire("data/inf003", CLE_SCORES, table({entree("A", 1)}), true);
-        TForm_meilleurs_scores& s = *w.scores;
-        s.form()->ComboBox_Niveau->setCurrentIndex(1);
+    void silent_server() {
+        QFETCH(bool, cancel);
+        ScoreWindows w;
+        TestServer server;
+        server.silent = true;
+        w.write("data/synGame", FILE_KEY_SERVER, server.host());
+        w.write("data/inf003", FILE_KEY_SCORES, table({entry("A", 1)}), true);
+        ScoreDialog& s = *w.scores;
+        s.form()->ComboBox_Mode->setCurrentIndex(1);
         s.show();
-        int ouvertures = 0;
-        s.IdHTTP1().urlOpener = [&](const QUrl&) { return ++ouvertures > 0; };
+        int open_count = 0;
+        s.IdHTTP1().urlOpener = [&](const QUrl&) { return ++open_count > 0; };
 
-        QString etiquette;
+        QString label;
         bool modal = false;
         QTimer::singleShot(300, &s, [&] {
-            auto* progres = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (progres == nullptr) {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (progress == nullptr) {
                 return;
             }
-            etiquette = progres->labelText();
+            label = progress->labelText();
             // While it waits, no other window of the game takes input.
-            modal = progres->isVisible() && progres->windowModality() == Qt::ApplicationModal;
-            if (annuler) {
-                progres->findChild<QPushButton*>()->click();
+            modal = progress->isVisible() && progress->windowModality() == Qt::ApplicationModal;
+            if (cancel) {
+                progress->findChild<QPushButton*>()->click();
             }
         });
-        QElapsedTimer duree;
-        duree.start();
+        QElapsedTimer duration;
+        duration.start();
         s.form()->BitBtn_Web->click();
-        const qint64 ms = duree.elapsed();
+        const qint64 ms = duration.elapsed();
 
-        QCOMPARE(etiquette, w.form.textes_langue.value(TEXT_SENDING_SCORES).arg(serveur.hote()));
-        QVERIFY(etiquette.contains(serveur.hote()));
+        QCOMPARE(label, w.form.language_texts.value(TEXT_SENDING_SCORES).arg(server.host()));
+        QVERIFY(label.contains(server.host()));
         QVERIFY(modal);
-        QCOMPARE(serveur.requetes.size(), 1);
-        QCOMPARE(ouvertures, 0);
-        if (annuler) {
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(open_count, 0);
+        if (cancel) {
             QVERIFY(messages.isEmpty());
             QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
         } else {
-            QCOMPARE(messages, QStringList({w.form.textes_langue.value(106)}));
+            QCOMPARE(messages, QStringList({w.form.language_texts.value(106)}));
             QVERIFY2(ms >= 9500 && ms < 20000, qPrintable(QString::number(ms)));
         }
-        QCOMPARE(w.lire("data/inf003", CLE_SCORES, true), table({entree("A", 1)}));
+        QCOMPARE(w.read("data/inf003", FILE_KEY_SCORES, true), table({entry("A", 1)}));
         s.hide();
     }
 
-    void reponses_du_serveur_data() {
-        QTest::addColumn<int>("statut");
-        QTest::addColumn<QByteArray>("corps");
+    void server_responses_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("message");
         QTest::newRow("refused") << 200 << QByteArray("#error") << 108;
         QTest::newRow("empty") << 200 << QByteArray() << 106;
         QTest::newRow("server error") << 500 << QByteArray("ABCDEFGHIJKLMNOP") << 106;
         QTest::newRow("redirect not followed") << 302 << QByteArray("ABCDEFGHIJKLMNOP") << 106;
     }
-    void reponses_du_serveur() {
-        QFETCH(int, statut);
-        QFETCH(QByteArray, corps);
+    void server_responses() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
         QFETCH(int, message);
-        FenetresScores w;
-        ServeurTest serveur;
-        w.ecrire("data/synGame", CLE_SERVEUR, serveur.hote());
-        w.ecrire("data/inf003", CLE_SCORES, table({entree("A", 1)}), true);
-        w.scores->form()->ComboBox_Niveau->setCurrentIndex(1);
-        serveur.reponses["/synchro.php"] =
-            Reponse{statut, "text/plain", corps, "Location: http://elsewhere.invalid/\r\n"};
-        int ouvertures = 0;
-        w.scores->IdHTTP1().urlOpener = [&](const QUrl&) { return ++ouvertures > 0; };
+        ScoreWindows w;
+        TestServer server;
+        w.write("data/synGame", FILE_KEY_SERVER, server.host());
+        w.write("data/inf003", FILE_KEY_SCORES, table({entry("A", 1)}), true);
+        w.scores->form()->ComboBox_Mode->setCurrentIndex(1);
+        server.responses["/synchro.php"] =
+            Response{status, "text/plain", body, "Location: http://elsewhere.invalid/\r\n"};
+        int open_count = 0;
+        w.scores->IdHTTP1().urlOpener = [&](const QUrl&) { return ++open_count > 0; };
         w.scores->BitBtn_WebClick();
-        QCOMPARE(messages, QStringList({w.form.textes_langue.value(message)}));
-        QCOMPARE(serveur.requetes.size(), 1);
-        QCOMPARE(ouvertures, 0);
+        QCOMPARE(messages, QStringList({w.form.language_texts.value(message)}));
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(open_count, 0);
     }
 
-    void serveur_absent() {
-        FenetresScores w;
+    void missing_server() {
+        ScoreWindows w;
         quint16 port = 0;
         {
-            ServeurTest ferme;
-            port = ferme.serverPort();
+            TestServer closed;
+            port = closed.serverPort();
         }
-        w.ecrire("data/synGame", CLE_SERVEUR, "127.0.0.1:" + QByteArray::number(port));
-        w.ecrire("data/inf003", CLE_SCORES, table({entree("A", 1)}), true);
-        w.scores->form()->ComboBox_Niveau->setCurrentIndex(1);
+        w.write("data/synGame", FILE_KEY_SERVER, "127.0.0.1:" + QByteArray::number(port));
+        w.write("data/inf003", FILE_KEY_SCORES, table({entry("A", 1)}), true);
+        w.scores->form()->ComboBox_Mode->setCurrentIndex(1);
         w.scores->BitBtn_WebClick();
-        QCOMPARE(messages, QStringList({w.form.textes_langue.value(106)}));
+        QCOMPARE(messages, QStringList({w.form.language_texts.value(106)}));
         // The table is left as it was.
-        QCOMPARE(w.lire("data/inf003", CLE_SCORES, true), table({entree("A", 1)}));
+        QCOMPARE(w.read("data/inf003", FILE_KEY_SCORES, true), table({entry("A", 1)}));
     }
 
 private:
     QStringList messages;
 };
 
-QTEST_MAIN(TestEnvoiScores)
+QTEST_MAIN(TestScoreSubmission)
 #include "test_score_sending.moc"

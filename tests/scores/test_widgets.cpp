@@ -11,14 +11,14 @@
 
 namespace {
 
-QPixmap carre(int n) {
+QPixmap colored_square(int n) {
     QPixmap p(26, 26);
     p.fill(QColor::fromHsv(n * 30 % 360, 255, 255));
     return p;
 }
 
-QColor pixel_du_cadre(TBitBtn_img& b, int x, int y) {
-    return b.cadre()->grab().toImage().pixelColor(x, y);
+QColor frame_pixel(PictureButton& b, int x, int y) {
+    return b.frame_overlay()->grab().toImage().pixelColor(x, y);
 }
 
 }  // namespace
@@ -27,36 +27,36 @@ class TestWidgets : public QObject {
     Q_OBJECT
 
 private slots:
-    void survol_d_une_zone_remet_les_cadres() {
-        QWidget fenetre;
-        fenetre.resize(300, 120);
-        QWidget panneau(&fenetre);
-        panneau.setGeometry(0, 60, 300, 60);
-        TBitBtn_img a(&panneau), b(&panneau), autre(&fenetre);
+    void hovering_an_area_resets_the_frames() {
+        QWidget window;
+        window.resize(300, 120);
+        QWidget panel(&window);
+        panel.setGeometry(0, 60, 300, 60);
+        PictureButton a(&panel), b(&panel), other(&window);
         a.setGeometry(10, 10, 80, 25);
         b.setGeometry(110, 10, 80, 25);
-        autre.setGeometry(210, 10, 80, 25);
-        TBitBtn_img::initColor_au_survol({&fenetre, &panneau}, {&a, &b});
-        fenetre.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-        for (QWidget* zone : {&fenetre, &panneau}) {
-            a.MouseMovePaint();
-            b.MouseMovePaint();
-            autre.MouseMovePaint();
-            QTest::mouseMove(zone, QPoint(250, 50));
-            QTRY_COMPARE(a.survole, int16_t(0));
-            QCOMPARE(b.survole, int16_t(0));
-            QCOMPARE(b.couleur_cadre, QColor(Qt::black));
-            QCOMPARE(autre.survole, int16_t(1));  // not one of the listed buttons
+        other.setGeometry(210, 10, 80, 25);
+        PictureButton::init_color_on_hover({&window, &panel}, {&a, &b});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QWidget* area : {&window, &panel}) {
+            a.show_hover_frame();
+            b.show_hover_frame();
+            other.show_hover_frame();
+            QTest::mouseMove(area, QPoint(250, 50));
+            QTRY_COMPARE(a.hovered, int16_t(0));
+            QCOMPARE(b.hovered, int16_t(0));
+            QCOMPARE(b.frame_color, QColor(Qt::black));
+            QCOMPARE(other.hovered, int16_t(1));  // not one of the listed buttons
         }
     }
 
     // Keys that type something click the focused button, once per press;
     // focus keys, Escape, arrows, function keys and shortcuts do not.
-    void touches_du_bouton_data() {
-        QTest::addColumn<int>("touche");
-        QTest::addColumn<int>("modificateurs");
-        QTest::addColumn<bool>("clic");
+    void button_keys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("click_expected");
         QTest::newRow("Space") << int(Qt::Key_Space) << 0 << true;
         QTest::newRow("Return") << int(Qt::Key_Return) << 0 << true;
         QTest::newRow("a letter") << int(Qt::Key_A) << 0 << true;
@@ -69,64 +69,64 @@ private slots:
         QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << false;
         QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << false;
     }
-    void touches_du_bouton() {
-        QFETCH(int, touche);
-        QFETCH(int, modificateurs);
-        QFETCH(bool, clic);
-        QWidget fenetre;
-        TBitBtn_img b(&fenetre);
-        TBitBtn_img suivant(&fenetre);
+    void button_keys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, click_expected);
+        QWidget window;
+        PictureButton b(&window);
+        PictureButton next_button(&window);
         b.setGeometry(10, 10, 88, 25);
-        suivant.setGeometry(110, 10, 88, 25);
-        int clics = 0;
-        connect(&b, &QPushButton::clicked, &fenetre, [&] { ++clics; });
-        fenetre.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        next_button.setGeometry(110, 10, 88, 25);
+        int clicks = 0;
+        connect(&b, &QPushButton::clicked, &window, [&] { ++clicks; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         b.setFocus();
-        const auto k = Qt::Key(touche);
-        const auto m = Qt::KeyboardModifiers(modificateurs);
+        const auto k = Qt::Key(key);
+        const auto m = Qt::KeyboardModifiers(modifiers);
         QTest::keyPress(&b, k, m);
-        QKeyEvent repete(QEvent::KeyPress, k, m, QStringLiteral("x"), true);  // held down
-        QApplication::sendEvent(&b, &repete);
+        QKeyEvent repeated(QEvent::KeyPress, k, m, QStringLiteral("x"), true);  // held down
+        QApplication::sendEvent(&b, &repeated);
         QTest::keyRelease(&b, k, m);
-        QCOMPARE(clics, clic ? 1 : 0);
+        QCOMPARE(clicks, click_expected ? 1 : 0);
     }
 
-    void bouton_cadre_de_survol() {
-        QWidget fenetre;
-        TBitBtn_img b(&fenetre);
+    void button_hover_frame() {
+        QWidget window;
+        PictureButton b(&window);
         b.setGeometry(10, 10, 88, 25);
-        b.couleur_survol = QColor(0, 128, 0);
-        fenetre.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-        QCOMPARE(b.cadre()->size(), b.size());
-        QCOMPARE(pixel_du_cadre(b, 0, 0), QColor(Qt::black));
-        QCOMPARE(pixel_du_cadre(b, 87, 24), QColor(Qt::black));
-        QCOMPARE(pixel_du_cadre(b, 1, 1), QColor(Qt::white));
-        QCOMPARE(pixel_du_cadre(b, 86, 23), QColor(Qt::white));
+        b.hover_color = QColor(0, 128, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(b.frame_overlay()->size(), b.size());
+        QCOMPARE(frame_pixel(b, 0, 0), QColor(Qt::black));
+        QCOMPARE(frame_pixel(b, 87, 24), QColor(Qt::black));
+        QCOMPARE(frame_pixel(b, 1, 1), QColor(Qt::white));
+        QCOMPARE(frame_pixel(b, 86, 23), QColor(Qt::white));
 
         QTest::mouseMove(&b, QPoint(40, 12));
-        QTRY_COMPARE(b.survole, int16_t(1));
-        QCOMPARE(b.couleur_cadre, QColor(0, 128, 0));
-        QCOMPARE(pixel_du_cadre(b, 0, 12), QColor(0, 128, 0));
-        QCOMPARE(pixel_du_cadre(b, 87, 12), QColor(0, 128, 0));
+        QTRY_COMPARE(b.hovered, int16_t(1));
+        QCOMPARE(b.frame_color, QColor(0, 128, 0));
+        QCOMPARE(frame_pixel(b, 0, 12), QColor(0, 128, 0));
+        QCOMPARE(frame_pixel(b, 87, 12), QColor(0, 128, 0));
 
         b.initColor();
-        QCOMPARE(b.survole, int16_t(0));
-        QCOMPARE(pixel_du_cadre(b, 0, 12), QColor(Qt::black));
+        QCOMPARE(b.hovered, int16_t(0));
+        QCOMPARE(frame_pixel(b, 0, 12), QColor(Qt::black));
 
         // The frame follows the button's size, and clicks go through it.
         b.resize(120, 30);
-        QCOMPARE(b.cadre()->size(), QSize(120, 30));
-        QSignalSpy clics(&b, &QPushButton::clicked);
+        QCOMPARE(b.frame_overlay()->size(), QSize(120, 30));
+        QSignalSpy clicks(&b, &QPushButton::clicked);
         QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(60, 15));
-        QCOMPARE(clics.count(), 1);
+        QCOMPARE(clicks.count(), 1);
     }
 
-    void liste_choix_data() {
-        QTest::addColumn<int>("choisi");
+    void choice_list_data() {
+        QTest::addColumn<int>("chosen");
         QTest::addColumn<int>("y");
-        QTest::addColumn<int>("attendu");
+        QTest::addColumn<int>("expected");
         // Rows are 26 + 7 pixels from y = 2; the chosen picture is not listed.
         QTest::newRow("first row, chosen 4") << 4 << 2 << 0;
         QTest::newRow("fifth row, chosen 4") << 4 << 2 + 4 * 33 << 5;
@@ -135,71 +135,71 @@ private slots:
         QTest::newRow("last row, chosen 0") << 0 << 2 + 10 * 33 << 11;
         QTest::newRow("below the list: no change") << 0 << 2 + 11 * 33 << 0;
     }
-    void liste_choix() {
-        QFETCH(int, choisi);
+    void choice_list() {
+        QFETCH(int, chosen);
         QFETCH(int, y);
-        QFETCH(int, attendu);
-        TChooseImg c;
+        QFETCH(int, expected);
+        PictureChooser c;
         c.resize(149, 34);
         for (int i = 0; i < 12; ++i) {
-            c.addImg(carre(i), QStringLiteral("case %1").arg(i));
+            c.add_picture(colored_square(i), QStringLiteral("case %1").arg(i));
         }
-        c.index_choisi = static_cast<uint16_t>(choisi);
+        c.chosen_index = static_cast<uint16_t>(chosen);
         QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(20, 10));
-        QVERIFY(c.ouvert());
-        QSignalSpy choix(&c, &TChooseImg::choixFait);
+        QVERIFY(c.is_open());
+        QSignalSpy choice_spy(&c, &PictureChooser::picture_chosen);
         c.selectItem(y);
-        QCOMPARE(int(c.index_choisi), attendu);
-        QCOMPARE(choix.count(), attendu != choisi ? 1 : 0);
+        QCOMPARE(int(c.chosen_index), expected);
+        QCOMPARE(choice_spy.count(), expected != chosen ? 1 : 0);
         // A choice folds the list; a press below the list leaves it open.
-        QCOMPARE(c.ouvert(), attendu == choisi);
-        QCOMPARE(c.height(), attendu == choisi ? 150 : 34);
+        QCOMPARE(c.is_open(), expected == chosen);
+        QCOMPARE(c.height(), expected == chosen ? 150 : 34);
     }
 
-    void ouvrir_et_replier() {
-        QWidget fenetre;
-        fenetre.resize(300, 300);
-        TChooseImg c(&fenetre);
+    void open_and_fold() {
+        QWidget window;
+        window.resize(300, 300);
+        PictureChooser c(&window);
         c.setGeometry(20, 20, 149, 34);
         for (int i = 0; i < 12; ++i) {
-            c.addImg(carre(i), QStringLiteral("case %1").arg(i));
+            c.add_picture(colored_square(i), QStringLiteral("case %1").arg(i));
         }
-        fenetre.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        c.Tempo();  // closed: nothing happens
+        c.fold();  // closed: nothing happens
         QCOMPARE(c.height(), 34);
         QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(20, 10));
         QCOMPARE(c.height(), 150);
-        QCOMPARE(int(c.hauteur_fermee), 34);
+        QCOMPARE(int(c.closed_height), 34);
         QCOMPARE(c.ScrollBox()->geometry(), QRect(1, 34, 147, 115));
-        QCOMPARE(c.liste()->width(), 147);
+        QCOMPARE(c.list()->width(), 147);
         // A second press on the open widget changes nothing.
         QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(20, 10));
         QCOMPARE(c.height(), 150);
-        QCOMPARE(int(c.hauteur_fermee), 34);
+        QCOMPARE(int(c.closed_height), 34);
         // The painted list grows to all pictures but the chosen one and
         // scrolls in its box.
-        QTRY_COMPARE(c.liste()->height(), 2 + 11 * 33);
+        QTRY_COMPARE(c.list()->height(), 2 + 11 * 33);
         QVERIFY(c.ScrollBox()->verticalScrollBar()->maximum() > 0);
 
         // The fold timer runs only once the mouse has left.
-        c.SetNbreSecondes(60);
-        QCOMPARE(c.minuterie()->interval(), 60);
-        c.overComp();
-        QCOMPARE(c.couleur_cadre, QColor(0, 0, 236));
-        QVERIFY(!c.minuterie()->enabled());
+        c.set_fold_delay(60);
+        QCOMPARE(c.fold_timer()->interval(), 60);
+        c.mark_mouse_over();
+        QCOMPARE(c.frame_color, QColor(0, 0, 236));
+        QVERIFY(!c.fold_timer()->enabled());
         c.initColor();
-        QCOMPARE(c.couleur_cadre, QColor(Qt::black));
-        QVERIFY(c.minuterie()->enabled());
+        QCOMPARE(c.frame_color, QColor(Qt::black));
+        QVERIFY(c.fold_timer()->enabled());
         // Back in before the delay: stays open.
-        c.overComp();
+        c.mark_mouse_over();
         QTest::qWait(150);
-        QVERIFY(c.ouvert());
+        QVERIFY(c.is_open());
         c.initColor();
-        QTRY_VERIFY_WITH_TIMEOUT(!c.ouvert(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.is_open(), 2000);
         QCOMPARE(c.height(), 34);
-        QVERIFY(!c.minuterie()->enabled());
+        QVERIFY(!c.fold_timer()->enabled());
     }
 };
 

@@ -25,7 +25,7 @@ QByteArray bodyFor(int mode, const QList<QByteArray>& entries) {
     for (const QByteArray& e : entries) {
         lines += e + '\n';
     }
-    return corps_envoi_scores(charge_utile_scores(mode, kInstallation, lines));
+    return score_submission_body(score_payload(mode, kInstallation, lines));
 }
 
 qint64 storedSheets(const QString& database) {
@@ -67,7 +67,7 @@ private slots:
             QByteArray name;
             QString shown;  // as it must appear in the page's UTF-8
         };
-        const QList<Case> cases = {
+        const QList<Case> cells = {
             {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
             {"O'Brien & \"Co\"", "O&#39;Brien &amp; &quot;Co&quot;"},
             {"Zo\xE9 M\xFCller \xA9", QString::fromUtf8("Zoé Müller ©")},
@@ -81,7 +81,7 @@ private slots:
         };
         QList<QByteArray> entries;
         int score = 9000;
-        for (const Case& c : cases) {
+        for (const Case& c : cells) {
             entries << entry(c.name, score -= 100);
         }
         const auto answer = server.post(bodyFor(1, entries));
@@ -95,7 +95,7 @@ private slots:
         const QString html = QString::fromUtf8(page.body);
         const qsizetype best = html.indexOf(QLatin1String("id=\"best\""));
         QVERIFY(best > 0);
-        for (const Case& c : cases) {
+        for (const Case& c : cells) {
             const qsizetype onSheet = html.indexOf(c.shown);
             QVERIFY2(onSheet > 0 && onSheet < best, qPrintable(c.shown));
             QVERIFY2(html.indexOf(c.shown, best) > best, qPrintable(c.shown));
@@ -149,7 +149,7 @@ private slots:
         const auto page =
             server.get(QStringLiteral("/saveScores.php?ns=") + QString::fromLatin1(answer.body));
         QVERIFY(
-            page.body.contains(::escapeHtml(QString::fromLatin1(nettoyer_ligne(found))).toUtf8()));
+            page.body.contains(::escapeHtml(QString::fromLatin1(clean_line(found))).toUtf8()));
     }
 
     // The best scores beside a sheet are those of its mode, from every sheet.
@@ -176,8 +176,8 @@ private slots:
     void refusedSubmissionsStoreNothing_data() {
         QTest::addColumn<QByteArray>("body");
         const QByteArray good = entry("Ann", 100);
-        auto payload = [](const QByteArray& text) { return corps_envoi_scores(text); };
-        const QByteArray head = banniere_scores() + "\n1\n" + kInstallation + '\n';
+        auto payload = [](const QByteArray& text) { return score_submission_body(text); };
+        const QByteArray head = score_banner() + "\n1\n" + kInstallation + '\n';
         QList<QByteArray> eleven;
         for (int i = 0; i < 11; ++i) {
             eleven << entry("P" + QByteArray::number(i), 100 - i);
@@ -190,14 +190,14 @@ private slots:
         QTest::newRow("not packed scores") << QByteArray("synGame=hello");
         QTest::newRow("other banner")
             << payload("SOME GAME\n1\n" + kInstallation + '\n' + good + "\n#END");
-        QTest::newRow("mode 3") << payload(banniere_scores() + "\n3\n" + kInstallation + '\n' +
+        QTest::newRow("mode 3") << payload(score_banner() + "\n3\n" + kInstallation + '\n' +
                                            good + "\n#END");
         QTest::newRow("mode with a blank")
-            << payload(banniere_scores() + "\n1 \n" + kInstallation + '\n' + good + "\n#END");
+            << payload(score_banner() + "\n1 \n" + kInstallation + '\n' + good + "\n#END");
         QTest::newRow("no installation")
-            << payload(banniere_scores() + "\n1\n\n" + good + "\n#END");
+            << payload(score_banner() + "\n1\n\n" + good + "\n#END");
         QTest::newRow("installation with markup")
-            << payload(banniere_scores() + "\n1\n<b>x</b>\n" + good + "\n#END");
+            << payload(score_banner() + "\n1\n<b>x</b>\n" + good + "\n#END");
         QTest::newRow("no entry") << payload(head + "#END");
         QTest::newRow("eleven entries") << bodyFor(1, eleven);
         QTest::newRow("no #END") << payload(head + good + '\n');
@@ -424,7 +424,7 @@ private slots:
         for (int b = 0; b < 256; ++b) {
             all += char(b);
         }
-        QCOMPARE(::unescapeBody(echapper_octets(all)).value_or(QByteArray()), all);
+        QCOMPARE(::unescapeBody(escape_bytes(all)).value_or(QByteArray()), all);
     }
 };
 

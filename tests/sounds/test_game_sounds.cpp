@@ -16,154 +16,154 @@
 namespace {
 
 // The application folder with the shipped music, less the files named.
-class DossierAvecMusique : public DossierAppli {
+class AppFolderWithMusic : public AppFolder {
 public:
-    explicit DossierAvecMusique(const QStringList& sans = {}) {
-        QDir().mkpath(chemin() + "music");
-        const QDir musique(QStringLiteral(GLOUTO_APP_DIR "music"));
-        for (const QString& nom : musique.entryList(QDir::Files)) {
-            if (!sans.contains(nom)) {
-                QFile::copy(musique.filePath(nom), chemin() + "music/" + nom);
+    explicit AppFolderWithMusic(const QStringList& excluded = {}) {
+        QDir().mkpath(path() + "music");
+        const QDir music_folder(QStringLiteral(GLOUTO_APP_DIR "music"));
+        for (const QString& name : music_folder.entryList(QDir::Files)) {
+            if (!excluded.contains(name)) {
+                QFile::copy(music_folder.filePath(name), path() + "music/" + name);
             }
         }
     }
 };
 
-QTemporaryDir& dossier_sortie() {
+QTemporaryDir& output_folder() {
     static QTemporaryDir d;
     return d;
 }
 
 }  // namespace
 
-class TestSonsPartie : public QObject {
+class TestGameSounds : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        toolkit::intercepter_messages([](const toolkit::Message&) {});
+        toolkit::intercept_messages([](const toolkit::Message&) {});
     }
 
-    void un_pellet_s_entend() {
-        DossierAvecMusique d;
-        TForm1 f(nullptr, d.chemin());
-        f.choix_sons = 0;
-        const auto son = sortie->capture([&] { f.rejouer(SoundBank::Pellet); }, 250);
-        QVERIFY(f.sons->isLoaded(SoundBank::Pellet));
-        QVERIFY2(son.peak() > 1000, qPrintable(QString("peak %1").arg(son.peak())));
+    void a_pellet_is_heard() {
+        AppFolderWithMusic d;
+        MainWindow f(nullptr, d.path());
+        f.sound_choice = 0;
+        const auto sound = output->capture([&] { f.replay_sound(SoundBank::Pellet); }, 250);
+        QVERIFY(f.sounds->isLoaded(SoundBank::Pellet));
+        QVERIFY2(sound.peak() > 1000, qPrintable(QString("peak %1").arg(sound.peak())));
     }
 
-    void des_pellets_rapproches_redemarrent_le_son() {
-        DossierAvecMusique d;
-        TForm1 f(nullptr, d.chemin());
-        f.choix_sons = 0;
+    void close_pellets_restart_the_sound() {
+        AppFolderWithMusic d;
+        MainWindow f(nullptr, d.path());
+        f.sound_choice = 0;
         for (int i = 0; i < 8; ++i) {
-            f.rejouer(SoundBank::Pellet);
+            f.replay_sound(SoundBank::Pellet);
             QTest::qWait(10);
         }
-        QVERIFY(f.sons->isPlaying(SoundBank::Pellet));
+        QVERIFY(f.sounds->isPlaying(SoundBank::Pellet));
         // One pellet sound lasts 75 ms: a queue of eight would still sound
         // after 250 ms, a restarted one has ended.
-        QTRY_VERIFY_WITH_TIMEOUT(!f.sons->isPlaying(SoundBank::Pellet), 250);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.sounds->isPlaying(SoundBank::Pellet), 250);
     }
 
-    void sons_coupes_rien_ne_s_entend_mais_tout_se_ferme() {
-        DossierAvecMusique d;
-        TForm1 f(nullptr, d.chemin());
-        f.choix_sons = 0;
-        f.fichier_niveaux.clear();
-        f.nouvelle_partie();
-        gagner_la_partie(f);
+    void sounds_off_nothing_is_heard_but_all_closes() {
+        AppFolderWithMusic d;
+        MainWindow f(nullptr, d.path());
+        f.sound_choice = 0;
+        f.levels_file.clear();
+        f.start_new_game();
+        win_the_game(f);
         QCOMPARE(f.midi->playingAlias().toLower(), QString("soundwin"));
 
-        f.choix_sons = 1;
-        f.masquer_jeu(true);  // stops the effects and closes the music anyway
+        f.sound_choice = 1;
+        f.hide_game(true);  // stops the effects and closes the music anyway
         QVERIFY(!f.midi->isOpen("soundWin"));
         QVERIFY(f.midi->playingAlias().isEmpty());
         QTest::qWait(200);
-        const auto son = sortie->capture(
+        const auto sound = output->capture(
             [&] {
-                f.rejouer(SoundBank::Pellet);
-                f.jouer(SoundBank::Explosion);
-                f.nouvelle_partie();  // the level-start jingle stays silent too
+                f.replay_sound(SoundBank::Pellet);
+                f.play_sound(SoundBank::Explosion);
+                f.start_new_game();  // the level-start jingle stays silent too
             },
             300);
-        QVERIFY(!f.sons->isPlaying(SoundBank::Pellet));
-        QVERIFY(!f.sons->isPlaying(SoundBank::Explosion));
-        QVERIFY(!f.sons->isPlaying(SoundBank::LevelStart));
-        QVERIFY2(son.peak() < 50, qPrintable(QString("peak %1").arg(son.peak())));
-        f.abandonner_partie();
+        QVERIFY(!f.sounds->isPlaying(SoundBank::Pellet));
+        QVERIFY(!f.sounds->isPlaying(SoundBank::Explosion));
+        QVERIFY(!f.sounds->isPlaying(SoundBank::LevelStart));
+        QVERIFY2(sound.peak() < 50, qPrintable(QString("peak %1").arg(sound.peak())));
+        f.abandon_game();
     }
 
-    void la_defaite_joue_lost_puis_la_musique() {
-        DossierAvecMusique d;
-        TForm1 f(nullptr, d.chemin());
+    void defeat_plays_lost_then_the_music() {
+        AppFolderWithMusic d;
+        MainWindow f(nullptr, d.path());
         f.show();
-        f.choix_sons = 0;
-        f.nouvelle_partie();
-        f.choix_sons = 0;  // a new game reads the options file: none here
-        passer_le_bandeau(f);
+        f.sound_choice = 0;
+        f.start_new_game();
+        f.sound_choice = 0;  // a new game reads the options file: none here
+        skip_banner(f);
         f.model_for_tests().setup_state().lives = 1;
-        attraper_le_glouto(f);
-        QVERIFY(f.sons->isPlaying(SoundBank::GloutoCaught));
-        avancer(f, 2700);
-        QVERIFY(f.sons->isPlaying(SoundBank::GameLost));
+        catch_the_glouto(f);
+        QVERIFY(f.sounds->isPlaying(SoundBank::GloutoCaught));
+        advance_game_time(f, 2700);
+        QVERIFY(f.sounds->isPlaying(SoundBank::GameLost));
         QVERIFY(!f.midi->isOpen("soundLost2"));
-        avancer(f, 2999);
+        advance_game_time(f, 2999);
         QVERIFY(!f.midi->isOpen("soundLost2"));
-        avancer(f, 1);
+        advance_game_time(f, 1);
         QCOMPARE(f.midi->playingAlias().toLower(), QString("soundlost2"));
-        const auto son = sortie->capture([] {}, 1500);
-        QVERIFY2(son.peak() > 500, qPrintable(QString("peak %1").arg(son.peak())));
+        const auto sound = output->capture([] {}, 1500);
+        QVERIFY2(sound.peak() > 500, qPrintable(QString("peak %1").arg(sound.peak())));
     }
 
-    void une_nouvelle_partie_coupe_la_musique_de_victoire() {
-        DossierAvecMusique d;
-        TForm1 f(nullptr, d.chemin());
-        f.choix_sons = 0;
-        f.nouvelle_partie();
-        gagner_la_partie(f);
+    void a_new_game_cuts_the_victory_music() {
+        AppFolderWithMusic d;
+        MainWindow f(nullptr, d.path());
+        f.sound_choice = 0;
+        f.start_new_game();
+        win_the_game(f);
         QVERIFY(f.midi->isOpen("soundWin"));
         f.new_gameClick();
         QVERIFY(!f.midi->isOpen("soundWin"));
         QVERIFY(f.midi->playingAlias().isEmpty());
-        f.abandonner_partie();
+        f.abandon_game();
     }
 
-    void quitter_deux_fois_ferme_une_fois() {
-        DossierAvecMusique d;
-        TForm1 f(nullptr, d.chemin());
-        int fermetures = 0;
-        connect(&f, &TForm1::sonsFermes, this, [&] { ++fermetures; });
-        f.quitterClick();
+    void quitting_twice_closes_once() {
+        AppFolderWithMusic d;
+        MainWindow f(nullptr, d.path());
+        int close_count = 0;
+        connect(&f, &MainWindow::soundsClosed, this, [&] { ++close_count; });
+        f.quitClick();
         f.close();
-        QCOMPARE(fermetures, 1);
-        QVERIFY(f.sons->isClosed());
-        QVERIFY(!f.sons->isLoaded(SoundBank::Pellet));
+        QCOMPARE(close_count, 1);
+        QVERIFY(f.sounds->isClosed());
+        QVERIFY(!f.sounds->isLoaded(SoundBank::Pellet));
     }
 
-    void un_effet_manquant_ne_change_rien_d_autre() {
-        DossierAvecMusique d({"eat.xts"});
-        TForm1 f(nullptr, d.chemin());
-        f.choix_sons = 0;
-        QVERIFY(!f.sons->isLoaded(SoundBank::Pellet));
-        f.rejouer(SoundBank::Pellet);
-        QVERIFY(!f.sons->isPlaying(SoundBank::Pellet));
-        f.nouvelle_partie();
-        QVERIFY(f.sons->isPlaying(SoundBank::LevelStart));
-        QCOMPARE(f.etat_partie.load(), uint8_t(0));
-        f.abandonner_partie();
+    void a_missing_effect_changes_nothing_else() {
+        AppFolderWithMusic d({"eat.xts"});
+        MainWindow f(nullptr, d.path());
+        f.sound_choice = 0;
+        QVERIFY(!f.sounds->isLoaded(SoundBank::Pellet));
+        f.replay_sound(SoundBank::Pellet);
+        QVERIFY(!f.sounds->isPlaying(SoundBank::Pellet));
+        f.start_new_game();
+        QVERIFY(f.sounds->isPlaying(SoundBank::LevelStart));
+        QCOMPARE(f.game_status.load(), uint8_t(0));
+        f.abandon_game();
     }
 
 public:
-    DiskOutput* sortie = nullptr;
+    DiskOutput* output = nullptr;
 };
 
 int main(int argc, char** argv) {
-    DiskOutput sortie(dossier_sortie().filePath("sortie.raw"));
+    DiskOutput output(output_folder().filePath("sortie.raw"));
     Application app(argc, argv);
-    TestSonsPartie t;
-    t.sortie = &sortie;
+    TestGameSounds t;
+    t.output = &output;
     return QTest::qExec(&t, argc, argv);
 }
 #include "test_game_sounds.moc"

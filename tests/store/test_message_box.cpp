@@ -13,7 +13,7 @@
 namespace {
 
 // Runs `action` once the box is on screen, then shows it modally.
-void montrer_puis(TMsgBox& box, std::function<void()> action) {
+void show_then(MessageBox& box, std::function<void()> action) {
     QTimer::singleShot(0, &box, [&box, action] {
         QTRY_VERIFY(box.isVisible());
         action();
@@ -21,136 +21,136 @@ void montrer_puis(TMsgBox& box, std::function<void()> action) {
     box.exec();
 }
 
-QStringList textes_avec(int n, const QString& texte, QStringList textes = QStringList()) {
-    while (textes.size() <= n) {
-        textes.append(QString());
+QStringList texts_with(int n, const QString& text, QStringList texts = QStringList()) {
+    while (texts.size() <= n) {
+        texts.append(QString());
     }
-    textes[n] = texte;
-    return textes;
+    texts[n] = text;
+    return texts;
 }
 
 }  // namespace
 
-class TestMsgBox : public QObject {
+class TestMessageBox : public QObject {
     Q_OBJECT
 
 private slots:
-    void fermer_repond_annuler_data();
-    void fermer_repond_annuler();
-    void boutons_data();
-    void boutons();
-    void oui_a_le_focus();
-    void dispositions();
-    void textes_des_boutons();
-    void question_longue();
-    void focus_rendu_au_proprietaire();
+    void closing_answers_cancel_data();
+    void closing_answers_cancel();
+    void buttons_data();
+    void buttons();
+    void yes_has_the_focus();
+    void layouts();
+    void button_texts();
+    void long_question();
+    void focus_returns_to_owner();
 };
 
-void TestMsgBox::fermer_repond_annuler_data() {
-    QTest::addColumn<bool>("trois_boutons");
+void TestMessageBox::closing_answers_cancel_data() {
+    QTest::addColumn<bool>("three_buttons");
     QTest::newRow("avertissement") << true;
     QTest::newRow("question") << false;
 }
 
-void TestMsgBox::fermer_repond_annuler() {
-    QFETCH(bool, trois_boutons);
-    TMsgBox box;
-    trois_boutons ? box.mode_avertissement() : box.mode_question();
+void TestMessageBox::closing_answers_cancel() {
+    QFETCH(bool, three_buttons);
+    MessageBox box;
+    three_buttons ? box.warning_mode() : box.question_mode();
     // A previous answer does not survive the next showing.
-    montrer_puis(box, [&box] { box.form()->BtnYes->click(); });
-    QCOMPARE(box.reponse, QStringLiteral("oui"));
-    montrer_puis(box, [&box] { box.close(); });
-    QCOMPARE(box.reponse, QStringLiteral("annuler"));
-    montrer_puis(box, [&box] { QTest::keyClick(&box, Qt::Key_Escape); });
-    QCOMPARE(box.reponse, QStringLiteral("annuler"));
+    show_then(box, [&box] { box.form()->BtnYes->click(); });
+    QCOMPARE(box.answer, QStringLiteral("oui"));
+    show_then(box, [&box] { box.close(); });
+    QCOMPARE(box.answer, QStringLiteral("annuler"));
+    show_then(box, [&box] { QTest::keyClick(&box, Qt::Key_Escape); });
+    QCOMPARE(box.answer, QStringLiteral("annuler"));
     QVERIFY(!box.isVisible());
 }
 
-void TestMsgBox::boutons_data() {
-    QTest::addColumn<QString>("bouton");
-    QTest::addColumn<QString>("reponse");
+void TestMessageBox::buttons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("answer");
     QTest::newRow("oui") << "BtnYes"
                          << "oui";
-    QTest::newRow("non") << "BtnNon"
+    QTest::newRow("non") << "BtnNo"
                          << "non";
-    QTest::newRow("annuler") << "BtnAnnuler"
+    QTest::newRow("annuler") << "BtnCancel"
                              << "annuler";
 }
 
-void TestMsgBox::boutons() {
-    QFETCH(QString, bouton);
-    QFETCH(QString, reponse);
-    TMsgBox box;
+void TestMessageBox::buttons() {
+    QFETCH(QString, button);
+    QFETCH(QString, answer);
+    MessageBox box;
     const QString r = [&] {
-        QTimer::singleShot(0, &box, [&box, bouton] {
+        QTimer::singleShot(0, &box, [&box, button] {
             QTRY_VERIFY(box.isVisible());
-            QTest::mouseClick(box.findChild<QPushButton*>(bouton), Qt::LeftButton);
+            QTest::mouseClick(box.findChild<QPushButton*>(button), Qt::LeftButton);
         });
-        return box.poser_question(nullptr, QStringLiteral("Enregistrer ?"),
+        return box.ask_question(nullptr, QStringLiteral("Enregistrer ?"),
                                   QStringLiteral("Attention"), true);
     }();
-    QCOMPARE(r, reponse);
-    QCOMPARE(box.reponse, reponse);
+    QCOMPARE(r, answer);
+    QCOMPARE(box.answer, answer);
     QCOMPARE(box.windowTitle(), QStringLiteral("Attention"));
     QCOMPARE(box.form()->Label1->text(), QStringLiteral("Enregistrer ?"));
 }
 
-void TestMsgBox::oui_a_le_focus() {
-    TMsgBox box;
-    box.mode_question();
+void TestMessageBox::yes_has_the_focus() {
+    MessageBox box;
+    box.question_mode();
     QWidget* focus = nullptr;
-    montrer_puis(box, [&] {
+    show_then(box, [&] {
         focus = box.focusWidget();
         QTest::keyClick(focus, Qt::Key_Space);
     });
     QCOMPARE(focus, static_cast<QWidget*>(box.form()->BtnYes));
-    QCOMPARE(box.reponse, QStringLiteral("oui"));
+    QCOMPARE(box.answer, QStringLiteral("oui"));
 }
 
-void TestMsgBox::dispositions() {
-    TMsgBox box;
-    const Ui::TMsgBox& ui = *box.form();
+void TestMessageBox::layouts() {
+    MessageBox box;
+    const Ui::MessageBox& ui = *box.form();
     QCOMPARE(box.size(), QSize(343, 100));
-    box.mode_question();
-    QVERIFY(ui.BtnAnnuler->isHidden());
+    box.question_mode();
+    QVERIFY(ui.BtnCancel->isHidden());
     QCOMPARE(ui.Panel1->geometry(), QRect(75, 64, 186, 31));
     QVERIFY(ui.Image_Warning->isHidden());
     QVERIFY(!ui.Image_Question->isHidden());
-    box.mode_avertissement();
-    QVERIFY(!ui.BtnAnnuler->isHidden());
+    box.warning_mode();
+    QVERIFY(!ui.BtnCancel->isHidden());
     QCOMPARE(ui.Panel1->geometry(), QRect(30, 64, 281, 31));
     QVERIFY(!ui.Image_Warning->isHidden());
     QVERIFY(ui.Image_Question->isHidden());
     // The buttons keep their places inside the panel.
     QCOMPARE(ui.BtnYes->geometry(), QRect(9, 4, 80, 23));
-    QCOMPARE(ui.BtnNon->geometry(), QRect(100, 4, 80, 23));
-    QCOMPARE(ui.BtnAnnuler->geometry(), QRect(192, 4, 80, 23));
+    QCOMPARE(ui.BtnNo->geometry(), QRect(100, 4, 80, 23));
+    QCOMPARE(ui.BtnCancel->geometry(), QRect(192, 4, 80, 23));
     // The pictures never exceed their 36 x 36 place.
     for (const QLabel* image : {ui.Image_Warning, ui.Image_Question}) {
         QCOMPARE(image->geometry(), QRect(13, 14, 36, 36));
     }
 }
 
-void TestMsgBox::textes_des_boutons() {
-    TMsgBox box;
-    QStringList textes = textes_avec(34, "Ja");
-    textes = textes_avec(35, "Nein", textes);
-    textes = textes_avec(36, "Abbrechen", textes);
-    box.appliquer_textes(textes);
+void TestMessageBox::button_texts() {
+    MessageBox box;
+    QStringList texts = texts_with(34, "Ja");
+    texts = texts_with(35, "Nein", texts);
+    texts = texts_with(36, "Abbrechen", texts);
+    box.apply_texts(texts);
     QCOMPARE(box.form()->BtnYes->text(), QStringLiteral("Ja"));
-    QCOMPARE(box.form()->BtnNon->text(), QStringLiteral("Nein"));
-    QCOMPARE(box.form()->BtnAnnuler->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(box.form()->BtnNo->text(), QStringLiteral("Nein"));
+    QCOMPARE(box.form()->BtnCancel->text(), QStringLiteral("Abbrechen"));
 }
 
-void TestMsgBox::question_longue() {
-    TMsgBox box;
-    box.mode_avertissement();
+void TestMessageBox::long_question() {
+    MessageBox box;
+    box.warning_mode();
     const QString question = QStringLiteral(
         "Le niveau a été modifié. Voulez-vous enregistrer les modifications avant de charger "
         "un autre niveau ?");
     QLabel* label = box.form()->Label1;
     label->setText(question);
-    montrer_puis(box, [&box] { box.close(); });
+    show_then(box, [&box] { box.close(); });
     QCOMPARE(label->geometry(), QRect(58, 21, 273, 35));
     QCOMPARE(box.size(), QSize(343, 100));
     // Laid out inside 273 pixels, the question takes more than one line.
@@ -159,18 +159,18 @@ void TestMsgBox::question_longue() {
     QVERIFY(label->fontMetrics().horizontalAdvance(question) > 273);
 }
 
-void TestMsgBox::focus_rendu_au_proprietaire() {
-    QWidget proprietaire;
-    proprietaire.setFocusPolicy(Qt::StrongFocus);
-    proprietaire.show();
-    QVERIFY(QTest::qWaitForWindowActive(&proprietaire));
-    TMsgBox box;
-    box.proprietaire = &proprietaire;
-    box.mode_question();
-    montrer_puis(box, [&box] { box.form()->BtnNon->click(); });
-    QCOMPARE(box.reponse, QStringLiteral("non"));
-    QTRY_VERIFY(proprietaire.hasFocus());
+void TestMessageBox::focus_returns_to_owner() {
+    QWidget owner;
+    owner.setFocusPolicy(Qt::StrongFocus);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    MessageBox box;
+    box.owner = &owner;
+    box.question_mode();
+    show_then(box, [&box] { box.form()->BtnNo->click(); });
+    QCOMPARE(box.answer, QStringLiteral("non"));
+    QTRY_VERIFY(owner.hasFocus());
 }
 
-QTEST_MAIN(TestMsgBox)
+QTEST_MAIN(TestMessageBox)
 #include "test_message_box.moc"

@@ -1,6 +1,6 @@
 // The main window's settings: options and default language, language texts
 // and their captions, the window size read at start-up and written at the
-// end. Each case builds a TForm1 on an application folder of its own.
+// end. Each case builds a MainWindow on an application folder of its own.
 //
 // The screen is an offscreen screen of the size named by GLOUTO_TEST_SCREEN
 // ("1024x768" when unset), so the rules that depend on it can run with a
@@ -25,41 +25,41 @@
 namespace {
 
 // An application folder with the shipped language files.
-class Dossier {
+class AppFolder {
 public:
-    Dossier() {
+    AppFolder() {
         QDir().mkpath(temp.filePath("data/languages"));
         for (const char* code : {"FR", "EN", "DE"}) {
             QFile::copy(QStringLiteral(GLOUTO_APP_DIR "data/languages/%1").arg(code),
                         temp.filePath(QStringLiteral("data/languages/%1").arg(code)));
         }
     }
-    QString chemin() const { return temp.path() + '/'; }
+    QString path() const { return temp.path() + '/'; }
 
-    void ecrire(const QString& relatif, uint16_t cle, const QByteArray& texte) const {
-        Save_Fichier f(cle);
-        f.chemin = chemin() + relatif;
-        QVERIFY(ecrire_fichier(f, texte, 0, false));
+    void write(const QString& relative_path, uint16_t key, const QByteArray& text) const {
+        DataStore f(key);
+        f.path = path() + relative_path;
+        QVERIFY(write_data_file(f, text, 0, false));
     }
-    QByteArray lire(const QString& relatif, uint16_t cle) const {
-        Save_Fichier f(cle);
-        f.chemin = chemin() + relatif;
-        return lire_fichier(f, 0, {}, {}, false, true);
+    QByteArray read(const QString& relative_path, uint16_t key) const {
+        DataStore f(key);
+        f.path = path() + relative_path;
+        return read_data_file(f, 0, {}, {}, false, true);
     }
-    // A language file whose text N is "T<N>", for `nombre` texts.
-    void langue_numerotee(const QString& code, int nombre) const {
-        QByteArray texte;
-        for (int n = 0; n < nombre; ++n) {
-            texte += "T" + QByteArray::number(n) + "\r\n";
+    // A language file whose text N is "T<N>", for `count` texts.
+    void write_numbered_language(const QString& code, int count) const {
+        QByteArray text;
+        for (int n = 0; n < count; ++n) {
+            text += "T" + QByteArray::number(n) + "\r\n";
         }
-        ecrire("data/languages/" + code, CLE_LANGUES, texte);
+        write("data/languages/" + code, FILE_KEY_LANGUAGES, text);
     }
 
 private:
     QTemporaryDir temp;
 };
 
-QRect ecran() {
+QRect screen_rect() {
     return QGuiApplication::primaryScreen()->geometry();
 }
 
@@ -72,47 +72,47 @@ private slots:
     void init();
     void cleanup();
 
-    void chemins_data();
-    void chemins();
-    void langue_du_systeme_data();
-    void langue_du_systeme();
-    void fichier_d_options_data();
-    void fichier_d_options();
-    void textes_de_la_fenetre();
-    void pause_garde_reprendre();
-    void changement_de_langue_immediat();
-    void langue_courte_et_lignes_vides();
-    void langue_vide_ou_incomplete();
+    void path_parts_data();
+    void path_parts();
+    void system_language_data();
+    void system_language();
+    void options_file_data();
+    void options_file();
+    void window_texts();
+    void paused_game_offers_resume();
+    void language_change_is_immediate();
+    void short_language_with_blank_lines();
+    void empty_or_incomplete_language();
 
-    void taille_lue_data();
-    void taille_lue();
-    void taille_ecrite_data();
-    void taille_ecrite();
+    void size_read_data();
+    void size_read();
+    void size_written_data();
+    void size_written();
 
-    void langue_absente();
+    void missing_language();
 
 private:
-    std::unique_ptr<TForm1> fenetre(const Dossier& d) {
-        return std::make_unique<TForm1>(nullptr, d.chemin());
+    std::unique_ptr<MainWindow> make_window(const AppFolder& d) {
+        return std::make_unique<MainWindow>(nullptr, d.path());
     }
     QList<toolkit::Message> messages;
 };
 
 void TestSettings::init() {
     messages.clear();
-    toolkit::intercepter_messages([this](const toolkit::Message& m) { messages.append(m); });
-    remplacer_nom_langue_systeme([] { return QStringLiteral("français"); });
+    toolkit::intercept_messages([this](const toolkit::Message& m) { messages.append(m); });
+    set_system_language_name_source([] { return QStringLiteral("français"); });
 }
 
 void TestSettings::cleanup() {
-    toolkit::intercepter_messages(nullptr);
-    remplacer_nom_langue_systeme(nullptr);
+    toolkit::intercept_messages(nullptr);
+    set_system_language_name_source(nullptr);
 }
 
-void TestSettings::chemins_data() {
-    QTest::addColumn<QString>("chemin");
+void TestSettings::path_parts_data() {
+    QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<QString>("resultat");
+    QTest::addColumn<QString>("result");
     QTest::newRow("dossier absolu") << "/opt/glouto 2005/app/glouto"
                                     << "dossier"
                                     << "/opt/glouto 2005/app/";
@@ -134,19 +134,19 @@ void TestSettings::chemins_data() {
                                        "Erreur dans le paramètre \"type\" de la fonction.");
 }
 
-void TestSettings::chemins() {
-    QFETCH(QString, chemin);
+void TestSettings::path_parts() {
+    QFETCH(QString, path);
     QFETCH(QString, mode);
-    QFETCH(QString, resultat);
-    Dossier d;
-    const auto f = fenetre(d);
-    QCOMPARE(f->extraire_chemin(chemin, mode), resultat);
+    QFETCH(QString, result);
+    AppFolder d;
+    const auto f = make_window(d);
+    QCOMPARE(f->extract_path(path, mode), result);
 }
 
-void TestSettings::langue_du_systeme_data() {
-    QTest::addColumn<QString>("nom");
+void TestSettings::system_language_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("menu_jeu");
+    QTest::addColumn<QString>("game_menu");
     QTest::newRow("français") << QStringLiteral("français") << "FR"
                               << "Partie";
     QTest::newRow("English") << "English"
@@ -159,27 +159,27 @@ void TestSettings::langue_du_systeme_data() {
                              << "Game";
 }
 
-void TestSettings::langue_du_systeme() {
-    QFETCH(QString, nom);
+void TestSettings::system_language() {
+    QFETCH(QString, name);
     QFETCH(QString, code);
-    QFETCH(QString, menu_jeu);
-    remplacer_nom_langue_systeme([nom] { return nom; });
-    Dossier d;
-    const auto f = fenetre(d);
-    QCOMPARE(f->code_langue, code);
-    QCOMPARE(f->form()->jeu->title(), menu_jeu);
-    QCOMPARE(f->difficulte, QStringLiteral("1"));
-    QCOMPARE(int(f->delai_jeu), 10);
-    QCOMPARE(int(f->choix_sons), 0);
+    QFETCH(QString, game_menu);
+    set_system_language_name_source([name] { return name; });
+    AppFolder d;
+    const auto f = make_window(d);
+    QCOMPARE(f->language_code, code);
+    QCOMPARE(f->form()->game_menu->title(), game_menu);
+    QCOMPARE(f->difficulty, QStringLiteral("1"));
+    QCOMPARE(int(f->game_delay), 10);
+    QCOMPARE(int(f->sound_choice), 0);
     QVERIFY(messages.isEmpty());
 }
 
-void TestSettings::fichier_d_options_data() {
+void TestSettings::options_file_data() {
     QTest::addColumn<QByteArray>("inf002");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("difficulte");
-    QTest::addColumn<int>("delai");
-    QTest::addColumn<int>("sons");
+    QTest::addColumn<QString>("difficulty");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("sounds");
     // The system says French.
     QTest::newRow("DE l'emporte") << QByteArray("DE\n2\n0\n1") << "DE"
                                   << "2" << 14 << 1;
@@ -195,134 +195,134 @@ void TestSettings::fichier_d_options_data() {
                              << "1" << 10 << 0;
 }
 
-void TestSettings::fichier_d_options() {
+void TestSettings::options_file() {
     QFETCH(QByteArray, inf002);
     QFETCH(QString, code);
-    QFETCH(QString, difficulte);
-    QFETCH(int, delai);
-    QFETCH(int, sons);
-    Dossier d;
-    d.ecrire("data/inf002", CLE_OPTIONS, inf002);
-    const auto f = fenetre(d);
-    QCOMPARE(f->code_langue, code);
-    QCOMPARE(f->difficulte, difficulte);
-    QCOMPARE(int(f->delai_jeu), delai);
+    QFETCH(QString, difficulty);
+    QFETCH(int, delay);
+    QFETCH(int, sounds);
+    AppFolder d;
+    d.write("data/inf002", FILE_KEY_OPTIONS, inf002);
+    const auto f = make_window(d);
+    QCOMPARE(f->language_code, code);
+    QCOMPARE(f->difficulty, difficulty);
+    QCOMPARE(int(f->game_delay), delay);
     // The speed reaches the game model's ticks.
     f->new_gameClick();
-    QCOMPARE(f->game().tick_ms(), delai);
-    f->abandonner_partie();
-    QCOMPARE(int(f->choix_sons), sons);
-    QCOMPARE(f->textes_langue.value(29), QStringLiteral("Glouto 2005"));
+    QCOMPARE(f->game().tick_ms(), delay);
+    f->abandon_game();
+    QCOMPARE(int(f->sound_choice), sounds);
+    QCOMPARE(f->language_texts.value(29), QStringLiteral("Glouto 2005"));
     QVERIFY(messages.isEmpty());
 }
 
-void TestSettings::textes_de_la_fenetre() {
-    Dossier d;
-    d.langue_numerotee("FR", NB_TEXTES_LANGUE);
-    const auto f = fenetre(d);
-    const Ui::TForm1& ui = *f->form();
-    const QList<std::pair<QString, QString>> attendus{
-        {ui.jeu->title(), "T0"},
+void TestSettings::window_texts() {
+    AppFolder d;
+    d.write_numbered_language("FR", LANGUAGE_TEXT_COUNT);
+    const auto f = make_window(d);
+    const Ui::MainWindow& ui = *f->form();
+    const QList<std::pair<QString, QString>> expected_texts{
+        {ui.game_menu->title(), "T0"},
         {ui.new_game->text(), "T1"},
-        {ui.new_game_niv_persos->text(), "T2"},
+        {ui.new_game_personal_levels->text(), "T2"},
         {ui.options->text(), "T3"},
-        {ui.quitter->text(), "T4"},
-        {ui.editeur->title(), "T5"},
-        {ui.gestion_niveaux->text(), "T6"},
-        {ui.aide_glouto->text(), "T7"},
+        {ui.quit->text(), "T4"},
+        {ui.editor_menu->title(), "T5"},
+        {ui.manage_levels->text(), "T6"},
+        {ui.glouto_help->text(), "T7"},
         {ui.version->text(), "T8"},
-        {ui.a_propos->text(), "T9"},
+        {ui.about->text(), "T9"},
         {ui.Pause->text(), "T54"},
-        {ui.fin_du_jeu->text(), "T57"},
-        {ui.meilleurs_scores->text(), "T58"},
-        {ui.Site_web->text(), "T110"},
-        {ui.Label_Niveau->text(), "T17 :"},
+        {ui.end_game->text(), "T57"},
+        {ui.high_scores->text(), "T58"},
+        {ui.Web_site->text(), "T110"},
+        {ui.Label_Level->text(), "T17 :"},
         {ui.Label_Score->text(), "T98 :"},
-        {ui.Label_Vies->text(), "T99 :"},
+        {ui.Label_Lives->text(), "T99 :"},
         {ui.Panel_Lost->text(), "T117"},
-        {ui.Config_clavier->text(), "T120"},
+        {ui.Config_keys->text(), "T120"},
         {ui.Panel_Pause->text(), "T54"},
-        {ui.aide->title(), "?"},
+        {ui.help_menu->title(), "?"},
     };
-    for (const auto& [vu, attendu] : attendus) {
-        QCOMPARE(vu, attendu);
+    for (const auto& [shown, expected] : expected_texts) {
+        QCOMPARE(shown, expected);
     }
-    QCOMPARE(f->fichier_aide, d.chemin() + "help/glouto_fr.hlp");
+    QCOMPARE(f->help_file, d.path() + "help/glouto_fr.hlp");
 }
 
-void TestSettings::pause_garde_reprendre() {
-    Dossier d;
-    const auto f = fenetre(d);
-    f->etat_partie = 1;
-    f->appliquer_textes();
+void TestSettings::paused_game_offers_resume() {
+    AppFolder d;
+    const auto f = make_window(d);
+    f->game_status = 1;
+    f->apply_texts();
     QCOMPARE(f->form()->Pause->text(), QStringLiteral("Reprendre"));
     QCOMPARE(f->form()->Panel_Pause->text(), QStringLiteral("Pause"));
-    f->etat_partie = 2;
+    f->game_status = 2;
 }
 
-void TestSettings::changement_de_langue_immediat() {
-    Dossier d;
-    const auto f = fenetre(d);
+void TestSettings::language_change_is_immediate() {
+    AppFolder d;
+    const auto f = make_window(d);
     QCOMPARE(f->form()->new_game->text(), QStringLiteral("Nouvelle partie"));
-    f->code_langue = QStringLiteral("DE");
-    f->charger_langue();
-    f->appliquer_textes();
-    QCOMPARE(f->form()->jeu->title(), QStringLiteral("Spiel"));
+    f->language_code = QStringLiteral("DE");
+    f->load_language();
+    f->apply_texts();
+    QCOMPARE(f->form()->game_menu->title(), QStringLiteral("Spiel"));
     QCOMPARE(f->form()->new_game->text(), QStringLiteral("Neues Spiel"));
     QCOMPARE(f->form()->Label_Score->text(), QStringLiteral("Punkte :"));
-    QCOMPARE(f->fichier_aide, d.chemin() + "help/glouto_de.hlp");
-    f->code_langue = QStringLiteral("EN");
-    f->charger_langue();
-    f->appliquer_textes();
-    QCOMPARE(f->form()->quitter->text(), QStringLiteral("Quit"));
-    QCOMPARE(f->form()->Label_Vies->text(), QStringLiteral("Lives :"));
+    QCOMPARE(f->help_file, d.path() + "help/glouto_de.hlp");
+    f->language_code = QStringLiteral("EN");
+    f->load_language();
+    f->apply_texts();
+    QCOMPARE(f->form()->quit->text(), QStringLiteral("Quit"));
+    QCOMPARE(f->form()->Label_Lives->text(), QStringLiteral("Lives :"));
     QVERIFY(messages.isEmpty());
 }
 
 // Four texts (blank lines do not count) are fewer than half: the file is
 // damaged, the player is told which, and the game goes on in English.
-void TestSettings::langue_courte_et_lignes_vides() {
-    Dossier d;
-    d.ecrire("data/languages/FR", CLE_LANGUES, "Partie\r\n\r\n\r\nNouvelle\n\nAutre\n");
-    const auto f = fenetre(d);
+void TestSettings::short_language_with_blank_lines() {
+    AppFolder d;
+    d.write("data/languages/FR", FILE_KEY_LANGUAGES, "Partie\r\n\r\n\r\nNouvelle\n\nAutre\n");
+    const auto f = make_window(d);
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].texte,
+    QCOMPARE(messages[0].text,
              QStringLiteral(
                  "The language file definition (\"data/languages/FR\") could not be charged."));
-    QVERIFY(!Application::terminaison_demandee());
-    QCOMPARE(f->textes_langue.mid(0, built_in_english_texts().size()), built_in_english_texts());
-    QCOMPARE(f->form()->jeu->title(), built_in_english_texts().value(0));
+    QVERIFY(!Application::quit_requested());
+    QCOMPARE(f->language_texts.mid(0, built_in_english_texts().size()), built_in_english_texts());
+    QCOMPARE(f->form()->game_menu->title(), built_in_english_texts().value(0));
     QVERIFY(!f->form()->options->text().isEmpty());
 }
 
 // An empty file is damaged too; a file lacking its last texts keeps its own
 // and takes the missing ones from English, without a word.
-void TestSettings::langue_vide_ou_incomplete() {
-    const QStringList& anglais = built_in_english_texts();
+void TestSettings::empty_or_incomplete_language() {
+    const QStringList& english = built_in_english_texts();
     {
-        Dossier d;
-        d.ecrire("data/languages/FR", CLE_LANGUES, "");
-        const auto f = fenetre(d);
+        AppFolder d;
+        d.write("data/languages/FR", FILE_KEY_LANGUAGES, "");
+        const auto f = make_window(d);
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(f->form()->jeu->title(), anglais.value(0));
+        QCOMPARE(f->form()->game_menu->title(), english.value(0));
     }
     messages.clear();
-    Dossier d;
-    d.langue_numerotee("FR", int(anglais.size()) - 10);
-    const auto f = fenetre(d);
+    AppFolder d;
+    d.write_numbered_language("FR", int(english.size()) - 10);
+    const auto f = make_window(d);
     QVERIFY(messages.isEmpty());
-    QCOMPARE(f->textes_langue.value(0), QStringLiteral("T0"));
-    QCOMPARE(f->textes_langue.value(anglais.size() - 11),
-             QStringLiteral("T%1").arg(anglais.size() - 11));
-    QCOMPARE(f->textes_langue.mid(anglais.size() - 10, 10), anglais.mid(anglais.size() - 10));
+    QCOMPARE(f->language_texts.value(0), QStringLiteral("T0"));
+    QCOMPARE(f->language_texts.value(english.size() - 11),
+             QStringLiteral("T%1").arg(english.size() - 11));
+    QCOMPARE(f->language_texts.mid(english.size() - 10, 10), english.mid(english.size() - 10));
 }
 
-void TestSettings::taille_lue_data() {
+void TestSettings::size_read_data() {
     QTest::addColumn<QByteArray>("conf");
-    QTest::addColumn<bool>("maximisee");
-    QTest::addColumn<QSize>("taille");
-    const bool ecran_large = ecran().width() > 800;
-    QTest::newRow("pas de fichier") << QByteArray() << !ecran_large << QSize(752, 584);
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QSize>("size");
+    const bool wide_screen = screen_rect().width() > 800;
+    QTest::newRow("pas de fichier") << QByteArray() << !wide_screen << QSize(752, 584);
     QTest::newRow("100% et 584") << QByteArray("100%\r\n584") << true << QSize();
     QTest::newRow("640 x 480") << QByteArray("640\n480") << false << QSize(640, 480);
     QTest::newRow("760 x 600") << QByteArray("760\n600") << false << QSize(760, 600);
@@ -331,34 +331,34 @@ void TestSettings::taille_lue_data() {
     QTest::newRow("six lignes de l'editeur")
         << QByteArray("/a.niv\n1\n1\n1\n100%\n0") << true << QSize();
     QTest::newRow("quatre lignes")
-        << QByteArray("/a.niv\n1\n760\n600") << !ecran_large << QSize(752, 584);
-    QTest::newRow("non numerique") << QByteArray("large\nhaut") << !ecran_large << QSize(752, 584);
+        << QByteArray("/a.niv\n1\n760\n600") << !wide_screen << QSize(752, 584);
+    QTest::newRow("non numerique") << QByteArray("large\nhaut") << !wide_screen << QSize(752, 584);
     QTest::newRow("32767 x 32767, bounded by the screen")
-        << QByteArray("32767\n32767") << false << ecran().size();
+        << QByteArray("32767\n32767") << false << screen_rect().size();
 }
 
-void TestSettings::taille_lue() {
+void TestSettings::size_read() {
     QFETCH(QByteArray, conf);
-    QFETCH(bool, maximisee);
-    QFETCH(QSize, taille);
-    Dossier d;
+    QFETCH(bool, maximised);
+    QFETCH(QSize, size);
+    AppFolder d;
     if (!conf.isEmpty()) {
-        d.ecrire("data/conf.inf", CLE_CONF, conf);
+        d.write("data/conf.inf", FILE_KEY_CONF, conf);
     }
-    const auto f = fenetre(d);
-    QCOMPARE(bool(f->windowState() & Qt::WindowMaximized), maximisee);
-    if (!maximisee) {
+    const auto f = make_window(d);
+    QCOMPARE(bool(f->windowState() & Qt::WindowMaximized), maximised);
+    if (!maximised) {
         // The window never gets smaller than its minimum size.
-        QCOMPARE(f->size(), taille.expandedTo(f->minimumSize()));
+        QCOMPARE(f->size(), size.expandedTo(f->minimumSize()));
         QCOMPARE(f->pos(),
-                 QPoint((ecran().width() - f->width()) / 2, (ecran().height() - f->height()) / 2));
+                 QPoint((screen_rect().width() - f->width()) / 2, (screen_rect().height() - f->height()) / 2));
     }
 }
 
-void TestSettings::taille_ecrite_data() {
-    QTest::addColumn<QByteArray>("ancien");
-    QTest::addColumn<int>("largeur");  // 0: maximised, -1: as wide as the screen
-    QTest::addColumn<QByteArray>("nouveau");
+void TestSettings::size_written_data() {
+    QTest::addColumn<QByteArray>("old_text");
+    QTest::addColumn<int>("width");  // 0: maximised, -1: as wide as the screen
+    QTest::addColumn<QByteArray>("new_text");
     QTest::newRow("pas de fichier") << QByteArray() << 760 << QByteArray("760\n600");
     QTest::newRow("deux lignes restent deux")
         << QByteArray("640\r\n480") << 770 << QByteArray("770\n600");
@@ -371,59 +371,59 @@ void TestSettings::taille_ecrite_data() {
         << QByteArray() << 32000 << QByteArray("100%\n600");
 }
 
-void TestSettings::taille_ecrite() {
-    QFETCH(QByteArray, ancien);
-    QFETCH(int, largeur);
-    QFETCH(QByteArray, nouveau);
-    Dossier d;
-    if (!ancien.isEmpty()) {
-        d.ecrire("data/conf.inf", CLE_CONF, ancien);
+void TestSettings::size_written() {
+    QFETCH(QByteArray, old_text);
+    QFETCH(int, width);
+    QFETCH(QByteArray, new_text);
+    AppFolder d;
+    if (!old_text.isEmpty()) {
+        d.write("data/conf.inf", FILE_KEY_CONF, old_text);
     }
     {
-        const auto f = fenetre(d);
+        const auto f = make_window(d);
         f->setWindowState(Qt::WindowNoState);
-        f->resize(largeur > 0 ? largeur : ecran().width(), 600);
-        if (largeur == 0) {
+        f->resize(width > 0 ? width : screen_rect().width(), 600);
+        if (width == 0) {
             f->setWindowState(Qt::WindowMaximized);
-            nouveau.replace("600", QByteArray::number(f->height()));
+            new_text.replace("600", QByteArray::number(f->height()));
         }
-        if (f->width() != (largeur > 0 ? largeur : f->width())) {
+        if (f->width() != (width > 0 ? width : f->width())) {
             QSKIP("the screen is too narrow for this window width");
         }
     }
-    QCOMPARE(d.lire("data/conf.inf", CLE_CONF), nouveau);
+    QCOMPARE(d.read("data/conf.inf", FILE_KEY_CONF), new_text);
 }
 
-void TestSettings::langue_absente() {
-    Dossier d;
-    d.ecrire("data/inf002", CLE_OPTIONS, "EN\n1\n4\n0");
-    QVERIFY(QFile::remove(d.chemin() + "data/languages/EN"));
-    const auto f = fenetre(d);
+void TestSettings::missing_language() {
+    AppFolder d;
+    d.write("data/inf002", FILE_KEY_OPTIONS, "EN\n1\n4\n0");
+    QVERIFY(QFile::remove(d.path() + "data/languages/EN"));
+    const auto f = make_window(d);
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].titre, QStringLiteral("Error"));
-    QCOMPARE(messages[0].texte,
+    QCOMPARE(messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(messages[0].text,
              QStringLiteral(
                  "The language file definition (\"data/languages/EN\") could not be charged."));
-    QVERIFY(messages[0].style == toolkit::StyleMessage::Avertissement);
-    QVERIFY(Application::terminaison_demandee());
-    QCOMPARE(f->textes_langue.size(), NB_TEXTES_LANGUE);
-    QCOMPARE(f->form()->jeu->title(), QString());
+    QVERIFY(messages[0].style == toolkit::MessageStyle::Warning);
+    QVERIFY(Application::quit_requested());
+    QCOMPARE(f->language_texts.size(), LANGUAGE_TEXT_COUNT);
+    QCOMPARE(f->form()->game_menu->title(), QString());
 }
 
 int main(int argc, char** argv) {
     // An offscreen screen of a chosen size.
-    const QByteArray taille = qEnvironmentVariable("GLOUTO_TEST_SCREEN", "1024x768").toLatin1();
-    const QList<QByteArray> dimensions = taille.split('x');
-    QTemporaryDir dossier;
-    const QString config = dossier.filePath("ecran.json");
-    QFile fichier(config);
-    if (dimensions.size() != 2 || !fichier.open(QIODevice::WriteOnly)) {
+    const QByteArray size = qEnvironmentVariable("GLOUTO_TEST_SCREEN", "1024x768").toLatin1();
+    const QList<QByteArray> dimensions = size.split('x');
+    QTemporaryDir folder;
+    const QString config = folder.filePath("ecran.json");
+    QFile file(config);
+    if (dimensions.size() != 2 || !file.open(QIODevice::WriteOnly)) {
         return 2;
     }
-    fichier.write("{\"screens\":[{\"name\":\"Ecran\",\"x\":0,\"y\":0,\"width\":" + dimensions[0] +
+    file.write("{\"screens\":[{\"name\":\"Ecran\",\"x\":0,\"y\":0,\"width\":" + dimensions[0] +
                   ",\"height\":" + dimensions[1] +
                   ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
-    fichier.close();
+    file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestSettings test;

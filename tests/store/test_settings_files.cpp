@@ -12,40 +12,40 @@
 #include "store/settings_files.h"
 #include "store/data_store.h"
 
-using Forme = ConfFenetre::Forme;
-Q_DECLARE_METATYPE(ConfFenetre::Forme)
+using Mode = WindowConf::Mode;
+Q_DECLARE_METATYPE(WindowConf::Mode)
 
 namespace {
 const QByteArray CRLF("\r\n");
 }
 
-class TestReglages : public QObject {
+class TestSettingsRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void decouper_octets_data();
-    void decouper_octets();
-    void decouper_chemin();
+    void split_bytes_data();
+    void split_bytes();
+    void split_path();
 
     void options_data();
     void options();
-    void langue_par_defaut_data();
-    void langue_par_defaut();
-    void nom_langue_remplacable();
+    void default_language_data();
+    void default_language();
+    void system_language_name_replaceable();
 
-    void textes_de_langue_data();
-    void textes_anglais_integres();
-    void textes_completes_data();
-    void textes_completes();
-    void textes_de_langue();
+    void parse_language_texts_data();
+    void built_in_english_texts_match_the_file();
+    void completed_texts_data();
+    void completed_texts();
+    void parse_language_texts();
 
-    void conf_lue_data();
-    void conf_lue();
-    void conf_ecrite_data();
-    void conf_ecrite();
+    void window_conf_read_data();
+    void window_conf_read();
+    void window_conf_written_data();
+    void window_conf_written();
 
-    void fichiers_de_langue_data();
-    void fichiers_de_langue();
+    void language_files_data();
+    void language_files();
 
     void key_bindings_data();
     void key_bindings();
@@ -53,10 +53,10 @@ private slots:
     void recent_list();
 };
 
-void TestReglages::decouper_octets_data() {
-    QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<QByteArray>("separateurs");
-    QTest::addColumn<QList<QByteArray>>("morceaux");
+void TestSettingsRules::split_bytes_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("separators");
+    QTest::addColumn<QList<QByteArray>>("pieces");
     QTest::newRow("vide") << QByteArray() << CRLF << QList<QByteArray>{};
     QTest::newRow("que des separateurs") << QByteArray("\r\n\n\r") << CRLF << QList<QByteArray>{};
     QTest::newRow("un morceau") << QByteArray("a") << CRLF << QList<QByteArray>{"a"};
@@ -78,44 +78,44 @@ void TestReglages::decouper_octets_data() {
         << QByteArray("x\0\0y\0", 5) << QByteArray("\0", 1) << QList<QByteArray>{"x", "y"};
     QTest::newRow("separateur en tete et en fin")
         << QByteArray("\nun\rdeux\n") << CRLF << QList<QByteArray>{"un", "deux"};
-    QByteArray long_texte;
-    QList<QByteArray> longs;
+    QByteArray long_text;
+    QList<QByteArray> long_lines;
     for (int i = 0; i < 200; ++i) {
-        longs.append(QByteArray(i % 7 + 1, char('a' + i % 26)));
-        long_texte += longs.last() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n\n" : "\r");
+        long_lines.append(QByteArray(i % 7 + 1, char('a' + i % 26)));
+        long_text += long_lines.last() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n\n" : "\r");
     }
-    QTest::newRow("200 lignes") << long_texte << CRLF << longs;
+    QTest::newRow("200 lignes") << long_text << CRLF << long_lines;
 }
 
-// The views and the single pieces give the same pieces as decouper(), the
+// The views and the single pieces give the same pieces as split_text(), the
 // first n of them when asked for n.
-void TestReglages::decouper_octets() {
-    QFETCH(QByteArray, texte);
-    QFETCH(QByteArray, separateurs);
-    QFETCH(QList<QByteArray>, morceaux);
-    QCOMPARE(decouper(texte, separateurs), morceaux);
-    for (qsizetype n = -1; n <= morceaux.size() + 1; ++n) {
-        QList<QByteArray> vus;
-        for (const QByteArrayView vue : decouper_vues(texte, separateurs, n)) {
-            vus.append(vue.toByteArray());
+void TestSettingsRules::split_bytes() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, separators);
+    QFETCH(QList<QByteArray>, pieces);
+    QCOMPARE(split_text(text, separators), pieces);
+    for (qsizetype n = -1; n <= pieces.size() + 1; ++n) {
+        QList<QByteArray> viewed;
+        for (const QByteArrayView view : split_text_views(text, separators, n)) {
+            viewed.append(view.toByteArray());
         }
-        QCOMPARE(vus, morceaux.mid(0, std::max<qsizetype>(n, 0)));
-        QCOMPARE(morceau_numero(texte, separateurs, n).toByteArray(), morceaux.value(n));
+        QCOMPARE(viewed, pieces.mid(0, std::max<qsizetype>(n, 0)));
+        QCOMPARE(piece_at(text, separators, n).toByteArray(), pieces.value(n));
     }
 }
 
-void TestReglages::decouper_chemin() {
-    QCOMPARE(decouper(QStringLiteral("/opt/glouto//app/glouto"), QStringLiteral("/")),
+void TestSettingsRules::split_path() {
+    QCOMPARE(split_text(QStringLiteral("/opt/glouto//app/glouto"), QStringLiteral("/")),
              (QStringList{"opt", "glouto", "app", "glouto"}));
-    QCOMPARE(decouper(QString(), QString()), QStringList{});
+    QCOMPARE(split_text(QString(), QString()), QStringList{});
 }
 
-void TestReglages::options_data() {
-    QTest::addColumn<QByteArray>("texte");
+void TestSettingsRules::options_data() {
+    QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("difficulte");
-    QTest::addColumn<int>("delai");
-    QTest::addColumn<int>("sons");
+    QTest::addColumn<QString>("difficulty");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("sounds");
     // The values before reading: "EN", "1", 10, 0.
     QTest::newRow("vide") << QByteArray() << "EN"
                           << "1" << 10 << 0;
@@ -147,21 +147,21 @@ void TestReglages::options_data() {
                              << "1" << 10 << 0;
 }
 
-void TestReglages::options() {
-    QFETCH(QByteArray, texte);
+void TestSettingsRules::options() {
+    QFETCH(QByteArray, text);
     QFETCH(QString, code);
-    QFETCH(QString, difficulte);
-    QFETCH(int, delai);
-    QFETCH(int, sons);
-    const Options o = analyser_options(texte, CRLF, Options{"EN", "1", 10, 0});
-    QCOMPARE(o.code_langue, code);
-    QCOMPARE(o.difficulte, difficulte);
-    QCOMPARE(int(o.delai_jeu), delai);
-    QCOMPARE(int(o.choix_sons), sons);
+    QFETCH(QString, difficulty);
+    QFETCH(int, delay);
+    QFETCH(int, sounds);
+    const Options o = parse_options(text, CRLF, Options{"EN", "1", 10, 0});
+    QCOMPARE(o.language_code, code);
+    QCOMPARE(o.difficulty, difficulty);
+    QCOMPARE(int(o.game_delay), delay);
+    QCOMPARE(int(o.sound_choice), sounds);
 }
 
-void TestReglages::langue_par_defaut_data() {
-    QTest::addColumn<QString>("nom");
+void TestSettingsRules::default_language_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("code");
     QTest::newRow("français") << QStringLiteral("français") << "FR";
     QTest::newRow("Français") << QStringLiteral("Français") << "FR";
@@ -183,36 +183,36 @@ void TestReglages::langue_par_defaut_data() {
     QTest::newRow("vide") << QString() << "EN";
 }
 
-void TestReglages::langue_par_defaut() {
-    QFETCH(QString, nom);
+void TestSettingsRules::default_language() {
+    QFETCH(QString, name);
     QFETCH(QString, code);
-    QCOMPARE(code_langue_par_defaut(nom), code);
+    QCOMPARE(default_language_code(name), code);
 }
 
-void TestReglages::nom_langue_remplacable() {
-    remplacer_nom_langue_systeme([] { return QStringLiteral("Deutsch"); });
-    QCOMPARE(nom_langue_systeme(), QStringLiteral("Deutsch"));
-    remplacer_nom_langue_systeme(nullptr);
-    QCOMPARE(nom_langue_systeme(), QLocale::system().nativeLanguageName());
+void TestSettingsRules::system_language_name_replaceable() {
+    set_system_language_name_source([] { return QStringLiteral("Deutsch"); });
+    QCOMPARE(system_language_name(), QStringLiteral("Deutsch"));
+    set_system_language_name_source(nullptr);
+    QCOMPARE(system_language_name(), QLocale::system().nativeLanguageName());
 }
 
 // The English texts in the executable are the shipped file's, line by line.
-void TestReglages::textes_anglais_integres() {
+void TestSettingsRules::built_in_english_texts_match_the_file() {
     QFile source(QStringLiteral(GLOUTO_SOURCE_DIR "data/languages/EN.txt"));
     QVERIFY(source.open(QIODevice::ReadOnly));
-    const QStringList lignes = QString::fromUtf8(source.readAll()).split('\n', Qt::SkipEmptyParts);
-    const QStringList& integres = built_in_english_texts();
-    QCOMPARE(integres.size(), lignes.size());
-    QCOMPARE(integres.first(), lignes.first());
-    QCOMPARE(integres.last(), lignes.last());
-    QVERIFY(integres.size() >= NB_TEXTES_LANGUE);
+    const QStringList lines = QString::fromUtf8(source.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QStringList& built_in = built_in_english_texts();
+    QCOMPARE(built_in.size(), lines.size());
+    QCOMPARE(built_in.first(), lines.first());
+    QCOMPARE(built_in.last(), lines.last());
+    QVERIFY(built_in.size() >= LANGUAGE_TEXT_COUNT);
 }
 
 // A file with fewer than half the texts is damaged; a shorter one takes
 // the texts it lacks from the fallback.
-void TestReglages::textes_completes_data() {
-    QTest::addColumn<int>("lignes");  // in the file, of 10 fallback texts
-    QTest::addColumn<bool>("accepte");
+void TestSettingsRules::completed_texts_data() {
+    QTest::addColumn<int>("lines");  // in the file, of 10 fallback texts
+    QTest::addColumn<bool>("accepted");
     QTest::newRow("empty") << 0 << false;
     QTest::newRow("one text") << 1 << false;
     QTest::newRow("just under half") << 4 << false;
@@ -222,102 +222,102 @@ void TestReglages::textes_completes_data() {
     QTest::newRow("more") << 12 << true;
 }
 
-void TestReglages::textes_completes() {
-    QFETCH(int, lignes);
-    QFETCH(bool, accepte);
-    QStringList anglais;
+void TestSettingsRules::completed_texts() {
+    QFETCH(int, lines);
+    QFETCH(bool, accepted);
+    QStringList english;
     for (int i = 0; i < 10; ++i) {
-        anglais << QStringLiteral("E%1").arg(i);
+        english << QStringLiteral("E%1").arg(i);
     }
-    QByteArray texte;
-    for (int i = 0; i < lignes; ++i) {
-        texte += "F" + QByteArray::number(i) + "\r\n";
+    QByteArray text;
+    for (int i = 0; i < lines; ++i) {
+        text += "F" + QByteArray::number(i) + "\r\n";
     }
-    const std::optional<QStringList> textes = completed_language_texts(texte, CRLF, anglais);
-    QCOMPARE(textes.has_value(), accepte);
-    if (!accepte) {
+    const std::optional<QStringList> texts = completed_language_texts(text, CRLF, english);
+    QCOMPARE(texts.has_value(), accepted);
+    if (!accepted) {
         return;
     }
-    QCOMPARE(textes->size(), std::max(NB_TEXTES_LANGUE, lignes));
-    for (int i = 0; i < std::max(lignes, 10); ++i) {
-        QCOMPARE(textes->at(i), i < lignes ? QStringLiteral("F%1").arg(i) : anglais[i]);
+    QCOMPARE(texts->size(), std::max(LANGUAGE_TEXT_COUNT, lines));
+    for (int i = 0; i < std::max(lines, 10); ++i) {
+        QCOMPARE(texts->at(i), i < lines ? QStringLiteral("F%1").arg(i) : english[i]);
     }
 }
 
-void TestReglages::textes_de_langue_data() {
-    QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<QStringList>("debut");
-    QTest::addColumn<int>("nombre");
-    QTest::newRow("vide") << QByteArray() << QStringList{"", ""} << NB_TEXTES_LANGUE;
+void TestSettingsRules::parse_language_texts_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("first_texts");
+    QTest::addColumn<int>("count");
+    QTest::newRow("vide") << QByteArray() << QStringList{"", ""} << LANGUAGE_TEXT_COUNT;
     QTest::newRow("lignes vides entre les textes")
         << QByteArray("Partie\r\n\r\nNouvelle partie\n\n\nOptions\r\n")
-        << QStringList{"Partie", "Nouvelle partie", "Options", ""} << NB_TEXTES_LANGUE;
+        << QStringList{"Partie", "Nouvelle partie", "Options", ""} << LANGUAGE_TEXT_COUNT;
     QTest::newRow("latin-1") << QByteArray("\xC9\x64iteur\n\xC0 propos")
                              << QStringList{QStringLiteral("Éditeur"), QStringLiteral("À propos")}
-                             << NB_TEXTES_LANGUE;
-    QByteArray long_texte;
-    for (int i = 0; i < NB_TEXTES_LANGUE + 5; ++i) {
-        long_texte += "t" + QByteArray::number(i) + "\n";
+                             << LANGUAGE_TEXT_COUNT;
+    QByteArray long_text;
+    for (int i = 0; i < LANGUAGE_TEXT_COUNT + 5; ++i) {
+        long_text += "t" + QByteArray::number(i) + "\n";
     }
-    QTest::newRow("plus long") << long_texte << QStringList{"t0", "t1"} << NB_TEXTES_LANGUE + 5;
+    QTest::newRow("plus long") << long_text << QStringList{"t0", "t1"} << LANGUAGE_TEXT_COUNT + 5;
 }
 
-void TestReglages::textes_de_langue() {
-    QFETCH(QByteArray, texte);
-    QFETCH(QStringList, debut);
-    QFETCH(int, nombre);
-    const QStringList textes = ::textes_de_langue(texte, CRLF);
-    QCOMPARE(textes.size(), nombre);
-    QCOMPARE(textes.mid(0, debut.size()), debut);
-    if (nombre == NB_TEXTES_LANGUE) {
-        QCOMPARE(textes.last(), QString());
+void TestSettingsRules::parse_language_texts() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, first_texts);
+    QFETCH(int, count);
+    const QStringList texts = ::parse_language_texts(text, CRLF);
+    QCOMPARE(texts.size(), count);
+    QCOMPARE(texts.mid(0, first_texts.size()), first_texts);
+    if (count == LANGUAGE_TEXT_COUNT) {
+        QCOMPARE(texts.last(), QString());
     }
 }
 
-void TestReglages::conf_lue_data() {
-    QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<Forme>("forme");
-    QTest::addColumn<int>("largeur");
-    QTest::addColumn<int>("hauteur");
-    QTest::newRow("vide") << QByteArray() << Forme::Defaut << 0 << 0;
-    QTest::newRow("deux lignes") << QByteArray("640\r\n480") << Forme::Taille << 640 << 480;
-    QTest::newRow("100% et 584") << QByteArray("100%\n584") << Forme::Maximisee << 0 << 0;
-    QTest::newRow("100% seul") << QByteArray("100%") << Forme::Maximisee << 0 << 0;
-    QTest::newRow("largeur seule") << QByteArray("640") << Forme::Defaut << 0 << 0;
-    QTest::newRow("six lignes") << QByteArray("C:/niv.niv\n3\n1\n0\n800\n600") << Forme::Taille
+void TestSettingsRules::window_conf_read_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("vide") << QByteArray() << Mode::Default << 0 << 0;
+    QTest::newRow("deux lignes") << QByteArray("640\r\n480") << Mode::Sized << 640 << 480;
+    QTest::newRow("100% et 584") << QByteArray("100%\n584") << Mode::Maximised << 0 << 0;
+    QTest::newRow("100% seul") << QByteArray("100%") << Mode::Maximised << 0 << 0;
+    QTest::newRow("largeur seule") << QByteArray("640") << Mode::Default << 0 << 0;
+    QTest::newRow("six lignes") << QByteArray("C:/niv.niv\n3\n1\n0\n800\n600") << Mode::Sized
                                 << 800 << 600;
     QTest::newRow("six lignes de l'editeur")
-        << QByteArray("/jeu/a.niv\n2\n0\n1\n100%\n0") << Forme::Maximisee << 0 << 0;
-    QTest::newRow("sept lignes") << QByteArray("a\nb\nc\nd\n700\n500\nz") << Forme::Taille << 700
+        << QByteArray("/jeu/a.niv\n2\n0\n1\n100%\n0") << Mode::Maximised << 0 << 0;
+    QTest::newRow("sept lignes") << QByteArray("a\nb\nc\nd\n700\n500\nz") << Mode::Sized << 700
                                  << 500;
-    QTest::newRow("trois lignes") << QByteArray("a\n640\n480") << Forme::Defaut << 0 << 0;
-    QTest::newRow("quatre lignes") << QByteArray("a\nb\n640\n480") << Forme::Defaut << 0 << 0;
-    QTest::newRow("cinq lignes") << QByteArray("a\nb\nc\n640\n480") << Forme::Defaut << 0 << 0;
-    QTest::newRow("largeur non numerique") << QByteArray("large\n480") << Forme::Defaut << 0 << 0;
-    QTest::newRow("hauteur non numerique") << QByteArray("640\n48O") << Forme::Defaut << 0 << 0;
-    QTest::newRow("zero") << QByteArray("0\n480") << Forme::Defaut << 0 << 0;
-    QTest::newRow("negatif") << QByteArray("640\n-480") << Forme::Defaut << 0 << 0;
-    QTest::newRow("trop grand") << QByteArray("99999\n480") << Forme::Defaut << 0 << 0;
-    QTest::newRow("binaire") << QByteArray("\x01\xFF\x00\n\x80", 5) << Forme::Defaut << 0 << 0;
+    QTest::newRow("trois lignes") << QByteArray("a\n640\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("quatre lignes") << QByteArray("a\nb\n640\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("cinq lignes") << QByteArray("a\nb\nc\n640\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("largeur non numerique") << QByteArray("large\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("hauteur non numerique") << QByteArray("640\n48O") << Mode::Default << 0 << 0;
+    QTest::newRow("zero") << QByteArray("0\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("negatif") << QByteArray("640\n-480") << Mode::Default << 0 << 0;
+    QTest::newRow("trop grand") << QByteArray("99999\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("binaire") << QByteArray("\x01\xFF\x00\n\x80", 5) << Mode::Default << 0 << 0;
 }
 
-void TestReglages::conf_lue() {
-    QFETCH(QByteArray, texte);
-    QFETCH(Forme, forme);
-    QFETCH(int, largeur);
-    QFETCH(int, hauteur);
-    const ConfFenetre conf = analyser_conf_fenetre(texte, CRLF);
-    QCOMPARE(conf.forme, forme);
-    if (forme == Forme::Taille) {
-        QCOMPARE(conf.largeur, largeur);
-        QCOMPARE(conf.hauteur, hauteur);
+void TestSettingsRules::window_conf_read() {
+    QFETCH(QByteArray, text);
+    QFETCH(Mode, mode);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const WindowConf conf = parse_window_conf(text, CRLF);
+    QCOMPARE(conf.mode, mode);
+    if (mode == Mode::Sized) {
+        QCOMPARE(conf.width, width);
+        QCOMPARE(conf.height, height);
     }
 }
 
-void TestReglages::conf_ecrite_data() {
-    QTest::addColumn<QByteArray>("ancien");
-    QTest::addColumn<bool>("plein_ecran");
-    QTest::addColumn<QByteArray>("nouveau");
+void TestSettingsRules::window_conf_written_data() {
+    QTest::addColumn<QByteArray>("old_text");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QByteArray>("new_text");
     QTest::newRow("pas d'ancien") << QByteArray() << false << QByteArray("752\n584");
     QTest::newRow("deux lignes restent deux")
         << QByteArray("640\r\n480") << false << QByteArray("752\n584");
@@ -331,19 +331,19 @@ void TestReglages::conf_ecrite_data() {
                                  << QByteArray("a\nb\nc\nd\n100%\n584");
 }
 
-void TestReglages::conf_ecrite() {
-    QFETCH(QByteArray, ancien);
-    QFETCH(bool, plein_ecran);
-    QFETCH(QByteArray, nouveau);
-    const QByteArray texte = composer_conf_fenetre(ancien, CRLF, plein_ecran, 752, 584);
-    QCOMPARE(texte, nouveau);
-    const ConfFenetre relu = analyser_conf_fenetre(texte, CRLF);
-    QCOMPARE(relu.forme, plein_ecran ? Forme::Maximisee : Forme::Taille);
+void TestSettingsRules::window_conf_written() {
+    QFETCH(QByteArray, old_text);
+    QFETCH(bool, maximised);
+    QFETCH(QByteArray, new_text);
+    const QByteArray text = compose_window_conf(old_text, CRLF, maximised, 752, 584);
+    QCOMPARE(text, new_text);
+    const WindowConf reread = parse_window_conf(text, CRLF);
+    QCOMPARE(reread.mode, maximised ? Mode::Maximised : Mode::Sized);
 }
 
-void TestReglages::fichiers_de_langue_data() {
+void TestSettingsRules::language_files_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("reperes");  // texts 0, 29, 34, 35, 36, 54, 138
+    QTest::addColumn<QStringList>("samples");  // texts 0, 29, 34, 35, 36, 54, 138
     QTest::newRow("FR") << "FR" << QStringList{"Partie",  "Glouto 2005", "Oui",   "Non",
                                                "Annuler", "Pause",       "Bouton"};
     QTest::newRow("EN") << "EN" << QStringList{"Game",   "Glouto 2005", "Yes",   "No",
@@ -352,47 +352,47 @@ void TestReglages::fichiers_de_langue_data() {
                                                "Abbrechen", "Pause",       "Knopf"};
 }
 
-void TestReglages::fichiers_de_langue() {
+void TestSettingsRules::language_files() {
     QFETCH(QString, code);
-    QFETCH(QStringList, reperes);
+    QFETCH(QStringList, samples);
 
     // The source: UTF-8, one text per line, no blank line, all in Latin-1.
     QFile source(QStringLiteral(GLOUTO_SOURCE_DIR "data/languages/%1.txt").arg(code));
     QVERIFY(source.open(QIODevice::ReadOnly));
     const QByteArray utf8 = source.readAll();
-    QStringDecoder decodeur(QStringConverter::Utf8);
-    const QString texte = decodeur.decode(utf8);
-    QVERIFY(!decodeur.hasError());
-    QVERIFY(texte.endsWith(QLatin1Char('\n')));
-    const QStringList lignes = texte.chopped(1).split(QLatin1Char('\n'));
-    QVERIFY2(lignes.size() >= NB_TEXTES_LANGUE, qPrintable(QString::number(lignes.size())));
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString text = decoder.decode(utf8);
+    QVERIFY(!decoder.hasError());
+    QVERIFY(text.endsWith(QLatin1Char('\n')));
+    const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() >= LANGUAGE_TEXT_COUNT, qPrintable(QString::number(lines.size())));
     // Every language has every text: a missing line would shift the others.
-    QFile francais(QStringLiteral(GLOUTO_SOURCE_DIR "data/languages/FR.txt"));
-    QVERIFY(francais.open(QIODevice::ReadOnly));
-    QCOMPARE(lignes.size(), francais.readAll().count('\n'));
-    for (int n = 0; n < lignes.size(); ++n) {
-        const QString& ligne = lignes[n];
-        QVERIFY2(!ligne.trimmed().isEmpty(), qPrintable(QStringLiteral("text %1 is blank").arg(n)));
-        for (const QChar ch : ligne) {
+    QFile french(QStringLiteral(GLOUTO_SOURCE_DIR "data/languages/FR.txt"));
+    QVERIFY(french.open(QIODevice::ReadOnly));
+    QCOMPARE(lines.size(), french.readAll().count('\n'));
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& line = lines[n];
+        QVERIFY2(!line.trimmed().isEmpty(), qPrintable(QStringLiteral("text %1 is blank").arg(n)));
+        for (const QChar ch : line) {
             QVERIFY2(ch.unicode() <= 0xFF,
                      qPrintable(QStringLiteral("text %1 is not Latin-1").arg(n)));
         }
     }
 
     // The shipped file: the same texts, Latin-1, with the language files' key.
-    Save_Fichier fichier(CLE_LANGUES);
-    fichier.chemin = QStringLiteral(GLOUTO_APP_DIR "data/languages/%1").arg(code);
-    const QByteArray livre = lire_fichier(fichier, 0, {}, {}, false, true);
-    QCOMPARE(livre, texte.toLatin1());
-    const QStringList textes = ::textes_de_langue(livre, CRLF);
-    QCOMPARE(textes.mid(0, lignes.size()), lignes);
-    const QList<int> numeros{0, 29, 34, 35, 36, 54, 138};
-    for (int i = 0; i < numeros.size(); ++i) {
-        QCOMPARE(textes[numeros[i]], reperes[i]);
+    DataStore file(FILE_KEY_LANGUAGES);
+    file.path = QStringLiteral(GLOUTO_APP_DIR "data/languages/%1").arg(code);
+    const QByteArray shipped = read_data_file(file, 0, {}, {}, false, true);
+    QCOMPARE(shipped, text.toLatin1());
+    const QStringList texts = ::parse_language_texts(shipped, CRLF);
+    QCOMPARE(texts.mid(0, lines.size()), lines);
+    const QList<int> numbers{0, 29, 34, 35, 36, 54, 138};
+    for (int i = 0; i < numbers.size(); ++i) {
+        QCOMPARE(texts[numbers[i]], samples[i]);
     }
 }
 
-void TestReglages::key_bindings_data() {
+void TestSettingsRules::key_bindings_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QList<int>>("keys");
     // The bindings before reading: 4114, 4115, 4116, 4117, 4100, 32, 1, 2.
@@ -409,7 +409,7 @@ void TestReglages::key_bindings_data() {
                             << QList<int>{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
 }
 
-void TestReglages::key_bindings() {
+void TestSettingsRules::key_bindings() {
     QFETCH(QByteArray, text);
     QFETCH(QList<int>, keys);
     const KeyBindings read =
@@ -417,7 +417,7 @@ void TestReglages::key_bindings() {
     QCOMPARE(QList<int>(read.begin(), read.end()), keys);
 }
 
-void TestReglages::recent_list_data() {
+void TestSettingsRules::recent_list_data() {
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<QString>("added");
     QTest::addColumn<QByteArray>("written");
@@ -433,7 +433,7 @@ void TestReglages::recent_list_data() {
                                 << QByteArray("/caf\xc3\xa9.niv\r\n/1\r\n");
 }
 
-void TestReglages::recent_list() {
+void TestSettingsRules::recent_list() {
     QFETCH(QByteArray, old);
     QFETCH(QString, added);
     QFETCH(QByteArray, written);
@@ -441,5 +441,5 @@ void TestReglages::recent_list() {
     QCOMPARE(recent_files::paths(written).first(), added);
 }
 
-QTEST_GUILESS_MAIN(TestReglages)
+QTEST_GUILESS_MAIN(TestSettingsRules)
 #include "test_settings_files.moc"

@@ -18,7 +18,7 @@
 
 namespace {
 
-QByteArray tous_les_octets() {
+QByteArray all_bytes() {
     QByteArray t;
     for (int b = 0; b < 256; ++b) {
         t.append(static_cast<char>(b));
@@ -26,59 +26,59 @@ QByteArray tous_les_octets() {
     return t;
 }
 
-QByteArray octets_de(const QString& chemin) {
-    QFile f(chemin);
+QByteArray read_bytes(const QString& path) {
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         return "<missing>";
     }
     return f.readAll();
 }
 
-void poser_octets(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(octets), octets.size());
+    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 struct Journal {
     struct Message {
-        QString texte, titre;
-        ServicesStore::Style style;
+        QString text, title;
+        StoreServices::Style style;
     };
     QList<Message> messages;
-    int fins = 0;
+    int quit_requests = 0;
     QStringList write_failures;
 };
 
 // Unpacking as compactage.h words it, one bit at a time: 9-bit groups from
 // the start, the marker dropped; the last group's data is the 8 - m bits
 // after its marker, then the last m bits of the string.
-QByteArray decompacter_bit_a_bit(const QByteArray& texte) {
-    const qsizetype n = texte.size() * 8;
+QByteArray unpack_bit_by_bit(const QByteArray& text) {
+    const qsizetype n = text.size() * 8;
     const auto bit = [&](qsizetype i) {
-        return i < 0 || i >= n ? 0 : (static_cast<uint8_t>(texte[i / 8]) >> (7 - i % 8)) & 1;
+        return i < 0 || i >= n ? 0 : (static_cast<uint8_t>(text[i / 8]) >> (7 - i % 8)) & 1;
     };
-    QByteArray resultat;
-    for (qsizetype debut = 0; debut < n; debut += 9) {
-        int octet = 0;
-        if (n - debut > 16) {
+    QByteArray result;
+    for (qsizetype start = 0; start < n; start += 9) {
+        int byte = 0;
+        if (n - start > 16) {
             for (int k = 1; k <= 8; ++k) {
-                octet = (octet << 1) | bit(debut + k);
+                byte = (byte << 1) | bit(start + k);
             }
-            resultat.append(static_cast<char>(octet));
+            result.append(static_cast<char>(byte));
             continue;
         }
         const int m = 8 - static_cast<int>(n % 9);
         for (int k = 1; k <= 8 - m; ++k) {
-            octet = (octet << 1) | bit(debut + k);
+            byte = (byte << 1) | bit(start + k);
         }
         for (int k = m; k >= 1; --k) {
-            octet = (octet << 1) | bit(n - k);
+            byte = (byte << 1) | bit(n - k);
         }
-        resultat.append(static_cast<char>(octet));
+        result.append(static_cast<char>(byte));
         break;
     }
-    return resultat;
+    return result;
 }
 
 }  // namespace
@@ -90,60 +90,60 @@ private slots:
     void init();
     void cleanup();
 
-    void encode_exemples_data();
-    void encode_exemples();
-    void decode_inverse_encode_data();
-    void decode_inverse_encode();
-    void seule_la_cle_modulo_256_compte();
+    void encode_examples_data();
+    void encode_examples();
+    void decode_inverts_encode_data();
+    void decode_inverts_encode();
+    void only_the_key_modulo_256_counts();
 
-    void compacter_exemples_data();
-    void compacter_exemples();
-    void compacter_aller_retour();
-    void decompacter_texte_quelconque();
-    void decompacter_comme_bit_a_bit();
+    void pack_examples_data();
+    void pack_examples();
+    void pack_round_trip();
+    void unpack_any_text();
+    void unpack_matches_bit_by_bit();
 
-    void fichier_octet_pour_octet_data();
-    void fichier_octet_pour_octet();
-    void lecture_de_fichier_ecrit_ailleurs();
-    void ecrire_vide_tronque();
-    void lecture_avec_une_autre_cle();
-    void lecture_absente();
-    void lecture_absente_signalee();
-    void lecture_bornee_data();
-    void lecture_bornee();
-    void ecriture_messages_data();
-    void ecriture_messages();
-    void ecriture_impossible_garde_l_ancien_data();
-    void ecriture_impossible_garde_l_ancien();
-    void ecriture_interrompue_garde_l_ancien();
+    void file_byte_for_byte_data();
+    void file_byte_for_byte();
+    void read_file_written_elsewhere();
+    void write_empty_truncates();
+    void read_with_another_key();
+    void read_missing();
+    void read_missing_reported();
+    void read_limited_data();
+    void read_limited();
+    void write_messages_data();
+    void write_messages();
+    void failed_write_keeps_the_old_file_data();
+    void failed_write_keeps_the_old_file();
+    void interrupted_write_keeps_the_old_file();
 
 private:
     Journal journal;
     std::unique_ptr<QTemporaryDir> temp;
-    QDir dossier;
+    QDir folder;
 };
 
 void TestStore::init() {
     temp = std::make_unique<QTemporaryDir>();
     QVERIFY(temp->isValid());
-    dossier = QDir(temp->path());
+    folder = QDir(temp->path());
     journal = Journal();
-    installer_services_store(ServicesStore{
-        [this](const QString& texte, const QString& titre, ServicesStore::Style style) {
-            journal.messages.append({texte, titre, style});
+    install_store_services(StoreServices{
+        [this](const QString& text, const QString& title, StoreServices::Style style) {
+            journal.messages.append({text, title, style});
         },
-        [this] { ++journal.fins; },
+        [this] { ++journal.quit_requests; },
         [this](const QString& path) { journal.write_failures << path; }});
 }
 
 void TestStore::cleanup() {
-    installer_services_store(ServicesStore());
+    install_store_services(StoreServices());
 }
 
-void TestStore::encode_exemples_data() {
-    QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<int>("cle");
-    QTest::addColumn<QByteArray>("attendu");
+void TestStore::encode_examples_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("expected");
     QTest::newRow("vide") << QByteArray() << 58 << QByteArray();
     QTest::newRow("un octet") << QByteArray("\xFF", 1) << 3 << QByteArray("\x02", 1);
     QTest::newRow("cle 0, impair") << QByteArray("abcde") << 0 << QByteArray("badce");
@@ -155,53 +155,53 @@ void TestStore::encode_exemples_data() {
         << QByteArray("\xE9t\xE9", 3) << 97 << QByteArray("\xD5\x4A\x4A", 3);
 }
 
-void TestStore::encode_exemples() {
-    QFETCH(QByteArray, texte);
-    QFETCH(int, cle);
-    QFETCH(QByteArray, attendu);
-    const encoding e(static_cast<uint16_t>(cle));
-    QCOMPARE(e.encode(texte), attendu);
-    QCOMPARE(e.decode(attendu), texte);
+void TestStore::encode_examples() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, key);
+    QFETCH(QByteArray, expected);
+    const encoding e(static_cast<uint16_t>(key));
+    QCOMPARE(e.encode(text), expected);
+    QCOMPARE(e.decode(expected), text);
 }
 
-void TestStore::decode_inverse_encode_data() {
-    QTest::addColumn<QByteArray>("texte");
+void TestStore::decode_inverts_encode_data() {
+    QTest::addColumn<QByteArray>("text");
     QTest::newRow("vide") << QByteArray();
     QTest::newRow("un octet") << QByteArray("\x00", 1);
     QTest::newRow("trois octets") << QByteArray("x\xFFy");
-    QTest::newRow("tous les octets") << tous_les_octets();
-    QTest::newRow("tous les octets, impair") << tous_les_octets().left(255);
+    QTest::newRow("tous les octets") << all_bytes();
+    QTest::newRow("tous les octets, impair") << all_bytes().left(255);
 }
 
-void TestStore::decode_inverse_encode() {
-    QFETCH(QByteArray, texte);
-    for (int cle = 0; cle < 512; ++cle) {
-        const encoding e(static_cast<uint16_t>(cle));
-        const QByteArray code = e.encode(texte);
-        QCOMPARE(code.size(), texte.size());
-        QCOMPARE(e.decode(code), texte);
-        if (texte.size() % 2 == 1) {
+void TestStore::decode_inverts_encode() {
+    QFETCH(QByteArray, text);
+    for (int key = 0; key < 512; ++key) {
+        const encoding e(static_cast<uint16_t>(key));
+        const QByteArray code = e.encode(text);
+        QCOMPARE(code.size(), text.size());
+        QCOMPARE(e.decode(code), text);
+        if (text.size() % 2 == 1) {
             QCOMPARE(
                 static_cast<unsigned char>(code.back()),
-                static_cast<unsigned char>((static_cast<unsigned char>(texte.back()) + cle) % 256));
+                static_cast<unsigned char>((static_cast<unsigned char>(text.back()) + key) % 256));
         }
     }
 }
 
-void TestStore::seule_la_cle_modulo_256_compte() {
-    const QByteArray t = tous_les_octets();
-    for (int cle = 0; cle < 256; ++cle) {
-        QCOMPARE(encoding(static_cast<uint16_t>(cle + 256)).encode(t),
-                 encoding(static_cast<uint16_t>(cle)).encode(t));
-        QCOMPARE(encoding(static_cast<uint16_t>(cle + 65280)).encode(t),
-                 encoding(static_cast<uint16_t>(cle)).encode(t));
+void TestStore::only_the_key_modulo_256_counts() {
+    const QByteArray t = all_bytes();
+    for (int key = 0; key < 256; ++key) {
+        QCOMPARE(encoding(static_cast<uint16_t>(key + 256)).encode(t),
+                 encoding(static_cast<uint16_t>(key)).encode(t));
+        QCOMPARE(encoding(static_cast<uint16_t>(key + 65280)).encode(t),
+                 encoding(static_cast<uint16_t>(key)).encode(t));
     }
     QVERIFY(encoding(1).encode(t) != encoding(2).encode(t));
 }
 
-void TestStore::compacter_exemples_data() {
-    QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<QByteArray>("compacte");
+void TestStore::pack_examples_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("packed");
     QTest::newRow("vide") << QByteArray() << QByteArray();
     QTest::newRow("0xFF") << QByteArray("\xFF", 1) << QByteArray("\xFF\x01", 2);
     // 1 00000000 1 00000000 -> 10000000 01000000 00
@@ -213,144 +213,144 @@ void TestStore::compacter_exemples_data() {
     QTest::newRow("AB") << QByteArray("AB") << QByteArray("\xA0\xD0\x02", 3);
 }
 
-void TestStore::compacter_exemples() {
-    QFETCH(QByteArray, texte);
-    QFETCH(QByteArray, compacte);
-    QCOMPARE(compacter_bits(texte), compacte);
-    QCOMPARE(decompacter_bits(compacte), texte);
+void TestStore::pack_examples() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, packed);
+    QCOMPARE(pack_bits(text), packed);
+    QCOMPARE(unpack_bits(packed), text);
 }
 
-void TestStore::compacter_aller_retour() {
-    const QByteArray source = tous_les_octets() + tous_les_octets();
+void TestStore::pack_round_trip() {
+    const QByteArray source = all_bytes() + all_bytes();
     for (int n = 0; n <= 300; ++n) {
         // A window over all the byte values, starting at various places.
         const QByteArray t = source.mid((n * 37) % 200, n);
-        const QByteArray c = compacter_bits(t);
+        const QByteArray c = pack_bits(t);
         QCOMPARE(c.size(), (9 * n + 7) / 8);
-        QCOMPARE(decompacter_bits(c), t);
-        const QByteArray uns(n, '\xFF');
-        QCOMPARE(decompacter_bits(compacter_bits(uns)), uns);
+        QCOMPARE(unpack_bits(c), t);
+        const QByteArray ones(n, '\xFF');
+        QCOMPARE(unpack_bits(pack_bits(ones)), ones);
     }
 }
 
-void TestStore::decompacter_texte_quelconque() {
+void TestStore::unpack_any_text() {
     // Lengths that packing never produces still give a text, without failing.
     for (int n = 0; n <= 40; ++n) {
         const QByteArray t(n, '\x5A');
-        const QByteArray d = decompacter_bits(t);
+        const QByteArray d = unpack_bits(t);
         QVERIFY(d.size() <= (8 * n) / 9 + 1);
     }
 }
 
-void TestStore::decompacter_comme_bit_a_bit() {
+void TestStore::unpack_matches_bit_by_bit() {
     // Any bytes, of every length up to 80, packed or not, every bit position
     // of a group in its byte included.
-    uint32_t graine = 12345;
+    uint32_t seed = 12345;
     for (int n = 0; n <= 80; ++n) {
-        for (int essai = 0; essai < 8; ++essai) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
             QByteArray t;
             for (int i = 0; i < n; ++i) {
-                graine = graine * 1103515245u + 12345u;
-                t.append(static_cast<char>(graine >> 24));
+                seed = seed * 1103515245u + 12345u;
+                t.append(static_cast<char>(seed >> 24));
             }
-            QCOMPARE(decompacter_bits(t), decompacter_bit_a_bit(t));
+            QCOMPARE(unpack_bits(t), unpack_bit_by_bit(t));
         }
-        QCOMPARE(decompacter_bits(QByteArray(n, '\xFF')),
-                 decompacter_bit_a_bit(QByteArray(n, '\xFF')));
+        QCOMPARE(unpack_bits(QByteArray(n, '\xFF')),
+                 unpack_bit_by_bit(QByteArray(n, '\xFF')));
     }
 }
 
-void TestStore::fichier_octet_pour_octet_data() {
-    QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<bool>("compacter");
+void TestStore::file_byte_for_byte_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("pack");
     QTest::newRow("vide") << QByteArray() << false;
     QTest::newRow("CR LF et zeros") << QByteArray("a\r\nb\nc\0\0", 8) << false;
-    QTest::newRow("tous les octets") << tous_les_octets() << false;
-    QTest::newRow("tous les octets, compacte") << tous_les_octets() << true;
+    QTest::newRow("tous les octets") << all_bytes() << false;
+    QTest::newRow("tous les octets, compacte") << all_bytes() << true;
     QTest::newRow("impair, compacte") << QByteArray("Glouto\t0001200\t05032005\r\n") << true;
 }
 
-void TestStore::fichier_octet_pour_octet() {
-    QFETCH(QByteArray, texte);
-    QFETCH(bool, compacter);
-    Save_Fichier f(162);
-    f.chemin = dossier.filePath("inf003");
-    QVERIFY(ecrire_fichier(f, texte, 0, compacter));
-    QByteArray attendu = encoding(162).encode(texte);
-    if (compacter) {
-        attendu = compacter_bits(attendu);
+void TestStore::file_byte_for_byte() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, pack);
+    DataStore f(162);
+    f.path = folder.filePath("inf003");
+    QVERIFY(write_data_file(f, text, 0, pack));
+    QByteArray expected = encoding(162).encode(text);
+    if (pack) {
+        expected = pack_bits(expected);
     }
-    QCOMPARE(octets_de(f.chemin), attendu);
-    QCOMPARE(lire_fichier(f, 0, {}, {}, compacter, true), texte);
-    QCOMPARE(lire_fichier(f, 0, {}, {}, false, false), attendu);
+    QCOMPARE(read_bytes(f.path), expected);
+    QCOMPARE(read_data_file(f, 0, {}, {}, pack, true), text);
+    QCOMPARE(read_data_file(f, 0, {}, {}, false, false), expected);
     QVERIFY(journal.messages.isEmpty());
     // Nothing is left beside the file.
-    QCOMPARE(dossier.entryList(QDir::Files | QDir::Hidden), QStringList{"inf003"});
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"inf003"});
 }
 
-void TestStore::lecture_de_fichier_ecrit_ailleurs() {
+void TestStore::read_file_written_elsewhere() {
     // "FR\n1\n4\n0" with key 71, as any tool following the format writes it.
-    const QByteArray sur_disque("\x99\x8D\x78\x51\x7B\x51\x77\x51", 8);
-    Save_Fichier f(71);
-    f.chemin = dossier.filePath("inf002");
-    poser_octets(f.chemin, sur_disque);
-    QCOMPARE(lire_fichier(f, 0, {}, {}, false, true), QByteArray("FR\n1\n4\n0"));
-    QVERIFY(ecrire_fichier(f, "FR\n1\n4\n0", 0, false));
-    QCOMPARE(octets_de(f.chemin), sur_disque);
+    const QByteArray on_disk("\x99\x8D\x78\x51\x7B\x51\x77\x51", 8);
+    DataStore f(71);
+    f.path = folder.filePath("inf002");
+    write_bytes(f.path, on_disk);
+    QCOMPARE(read_data_file(f, 0, {}, {}, false, true), QByteArray("FR\n1\n4\n0"));
+    QVERIFY(write_data_file(f, "FR\n1\n4\n0", 0, false));
+    QCOMPARE(read_bytes(f.path), on_disk);
 }
 
-void TestStore::ecrire_vide_tronque() {
-    Save_Fichier f(58);
-    f.chemin = dossier.filePath("conf.inf");
-    poser_octets(f.chemin, "ancien contenu");
-    QVERIFY(ecrire_fichier(f, QByteArray(), 0, false));
-    QCOMPARE(octets_de(f.chemin), QByteArray());
-    QCOMPARE(lire_fichier(f, 0, {}, {}, false, true), QByteArray());
+void TestStore::write_empty_truncates() {
+    DataStore f(58);
+    f.path = folder.filePath("conf.inf");
+    write_bytes(f.path, "ancien contenu");
+    QVERIFY(write_data_file(f, QByteArray(), 0, false));
+    QCOMPARE(read_bytes(f.path), QByteArray());
+    QCOMPARE(read_data_file(f, 0, {}, {}, false, true), QByteArray());
 }
 
-void TestStore::lecture_avec_une_autre_cle() {
-    Save_Fichier ecrit(58);
-    ecrit.chemin = dossier.filePath("conf.inf");
-    const QByteArray texte("752\r\n584");
-    QVERIFY(ecrire_fichier(ecrit, texte, 0, false));
-    Save_Fichier lu(71);
-    lu.chemin = ecrit.chemin;
-    const QByteArray autre = lire_fichier(lu, 0, {}, {}, false, true);
-    QCOMPARE(autre.size(), texte.size());
-    QVERIFY(autre != texte);
+void TestStore::read_with_another_key() {
+    DataStore written(58);
+    written.path = folder.filePath("conf.inf");
+    const QByteArray text("752\r\n584");
+    QVERIFY(write_data_file(written, text, 0, false));
+    DataStore read(71);
+    read.path = written.path;
+    const QByteArray other = read_data_file(read, 0, {}, {}, false, true);
+    QCOMPARE(other.size(), text.size());
+    QVERIFY(other != text);
     QVERIFY(journal.messages.isEmpty());
 }
 
-void TestStore::lecture_absente() {
-    Save_Fichier f(186);
-    f.chemin = dossier.filePath("clavier");
-    QCOMPARE(lire_fichier(f, 0, QStringLiteral("x"), QStringLiteral("y"), false, true),
+void TestStore::read_missing() {
+    DataStore f(186);
+    f.path = folder.filePath("clavier");
+    QCOMPARE(read_data_file(f, 0, QStringLiteral("x"), QStringLiteral("y"), false, true),
              QByteArray());
-    f.chemin = dossier.path();  // a folder is no file
-    QCOMPARE(lire_fichier(f, 0, {}, {}, false, true), QByteArray());
+    f.path = folder.path();  // a folder is no file
+    QCOMPARE(read_data_file(f, 0, {}, {}, false, true), QByteArray());
     QVERIFY(journal.messages.isEmpty());
-    QCOMPARE(journal.fins, 0);
+    QCOMPARE(journal.quit_requests, 0);
 }
 
-void TestStore::lecture_absente_signalee() {
-    Save_Fichier f(97);
-    f.chemin = dossier.filePath("languages/XX");
+void TestStore::read_missing_reported() {
+    DataStore f(97);
+    f.path = folder.filePath("languages/XX");
     QCOMPARE(
-        lire_fichier(f, 1, QStringLiteral("pas de langue"), QStringLiteral("Error"), false, true),
+        read_data_file(f, 1, QStringLiteral("pas de langue"), QStringLiteral("Error"), false, true),
         QByteArray());
     QCOMPARE(journal.messages.size(), 1);
-    QCOMPARE(journal.messages[0].texte, QStringLiteral("pas de langue"));
-    QCOMPARE(journal.messages[0].titre, QStringLiteral("Error"));
-    QVERIFY(journal.messages[0].style == ServicesStore::Style::Avertissement);
-    QCOMPARE(journal.fins, 1);
+    QCOMPARE(journal.messages[0].text, QStringLiteral("pas de langue"));
+    QCOMPARE(journal.messages[0].title, QStringLiteral("Error"));
+    QVERIFY(journal.messages[0].style == StoreServices::Style::Warning);
+    QCOMPARE(journal.quit_requests, 1);
 }
 
 // Files past their kind's limit, and a device that never ends, are refused
 // like a missing file (with the warning when one is asked for).
-void TestStore::lecture_bornee_data() {
-    QTest::addColumn<int>("cle");
-    QTest::addColumn<qint64>("taille");  // -1: /dev/zero
-    QTest::addColumn<bool>("lu");
+void TestStore::read_limited_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<qint64>("size");  // -1: /dev/zero
+    QTest::addColumn<bool>("read");
     QTest::newRow("settings at the limit") << 58 << read_limit(58) << true;
     QTest::newRow("settings one byte over") << 58 << read_limit(58) + 1 << false;
     QTest::newRow("level file of 3 MB") << 149 << qint64(3 * 1024 * 1024) << true;
@@ -360,128 +360,128 @@ void TestStore::lecture_bornee_data() {
     QTest::newRow("/dev/zero as settings") << 58 << qint64(-1) << false;
 }
 
-void TestStore::lecture_bornee() {
-    QFETCH(int, cle);
-    QFETCH(qint64, taille);
-    QFETCH(bool, lu);
-    Save_Fichier f{uint16_t(cle)};
-    if (taille < 0) {
+void TestStore::read_limited() {
+    QFETCH(int, key);
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    DataStore f{uint16_t(key)};
+    if (size < 0) {
         if (!QFileInfo::exists("/dev/zero")) {
             QSKIP("no /dev/zero here");
         }
-        f.chemin = QStringLiteral("/dev/zero");
+        f.path = QStringLiteral("/dev/zero");
     } else {
-        f.chemin = dossier.filePath("gros");
-        poser_octets(f.chemin, QByteArray(taille, 'a'));
+        f.path = folder.filePath("gros");
+        write_bytes(f.path, QByteArray(size, 'a'));
     }
-    const QByteArray texte =
-        lire_fichier(f, 1, QStringLiteral("illisible"), QStringLiteral("Erreur"), false, false);
-    QCOMPARE(texte.size(), lu ? taille : 0);
-    QCOMPARE(journal.messages.size(), lu ? 0 : 1);
-    QCOMPARE(journal.fins, lu ? 0 : 1);
+    const QByteArray text =
+        read_data_file(f, 1, QStringLiteral("illisible"), QStringLiteral("Erreur"), false, false);
+    QCOMPARE(text.size(), read ? size : 0);
+    QCOMPARE(journal.messages.size(), read ? 0 : 1);
+    QCOMPARE(journal.quit_requests, read ? 0 : 1);
 }
 
-void TestStore::ecriture_messages_data() {
-    QTest::addColumn<QString>("relatif");
-    QTest::addColumn<bool>("reussite");
+void TestStore::write_messages_data() {
+    QTest::addColumn<QString>("relative_path");
+    QTest::addColumn<bool>("success");
     QTest::newRow("fichier neuf") << QStringLiteral("neuf.niv") << true;
     QTest::newRow("dossier absent") << QStringLiteral("absent/neuf.niv") << false;
     QTest::newRow("parent est un fichier") << QStringLiteral("un_fichier/neuf.niv") << false;
     QTest::newRow("cible est un dossier") << QStringLiteral("un_dossier") << false;
 }
 
-void TestStore::ecriture_messages() {
-    QFETCH(QString, relatif);
-    QFETCH(bool, reussite);
-    poser_octets(dossier.filePath("un_fichier"), "x");
-    QVERIFY(dossier.mkpath("un_dossier"));
-    Save_Fichier f(149);
-    f.chemin = dossier.filePath(relatif);
-    f.texte_ok = QStringLiteral("Niveau enregistré");
-    f.titre_ok = QStringLiteral("Glouto");
-    f.texte_echec = QStringLiteral("Échec");
-    f.titre_echec = QStringLiteral("Erreur");
-    QCOMPARE(ecrire_fichier(f, "niveau", 1, false), reussite);
+void TestStore::write_messages() {
+    QFETCH(QString, relative_path);
+    QFETCH(bool, success);
+    write_bytes(folder.filePath("un_fichier"), "x");
+    QVERIFY(folder.mkpath("un_dossier"));
+    DataStore f(149);
+    f.path = folder.filePath(relative_path);
+    f.success_text = QStringLiteral("Niveau enregistré");
+    f.success_title = QStringLiteral("Glouto");
+    f.failure_text = QStringLiteral("Échec");
+    f.failure_title = QStringLiteral("Erreur");
+    QCOMPARE(write_data_file(f, "niveau", 1, false), success);
     QCOMPARE(journal.messages.size(), 1);
-    QCOMPARE(journal.messages[0].texte, reussite ? f.texte_ok : f.texte_echec);
-    QCOMPARE(journal.messages[0].titre, reussite ? f.titre_ok : f.titre_echec);
+    QCOMPARE(journal.messages[0].text, success ? f.success_text : f.failure_text);
+    QCOMPARE(journal.messages[0].title, success ? f.success_title : f.failure_title);
     QVERIFY(journal.write_failures.isEmpty());
     // Without messages a success shows nothing; a failure is still told,
     // with the file's path, unless the caller tells it itself.
     journal.messages.clear();
-    ecrire_fichier(f, "niveau", 0, false);
+    write_data_file(f, "niveau", 0, false);
     QVERIFY(journal.messages.isEmpty());
-    QCOMPARE(journal.write_failures, reussite ? QStringList() : QStringList{f.chemin});
+    QCOMPARE(journal.write_failures, success ? QStringList() : QStringList{f.path});
     journal.write_failures.clear();
     f.reports_own_failure = true;
-    ecrire_fichier(f, "niveau", 0, false);
+    write_data_file(f, "niveau", 0, false);
     QVERIFY(journal.messages.isEmpty());
     QVERIFY(journal.write_failures.isEmpty());
 }
 
-void TestStore::ecriture_impossible_garde_l_ancien_data() {
-    QTest::addColumn<bool>("dossier_en_lecture_seule");
+void TestStore::failed_write_keeps_the_old_file_data() {
+    QTest::addColumn<bool>("read_only_folder");
     QTest::newRow("fichier en lecture seule") << false;
     QTest::newRow("dossier en lecture seule") << true;
 }
 
-void TestStore::ecriture_impossible_garde_l_ancien() {
-    QFETCH(bool, dossier_en_lecture_seule);
-    const QString sous = dossier.filePath("protege");
-    QVERIFY(QDir().mkpath(sous));
-    Save_Fichier f(203);
-    f.chemin = sous + "/inf001";
-    f.texte_echec = QStringLiteral("echec");
-    QVERIFY(ecrire_fichier(f, "ancien\r\n", 0, false));
-    const QByteArray ancien = octets_de(f.chemin);
-    if (dossier_en_lecture_seule) {
-        QVERIFY(QFile::setPermissions(sous, QFile::ReadOwner | QFile::ExeOwner));
+void TestStore::failed_write_keeps_the_old_file() {
+    QFETCH(bool, read_only_folder);
+    const QString subfolder = folder.filePath("protege");
+    QVERIFY(QDir().mkpath(subfolder));
+    DataStore f(203);
+    f.path = subfolder + "/inf001";
+    f.failure_text = QStringLiteral("echec");
+    QVERIFY(write_data_file(f, "ancien\r\n", 0, false));
+    const QByteArray old_bytes = read_bytes(f.path);
+    if (read_only_folder) {
+        QVERIFY(QFile::setPermissions(subfolder, QFile::ReadOwner | QFile::ExeOwner));
     } else {
-        QVERIFY(QFile::setPermissions(f.chemin, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(f.path, QFile::ReadOwner));
     }
     // Some accounts write through any permission; then there is nothing to see.
-    QFile essai(dossier_en_lecture_seule ? sous + "/essai" : f.chemin);
-    const bool contourne = essai.open(QIODevice::Append);
-    essai.close();
-    const bool ecrit = contourne ? false : ecrire_fichier(f, "nouveau", 1, false);
-    QFile::setPermissions(sous, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::setPermissions(f.chemin, QFile::ReadOwner | QFile::WriteOwner);
-    if (contourne) {
+    QFile attempt(read_only_folder ? subfolder + "/essai" : f.path);
+    const bool bypassed = attempt.open(QIODevice::Append);
+    attempt.close();
+    const bool written = bypassed ? false : write_data_file(f, "nouveau", 1, false);
+    QFile::setPermissions(subfolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(f.path, QFile::ReadOwner | QFile::WriteOwner);
+    if (bypassed) {
         QSKIP("this account ignores file permissions");
     }
-    QVERIFY(!ecrit);
-    QCOMPARE(octets_de(f.chemin), ancien);
+    QVERIFY(!written);
+    QCOMPARE(read_bytes(f.path), old_bytes);
     QCOMPARE(journal.messages.size(), 1);
-    QCOMPARE(journal.messages[0].texte, QStringLiteral("echec"));
+    QCOMPARE(journal.messages[0].text, QStringLiteral("echec"));
 }
 
-void TestStore::ecriture_interrompue_garde_l_ancien() {
+void TestStore::interrupted_write_keeps_the_old_file() {
 #ifdef Q_OS_UNIX
     // A file-size limit makes the disk "full" for this process.
-    Save_Fichier f(162);
-    f.chemin = dossier.filePath("inf003");
-    f.texte_ok = QStringLiteral("ok");
-    f.texte_echec = QStringLiteral("echec");
-    const QByteArray ancien_texte("places\r\n-\r\n-\r\n");
-    QVERIFY(ecrire_fichier(f, ancien_texte, 0, true));
-    const QByteArray ancien = octets_de(f.chemin);
+    DataStore f(162);
+    f.path = folder.filePath("inf003");
+    f.success_text = QStringLiteral("ok");
+    f.failure_text = QStringLiteral("echec");
+    const QByteArray old_text("places\r\n-\r\n-\r\n");
+    QVERIFY(write_data_file(f, old_text, 0, true));
+    const QByteArray old_bytes = read_bytes(f.path);
 
-    rlimit avant{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
-    const auto ancien_signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit petit = avant;
-    petit.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &petit), 0);
-    const bool ecrit = ecrire_fichier(f, QByteArray(100000, 'x'), 1, true);
-    setrlimit(RLIMIT_FSIZE, &avant);
-    std::signal(SIGXFSZ, ancien_signal);
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small_limit = before;
+    small_limit.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small_limit), 0);
+    const bool written = write_data_file(f, QByteArray(100000, 'x'), 1, true);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
 
-    QVERIFY(!ecrit);
-    QCOMPARE(octets_de(f.chemin), ancien);
-    QCOMPARE(lire_fichier(f, 0, {}, {}, true, true), ancien_texte);
+    QVERIFY(!written);
+    QCOMPARE(read_bytes(f.path), old_bytes);
+    QCOMPARE(read_data_file(f, 0, {}, {}, true, true), old_text);
     QCOMPARE(journal.messages.size(), 1);
-    QCOMPARE(journal.messages[0].texte, QStringLiteral("echec"));
-    QCOMPARE(dossier.entryList(QDir::Files | QDir::Hidden), QStringList{"inf003"});
+    QCOMPARE(journal.messages[0].text, QStringLiteral("echec"));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"inf003"});
 #else
     QSKIP("needs a file-size limit");
 #endif

@@ -6,21 +6,21 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-class DossierAppli {
+class AppFolder {
 public:
-    DossierAppli() { copier(QStringLiteral(GLOUTO_APP_DIR "data"), dir.filePath("data")); }
-    QString chemin() const { return dir.path() + '/'; }
+    AppFolder() { copy(QStringLiteral(GLOUTO_APP_DIR "data"), dir.filePath("data")); }
+    QString path() const { return dir.path() + '/'; }
 
 private:
-    static void copier(const QString& de, const QString& vers) {
-        QDir().mkpath(vers);
-        const QDir source(de);
+    static void copy(const QString& from, const QString& to) {
+        QDir().mkpath(to);
+        const QDir source(from);
         for (const QFileInfo& f :
              source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (f.isDir()) {
-                copier(f.filePath(), vers + '/' + f.fileName());
+                copy(f.filePath(), to + '/' + f.fileName());
             } else {
-                QFile::copy(f.filePath(), vers + '/' + f.fileName());
+                QFile::copy(f.filePath(), to + '/' + f.fileName());
             }
         }
     }

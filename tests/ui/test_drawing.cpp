@@ -13,40 +13,40 @@ namespace {
 
 constexpr int T = CELL_SIZE;
 
-// A strip of `frames` 26 x 26 frames (plus `marge` columns on the left),
+// A strip of `frames` 26 x 26 frames (plus `margin` columns on the left),
 // frame i filled with a colour that names it.
-QColor couleur_image(int i) {
+QColor frame_colour(int i) {
     return QColor(10 * i + 5, 200, 100);
 }
-QImage planche(int frames, int marge = 0) {
-    QImage img(marge + 26 * frames, 26, QImage::Format_ARGB32_Premultiplied);
+QImage strip(int frames, int margin = 0) {
+    QImage img(margin + 26 * frames, 26, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::black);
     QPainter p(&img);
     for (int i = 0; i < frames; ++i) {
-        p.fillRect(marge + 26 * i, 0, 26, 26, couleur_image(i));
+        p.fillRect(margin + 26 * i, 0, 26, 26, frame_colour(i));
     }
     return img;
 }
-int image_dessinee(const QImage& frame, int x, int y) {
+int drawn_frame(const QImage& frame, int x, int y) {
     const QColor c = frame.pixelColor(x + 13, y + 13);
     return (c.red() - 5) / 10;
 }
 
 }  // namespace
 
-class TestDessin : public QObject {
+class TestDrawing : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
-        toolkit::intercepter_messages([](const toolkit::Message&) {});
+        toolkit::intercept_messages([](const toolkit::Message&) {});
     }
 
-    void chiffres_data() {
-        QTest::addColumn<int>("valeur");
-        QTest::addColumn<int>("chiffres");
-        QTest::addColumn<QList<int>>("attendu");
-        const int V = CHIFFRE_VIDE;
+    void digits_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QList<int>>("expected");
+        const int V = BLANK_DIGIT;
         QTest::newRow("score 1234") << 1234 << 7 << QList<int>{V, V, V, 1, 2, 3, 4};
         QTest::newRow("level 7") << 7 << 2 << QList<int>{V, 7};
         QTest::newRow("score 0") << 0 << 7 << QList<int>{V, V, V, V, V, V, 0};
@@ -55,117 +55,117 @@ private slots:
             << 123456789 << 7 << QList<int>{1, 2, 3, 4, 5, 6, 7};
         QTest::newRow("level 100 in two places") << 100 << 2 << QList<int>{1, 0};
     }
-    void chiffres() {
-        QFETCH(int, valeur);
-        QFETCH(int, chiffres);
-        QFETCH(QList<int>, attendu);
-        QCOMPARE(chiffres_lcd(valeur, chiffres), attendu);
+    void digits() {
+        QFETCH(int, value);
+        QFETCH(int, digits);
+        QFETCH(QList<int>, expected);
+        QCOMPARE(lcd_digits(value, digits), expected);
     }
 
-    void coeurs() {
-        QCOMPARE(positions_vies(211, 21, 3), (QList<int>{68, 93, 118}));
-        QCOMPARE(positions_vies(211, 21, 0), QList<int>{});
-        QCOMPARE(positions_vies(211, 21, 7).first(), (211 - 25 * 7) / 2);
+    void hearts() {
+        QCOMPARE(heart_positions(211, 21, 3), (QList<int>{68, 93, 118}));
+        QCOMPARE(heart_positions(211, 21, 0), QList<int>{});
+        QCOMPARE(heart_positions(211, 21, 7).first(), (211 - 25 * 7) / 2);
     }
 
-    void rang_des_facings() {
-        QCOMPARE(rang_direction(DOWN), 0);
-        QCOMPARE(rang_direction(UP), 1);
-        QCOMPARE(rang_direction(LEFT), 2);
-        QCOMPARE(rang_direction(RIGHT), 3);
-        QCOMPARE(rang_direction(NO_DIRECTION), 0);
+    void facing_indexes() {
+        QCOMPARE(facing_index(DOWN), 0);
+        QCOMPARE(facing_index(UP), 1);
+        QCOMPARE(facing_index(LEFT), 2);
+        QCOMPARE(facing_index(RIGHT), 3);
+        QCOMPARE(facing_index(NO_DIRECTION), 0);
     }
 
     // The lives box shows at most seven hearts, whatever count it is given.
-    void une_huitieme_vie_n_est_pas_dessinee() {
+    void an_eighth_life_is_not_drawn() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
-        f.charger_graphismes();
-        const auto dessin = [&f](int vies) {
-            f.model_for_tests().setup_state().lives = static_cast<uint16_t>(vies);
-            QImage cible(211, 24, QImage::Format_ARGB32_Premultiplied);
-            QPainter p(&cible);
-            f.PaintBox_ViesPaint(p);
+        MainWindow f(nullptr, d.path());
+        f.load_graphics();
+        const auto lives_box = [&f](int lives) {
+            f.model_for_tests().setup_state().lives = static_cast<uint16_t>(lives);
+            QImage target(211, 24, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&target);
+            f.PaintBox_LivesPaint(p);
             p.end();
-            return cible;
+            return target;
         };
-        QVERIFY(dessin(6) != dessin(7));
-        QCOMPARE(dessin(8), dessin(7));
+        QVERIFY(lives_box(6) != lives_box(7));
+        QCOMPARE(lives_box(8), lives_box(7));
     }
 
-    void le_score_s_affiche_en_chiffres_lcd() {
+    void the_score_shows_as_lcd_digits() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
-        f.charger_graphismes();
-        QImage cible(98, 21, QImage::Format_ARGB32_Premultiplied);
-        cible.fill(Qt::magenta);
+        MainWindow f(nullptr, d.path());
+        f.load_graphics();
+        QImage target(98, 21, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::magenta);
         {
-            QPainter p(&cible);
-            f.ecrire_nombre_lcd(p, 1234, 7);
+            QPainter p(&target);
+            f.write_lcd_number(p, 1234, 7);
         }
-        const QImage vide = f.images_lcd[CHIFFRE_VIDE].toImage().convertToFormat(cible.format());
-        const QImage quatre = f.images_lcd[4].toImage().convertToFormat(cible.format());
-        QVERIFY(!vide.isNull() && !quatre.isNull());
-        QCOMPARE(cible.copy(0, 0, 10, 21), vide);
-        QCOMPARE(cible.copy(28, 0, 10, 21), vide);
-        QCOMPARE(cible.copy(84, 0, 10, 21), quatre);
+        const QImage blank = f.lcd_images[BLANK_DIGIT].toImage().convertToFormat(target.format());
+        const QImage four = f.lcd_images[4].toImage().convertToFormat(target.format());
+        QVERIFY(!blank.isNull() && !four.isNull());
+        QCOMPARE(target.copy(0, 0, 10, 21), blank);
+        QCOMPARE(target.copy(28, 0, 10, 21), blank);
+        QCOMPARE(target.copy(84, 0, 10, 21), four);
     }
 
-    void le_glouto_arrete_regarde_ou_il_allait() {
+    void a_stopped_glouto_faces_where_it_was_going() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
-        f.Img_Glouto = planche(12);
+        MainWindow f(nullptr, d.path());
+        f.glouto_strip = strip(12);
         Glouto& g = f.model_for_tests().setup_state().glouto;
         g.x = 52;
         g.y = 26;
         g.direction = NO_DIRECTION;
         g.last_direction = LEFT;
-        for (int bouche = 0; bouche < 3; ++bouche) {
-            f.image_bouche = bouche;
-            f.dessiner_image();
-            QCOMPARE(image_dessinee(f.img_mem, 52, 26), 6 + bouche);
+        for (int mouth = 0; mouth < 3; ++mouth) {
+            f.mouth_frame = mouth;
+            f.draw_frame();
+            QCOMPARE(drawn_frame(f.frame_image, 52, 26), 6 + mouth);
         }
         g.direction = UP;
-        f.image_bouche = 1;
-        f.dessiner_image();
-        QCOMPARE(image_dessinee(f.img_mem, 52, 26), 3 + 1);
+        f.mouth_frame = 1;
+        f.draw_frame();
+        QCOMPARE(drawn_frame(f.frame_image, 52, 26), 3 + 1);
     }
 
-    void les_fantomes_regardent_en_bas_pendant_la_banniere() {
+    void ghosts_face_down_during_the_banner() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
-        for (auto& img : f.Img_fantome) {
-            img = planche(9, 1);
+        MainWindow f(nullptr, d.path());
+        for (auto& img : f.ghost_strips) {
+            img = strip(9, 1);
         }
         GameState& s = f.model_for_tests().setup_state();
         s.ghost_count = 2;
         s.ghosts[0].x = 260;
         s.ghosts[0].y = 182;
         s.ghosts[0].direction = RIGHT;
-        f.images_fantomes[0] = 1;
+        f.ghost_frames[0] = 1;
         s.ghosts[1].x = 286;
         s.ghosts[1].y = 182;
         s.ghosts[1].direction = LEFT;
         s.ghosts[1].colour = 3;
         s.waiting_start = true;
-        f.dessiner_image();
-        QCOMPARE(image_dessinee(f.img_mem, 260, 182), 1);  // down, body frame 1
-        QCOMPARE(image_dessinee(f.img_mem, 286, 182), 0);
+        f.draw_frame();
+        QCOMPARE(drawn_frame(f.frame_image, 260, 182), 1);  // down, body frame 1
+        QCOMPARE(drawn_frame(f.frame_image, 286, 182), 0);
         s.waiting_start = false;
-        f.dessiner_image();
-        QCOMPARE(image_dessinee(f.img_mem, 260, 182), 2 * 3 + 1);  // right
-        QCOMPARE(image_dessinee(f.img_mem, 286, 182), 2 * 2);      // left
+        f.draw_frame();
+        QCOMPARE(drawn_frame(f.frame_image, 260, 182), 2 * 3 + 1);  // right
+        QCOMPARE(drawn_frame(f.frame_image, 286, 182), 2 * 2);      // left
         s.glouto.dead = true;
-        f.dessiner_image();
-        QCOMPARE(image_dessinee(f.img_mem, 260, 182), 8);  // while the glouto dies
+        f.draw_frame();
+        QCOMPARE(drawn_frame(f.frame_image, 260, 182), 8);  // while the glouto dies
     }
 
     // Each figure that changed sends its square one pixel wider; a frame
     // where nothing changed sends nothing. The power pellets go to the
     // screen when they blink, those eaten never.
-    void rectangles_envoyes_sur_un_tic() {
+    void rectangles_sent_on_a_tick() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
+        MainWindow f(nullptr, d.path());
         GameState& s = f.model_for_tests().setup_state();
         s.glouto.x = 26;
         s.glouto.y = 26;
@@ -174,203 +174,203 @@ private slots:
             s.ghosts[i].x = int16_t(260 + 26 * i);
             s.ghosts[i].y = 208;
         }
-        f.dessiner_image();
+        f.draw_frame();
         s.glouto.x = 27;  // one pixel on; the ghosts show another body frame
-        for (auto& image : f.images_fantomes) {
+        for (auto& image : f.ghost_frames) {
             image = 1;
         }
-        f.dessiner_image();
-        const QList<QRect> attendu = {QRect(26, 25, 28, 28), QRect(259, 207, 28, 28),
+        f.draw_frame();
+        const QList<QRect> expected = {QRect(26, 25, 28, 28), QRect(259, 207, 28, 28),
                                       QRect(285, 207, 28, 28), QRect(311, 207, 28, 28),
                                       QRect(337, 207, 28, 28)};
-        QCOMPARE(f.zones_envoyees, attendu);
-        f.dessiner_image();
-        QCOMPARE(f.zones_envoyees, QList<QRect>{});
+        QCOMPARE(f.sent_rects, expected);
+        f.draw_frame();
+        QCOMPARE(f.sent_rects, QList<QRect>{});
 
         s.grid[3][4] = cell::POWER_PELLET;
         s.grid[13][22] = cell::CORRIDOR;  // eaten: not refreshed
         s.grid[13][4] = cell::POWER_PELLET;
         s.power_pellet_cells = {{3, 4}, {13, 22}, {13, 4}};
-        f.a_envoyer.clear();
-        f.dessiner_grosses_pastilles();
-        QCOMPARE(f.a_envoyer, (QList<QRect>{QRect(104, 78, 26, 26), QRect(104, 338, 26, 26)}));
+        f.pending_rects.clear();
+        f.draw_power_pellets();
+        QCOMPARE(f.pending_rects, (QList<QRect>{QRect(104, 78, 26, 26), QRect(104, 338, 26, 26)}));
     }
 
     // A figure standing on a cell that was redrawn (a power pellet's blink)
     // is drawn again over it, though it did not change.
-    void une_figure_sur_une_case_redessinee_reste_visible() {
+    void a_figure_on_a_redrawn_cell_stays_visible() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
-        f.charger_cases();
-        f.Img_Glouto = planche(12);
+        MainWindow f(nullptr, d.path());
+        f.load_cell_bitmaps();
+        f.glouto_strip = strip(12);
         GameState& s = f.model_for_tests().setup_state();
         s.glouto.x = 4 * T;
         s.glouto.y = 3 * T;
         s.grid[3][4] = cell::POWER_PELLET;
         s.power_pellet_cells = {{3, 4}};
-        f.dessiner_image();
-        const QImage avant = f.img_mem.copy(4 * T, 3 * T, T, T);
-        f.dessiner_grosses_pastilles();
-        QVERIFY(f.img_mem.copy(4 * T, 3 * T, T, T) != avant);  // the pellet over the glouto
-        f.dessiner_image();
-        QCOMPARE(f.img_mem.copy(4 * T, 3 * T, T, T), avant);
+        f.draw_frame();
+        const QImage before = f.frame_image.copy(4 * T, 3 * T, T, T);
+        f.draw_power_pellets();
+        QVERIFY(f.frame_image.copy(4 * T, 3 * T, T, T) != before);  // the pellet over the glouto
+        f.draw_frame();
+        QCOMPARE(f.frame_image.copy(4 * T, 3 * T, T, T), before);
     }
 
     // A jump through a tunnel leaves a square the wider new square does not
     // cover: it is wiped and sent once.
-    void la_case_quittee_par_le_tunnel_est_rafraichie_une_fois() {
+    void the_cell_left_through_the_tunnel_is_refreshed_once() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
-        f.img_cache_level.fill(Qt::darkBlue);
-        f.img_mem.fill(Qt::red);
+        MainWindow f(nullptr, d.path());
+        f.maze_image.fill(Qt::darkBlue);
+        f.frame_image.fill(Qt::red);
         Glouto& g = f.model_for_tests().setup_state().glouto;
         g.x = 676;
         g.y = 208;
-        f.dessiner_image();
-        f.img_mem.fill(Qt::red);  // what the glouto left there
+        f.draw_frame();
+        f.frame_image.fill(Qt::red);  // what the glouto left there
         g.x = 0;
-        f.dessiner_image();
-        QCOMPARE(f.zones_envoyees.count(QRect(676, 208, 26, 26)), 1);
-        QCOMPARE(f.img_mem.pixelColor(680, 210), QColor(Qt::darkBlue));
-        f.dessiner_image();
-        QCOMPARE(f.zones_envoyees.count(QRect(676, 208, 26, 26)), 0);
+        f.draw_frame();
+        QCOMPARE(f.sent_rects.count(QRect(676, 208, 26, 26)), 1);
+        QCOMPARE(f.frame_image.pixelColor(680, 210), QColor(Qt::darkBlue));
+        f.draw_frame();
+        QCOMPARE(f.sent_rects.count(QRect(676, 208, 26, 26)), 0);
     }
 
-    void le_labyrinthe_remplace_l_ancienne_place() {
+    void the_maze_replaces_the_old_place() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
-        f.img_cache_level.fill(Qt::darkBlue);
-        f.img_mem.fill(Qt::red);
-        f.Img_Glouto = planche(12);
+        MainWindow f(nullptr, d.path());
+        f.maze_image.fill(Qt::darkBlue);
+        f.frame_image.fill(Qt::red);
+        f.glouto_strip = strip(12);
         Glouto& g = f.model_for_tests().setup_state().glouto;
         g.x = 100;
         g.y = 100;
-        f.dessiner_image();
-        QVERIFY(f.img_mem.pixelColor(110, 110) != QColor(Qt::darkBlue));
+        f.draw_frame();
+        QVERIFY(f.frame_image.pixelColor(110, 110) != QColor(Qt::darkBlue));
         g.x = 26;
         g.y = 26;
-        f.dessiner_image();
-        QCOMPARE(f.img_mem.pixelColor(110, 110), QColor(Qt::darkBlue));
-        QCOMPARE(f.figures_dessinees.front().place, QPoint(26, 26));
+        f.draw_frame();
+        QCOMPARE(f.frame_image.pixelColor(110, 110), QColor(Qt::darkBlue));
+        QCOMPARE(f.drawn_figures.front().place, QPoint(26, 26));
     }
 
     // The power pellets still on the board show the frame the model says,
     // in the maze and the frame; frame 0 is the dim flash, frame 1 the
     // pellet as the maze draws it. An eaten one is left alone.
-    void clignotement_des_grosses_pastilles() {
+    void power_pellets_blink() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
-        f.charger_cases();
-        const QColor fond(255, 0, 255);
-        f.img_mem.fill(fond);
-        f.img_cache_level.fill(fond);
+        MainWindow f(nullptr, d.path());
+        f.load_cell_bitmaps();
+        const QColor background(255, 0, 255);
+        f.frame_image.fill(background);
+        f.maze_image.fill(background);
         GameState& s = f.model_for_tests().setup_state();
         s.grid[2][3] = cell::POWER_PELLET;
         s.grid[10][20] = cell::CORRIDOR;  // eaten
         s.power_pellet_cells = {{2, 3}, {10, 20}};
-        const QRect case_pleine(3 * T, 2 * T, T, T);
-        const QRect case_mangee(20 * T, 10 * T, T, T);
+        const QRect full_cell(3 * T, 2 * T, T, T);
+        const QRect eaten_cell(20 * T, 10 * T, T, T);
         const auto image = [&f](int n) {
-            return f.img_anim_pastille.copy(n * T, 0, T, T).convertToFormat(QImage::Format_RGB32);
+            return f.power_pellet_strip.copy(n * T, 0, T, T).convertToFormat(QImage::Format_RGB32);
         };
         QVERIFY(image(0) != image(1));
-        const auto clarte = [](const QImage& im) {
-            qint64 somme = 0;
+        const auto brightness = [](const QImage& im) {
+            qint64 sum = 0;
             for (int y = 0; y < im.height(); ++y) {
                 for (int x = 0; x < im.width(); ++x) {
-                    somme += qGray(im.pixel(x, y));
+                    sum += qGray(im.pixel(x, y));
                 }
             }
-            return somme;
+            return sum;
         };
-        QVERIFY(clarte(image(0)) < clarte(image(1)));
-        const QImage tuile = f.bitmaps_cases[1].toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(brightness(image(0)) < brightness(image(1)));
+        const QImage tile = f.cell_bitmaps[1].toImage().convertToFormat(QImage::Format_RGB32);
         for (int frame : {0, 1, 0, 1}) {
             s.power_pellet_frame = static_cast<uint8_t>(frame);
-            f.dessiner_grosses_pastilles();
-            QCOMPARE(f.img_mem.copy(case_pleine), image(frame));
-            QCOMPARE(f.img_cache_level.copy(case_pleine), image(frame));
+            f.draw_power_pellets();
+            QCOMPARE(f.frame_image.copy(full_cell), image(frame));
+            QCOMPARE(f.maze_image.copy(full_cell), image(frame));
         }
-        QCOMPARE(f.img_mem.copy(case_pleine), tuile);
-        QImage attendue(T, T, QImage::Format_RGB32);
-        attendue.fill(fond);
-        QCOMPARE(f.img_mem.copy(case_mangee), attendue);
-        QCOMPARE(f.img_cache_level.copy(case_mangee), attendue);
+        QCOMPARE(f.frame_image.copy(full_cell), tile);
+        QImage expected_image(T, T, QImage::Format_RGB32);
+        expected_image.fill(background);
+        QCOMPARE(f.frame_image.copy(eaten_cell), expected_image);
+        QCOMPARE(f.maze_image.copy(eaten_cell), expected_image);
     }
 
     // A changed cell is drawn as the grid holds it: an eaten cell black, a
     // bonus item in the frame the model shows, a tile given back as itself.
-    void une_case_changee_est_redessinee() {
+    void a_changed_cell_is_redrawn() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
-        f.charger_cases();
-        f.charger_graphismes();
+        MainWindow f(nullptr, d.path());
+        f.load_cell_bitmaps();
+        f.load_graphics();
         GameState& s = f.model_for_tests().setup_state();
-        const QRect zone(5 * T, 4 * T, T, T);
-        const auto montree = [&] {
-            return f.img_cache_level.copy(zone).convertToFormat(QImage::Format_RGB32);
+        const QRect area(5 * T, 4 * T, T, T);
+        const auto shown = [&] {
+            return f.maze_image.copy(area).convertToFormat(QImage::Format_RGB32);
         };
-        const auto attendue = [](const QPixmap& image, int frame) {
+        const auto expected_image = [](const QPixmap& image, int frame) {
             return image.toImage().copy(frame * T, 0, T, T).convertToFormat(QImage::Format_RGB32);
         };
         s.grid[4][5] = cell::CORRIDOR;
-        f.dessiner_case(4, 5);
-        QImage noire(T, T, QImage::Format_RGB32);
-        noire.fill(Qt::black);
-        QCOMPARE(montree(), noire);
+        f.draw_cell(4, 5);
+        QImage black(T, T, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        QCOMPARE(shown(), black);
         s.grid[4][5] = cell::FIRST_ITEM + STAR;
         for (int frame : {0, 1, 2}) {
             s.item.frame = static_cast<uint8_t>(frame);
-            f.dessiner_case(4, 5);
-            QCOMPARE(montree(), attendue(f.images_options[STAR], frame));
-            QCOMPARE(f.img_mem.copy(zone).convertToFormat(QImage::Format_RGB32), montree());
+            f.draw_cell(4, 5);
+            QCOMPARE(shown(), expected_image(f.item_images[STAR], frame));
+            QCOMPARE(f.frame_image.copy(area).convertToFormat(QImage::Format_RGB32), shown());
         }
         s.grid[4][5] = cell::PELLET;
-        f.dessiner_case(4, 5);
-        QCOMPARE(montree(), attendue(f.bitmaps_cases[0], 0));
-        QVERIFY(f.zones_envoyees.contains(zone));
+        f.draw_cell(4, 5);
+        QCOMPARE(shown(), expected_image(f.cell_bitmaps[0], 0));
+        QVERIFY(f.sent_rects.contains(area));
     }
 
     // A pop-up is centred over the ghost's square, three pixels low, and
     // rises a pixel a step; the next frame wipes where it was.
-    void les_popups_montent_et_s_effacent() {
+    void popups_rise_and_are_wiped() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
-        const QSize taille = f.img_points.size();
-        QVERIFY(!taille.isEmpty());
+        MainWindow f(nullptr, d.path());
+        const QSize size = f.points_image.size();
+        QVERIFY(!size.isEmpty());
         const Popup popup{100, 60, 4};
-        QCOMPARE(f.place_popup(popup),
-                 QRect(100 + (T - taille.width()) / 2, 60 + (T - taille.height()) / 2 + 3 - 4,
-                       taille.width(), taille.height()));
-        f.img_cache_level.fill(Qt::darkBlue);
-        f.img_mem.fill(Qt::darkBlue);
+        QCOMPARE(f.popup_rect(popup),
+                 QRect(100 + (T - size.width()) / 2, 60 + (T - size.height()) / 2 + 3 - 4,
+                       size.width(), size.height()));
+        f.maze_image.fill(Qt::darkBlue);
+        f.frame_image.fill(Qt::darkBlue);
         GameState& s = f.model_for_tests().setup_state();
         s.popups[0] = Popup{100, 60, 0};
         s.popup_count = 1;
-        f.dessiner_image();
-        const QRect avant = f.place_popup(s.popups[0]);
-        QVERIFY(f.img_mem.copy(avant) != f.img_cache_level.copy(avant));
+        f.draw_frame();
+        const QRect before = f.popup_rect(s.popups[0]);
+        QVERIFY(f.frame_image.copy(before) != f.maze_image.copy(before));
         s.popup_count = 0;  // finished
-        f.dessiner_image();
-        QCOMPARE(f.img_mem.copy(avant), f.img_cache_level.copy(avant));
-        QVERIFY(f.zones_envoyees.contains(avant));
+        f.draw_frame();
+        QCOMPARE(f.frame_image.copy(before), f.maze_image.copy(before));
+        QVERIFY(f.sent_rects.contains(before));
     }
 
-    void mise_en_page() {
+    void layout() {
         QTemporaryDir d;
-        TForm1 f(nullptr, d.path());
+        MainWindow f(nullptr, d.path());
         f.resize(752, 584);
-        f.disposer_fenetre();
+        f.lay_out_window();
         auto* ui = f.form();
         QCOMPARE(ui->PaintBox_Game->x(), (752 - 702) / 2);
         QCOMPARE(ui->PaintBox_Game->y(), (584 - 442 - 76) / 2 + 76 - 12);
-        QCOMPARE(ui->Panel_Infos_Partie->y(), (584 - 442 - 76) / 2 - 12);
-        QCOMPARE(ui->Panel_Infos_Partie->y() + 76 + 12, ui->PaintBox_Game->y() + 12);
-        QCOMPARE(f.rect_ecran, QRect(ui->PaintBox_Game->pos(), QSize(702, 442)));
+        QCOMPARE(ui->Panel_Game_Info->y(), (584 - 442 - 76) / 2 - 12);
+        QCOMPARE(ui->Panel_Game_Info->y() + 76 + 12, ui->PaintBox_Game->y() + 12);
+        QCOMPARE(f.screen_rect, QRect(ui->PaintBox_Game->pos(), QSize(702, 442)));
         QCOMPARE(ui->Panel_Intro->geometry(), QRect(0, 0, 752, 584));
         QCOMPARE(ui->Panel_Lost->size(), QSize(752, 584));
     }
 };
 
-QTEST_MAIN(TestDessin)
+QTEST_MAIN(TestDrawing)
 #include "test_drawing.moc"

@@ -17,114 +17,114 @@
 
 namespace {
 
-class Lanceur : public QObject {
+class Thrower : public QObject {
 public:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::User) {
             throw std::runtime_error("boom");
         }
         if (e->type() == QEvent::Type(QEvent::User + 1)) {
-            ++apres;
+            ++events_after;
             return true;
         }
         return QObject::event(e);
     }
-    int apres = 0;
+    int events_after = 0;
 };
 
 }  // namespace
 
-class TestFenetrePrincipale : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
         messages.clear();
-        toolkit::intercepter_messages([this](const toolkit::Message& m) { messages << m.texte; });
+        toolkit::intercept_messages([this](const toolkit::Message& m) { messages << m.text; });
     }
-    void cleanup() { toolkit::intercepter_messages(nullptr); }
+    void cleanup() { toolkit::intercept_messages(nullptr); }
 
-    void ligne_de_commande() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
+    void command_line() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
         f.FormCreate({"/home/joueur/mes niveaux/labyrinthes.niv"});
-        QCOMPARE(f.ouvert_avec_fichier, uint8_t(1));
-        QCOMPARE(f.fichier_ligne_commande, QString("/home/joueur/mes niveaux/labyrinthes.niv"));
+        QCOMPARE(f.opened_with_file, uint8_t(1));
+        QCOMPARE(f.command_line_file, QString("/home/joueur/mes niveaux/labyrinthes.niv"));
         f.FormCreate({});
-        QCOMPARE(f.ouvert_avec_fichier, uint8_t(0));
+        QCOMPARE(f.opened_with_file, uint8_t(0));
     }
 
-    void etat_initial() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
+    void initial_state() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
         QCOMPARE(f.windowTitle(), QString("Glouto 2005"));
-        QCOMPARE(f.dossier_appli, d.chemin());
-        QCOMPARE(f.etat_partie.load(), uint8_t(2));
+        QCOMPARE(f.app_folder, d.path());
+        QCOMPARE(f.game_status.load(), uint8_t(2));
         QCOMPARE(f.form()->PaintBox_Game->size(), QSize(702, 442));
-        QCOMPARE(f.img_mem.size(), QSize(702, 442));
-        QCOMPARE(f.img_cache_level.size(), QSize(702, 442));
+        QCOMPARE(f.frame_image.size(), QSize(702, 442));
+        QCOMPARE(f.maze_image.size(), QSize(702, 442));
         QCOMPARE(f.rect_source, QRect(0, 0, 702, 442));
         QCOMPARE(int(f.game().state().glouto.step), 1);
         QCOMPARE(f.game().state().phase, Phase::Stopped);
         QCOMPARE(f.version, QString("1.1"));
-        QVERIFY(f.entete_niveaux_persos.startsWith("Niveaux persos - Glouto 2005 - "));
-        QCOMPARE(f.separateurs_lignes, QByteArray("\r\n"));
-        QVERIFY(!f.boucle_en_cours());
+        QVERIFY(f.personal_levels_header.startsWith("Niveaux persos - Glouto 2005 - "));
+        QCOMPARE(f.line_separators, QByteArray("\r\n"));
+        QVERIFY(!f.loop_running());
         QVERIFY(f.Timer_Joystick_Pause->interval() == 20 && !f.Timer_Joystick_Pause->enabled());
     }
 
     void menus_data() {
-        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QKeySequence>("raccourci");
-        QTest::addColumn<bool>("actif");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<bool>("enabled");
         QTest::newRow("new_game") << "new_game"
-                                  << "jeu" << QKeySequence(Qt::Key_F2) << true;
-        QTest::newRow("new_game_niv_persos") << "new_game_niv_persos"
-                                             << "jeu" << QKeySequence(Qt::Key_F3) << true;
-        QTest::newRow("fin_du_jeu") << "fin_du_jeu"
-                                    << "jeu" << QKeySequence(Qt::Key_F10) << false;
+                                  << "game_menu" << QKeySequence(Qt::Key_F2) << true;
+        QTest::newRow("new_game_personal_levels") << "new_game_personal_levels"
+                                             << "game_menu" << QKeySequence(Qt::Key_F3) << true;
+        QTest::newRow("end_game") << "end_game"
+                                    << "game_menu" << QKeySequence(Qt::Key_F10) << false;
         QTest::newRow("Pause") << "Pause"
-                               << "jeu" << QKeySequence(Qt::Key_F5) << false;
+                               << "game_menu" << QKeySequence(Qt::Key_F5) << false;
         QTest::newRow("options") << "options"
-                                 << "jeu" << QKeySequence(Qt::Key_F4) << true;
-        QTest::newRow("meilleurs_scores") << "meilleurs_scores"
-                                          << "jeu" << QKeySequence() << true;
-        QTest::newRow("Config_clavier") << "Config_clavier"
-                                        << "jeu" << QKeySequence() << true;
-        QTest::newRow("quitter") << "quitter"
-                                 << "jeu" << QKeySequence(Qt::CTRL | Qt::Key_Q) << true;
-        QTest::newRow("gestion_niveaux") << "gestion_niveaux"
-                                         << "editeur" << QKeySequence() << true;
-        QTest::newRow("aide_glouto") << "aide_glouto"
-                                     << "aide" << QKeySequence(Qt::Key_F1) << true;
+                                 << "game_menu" << QKeySequence(Qt::Key_F4) << true;
+        QTest::newRow("high_scores") << "high_scores"
+                                          << "game_menu" << QKeySequence() << true;
+        QTest::newRow("Config_keys") << "Config_keys"
+                                        << "game_menu" << QKeySequence() << true;
+        QTest::newRow("quit") << "quit"
+                                 << "game_menu" << QKeySequence(Qt::CTRL | Qt::Key_Q) << true;
+        QTest::newRow("manage_levels") << "manage_levels"
+                                         << "editor_menu" << QKeySequence() << true;
+        QTest::newRow("glouto_help") << "glouto_help"
+                                     << "help_menu" << QKeySequence(Qt::Key_F1) << true;
         QTest::newRow("version") << "version"
-                                 << "aide" << QKeySequence() << true;
-        QTest::newRow("Site_web") << "Site_web"
-                                  << "aide" << QKeySequence() << true;
-        QTest::newRow("a_propos") << "a_propos"
-                                  << "aide" << QKeySequence() << true;
+                                 << "help_menu" << QKeySequence() << true;
+        QTest::newRow("Web_site") << "Web_site"
+                                  << "help_menu" << QKeySequence() << true;
+        QTest::newRow("about") << "about"
+                                  << "help_menu" << QKeySequence() << true;
     }
     void menus() {
-        QFETCH(QString, nom);
+        QFETCH(QString, name);
         QFETCH(QString, menu);
-        QFETCH(QKeySequence, raccourci);
-        QFETCH(bool, actif);
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
-        auto* action = f.findChild<QAction*>(nom);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(bool, enabled);
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
+        auto* action = f.findChild<QAction*>(name);
         QVERIFY(action);
-        QCOMPARE(action->shortcut(), raccourci);
-        QCOMPARE(action->isEnabled(), actif);
+        QCOMPARE(action->shortcut(), shortcut);
+        QCOMPARE(action->isEnabled(), enabled);
         QVERIFY(!action->text().isEmpty());
         auto* m = f.findChild<QMenu*>(menu);
         QVERIFY(m);
         QVERIFY(m->actions().contains(action));
     }
 
-    void taille_minimale() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
+    void minimum_size() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
         f.show();
         QCOMPARE(f.minimumSize(), QSize(708, 546));
         f.resize(300, 200);
@@ -134,110 +134,110 @@ private slots:
         QCOMPARE(f.size(), QSize(900, 700));
     }
 
-    void bouche_et_fantomes() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
-        f.image_bouche = 0;
-        f.sens_bouche = 1;
+    void mouth_and_ghosts() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
+        f.mouth_frame = 0;
+        f.mouth_direction = 1;
         QList<int> images;
         for (int i = 0; i < 8; ++i) {
-            f.avancer_bouche();
-            images << f.image_bouche;
+            f.step_mouth();
+            images << f.mouth_frame;
         }
         QCOMPARE(images, (QList<int>{1, 2, 1, 0, 1, 2, 1, 0}));
 
-        f.basculer_images_fantomes();
+        f.toggle_ghost_frames();
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(int(f.images_fantomes[i]), 1);
+            QCOMPARE(int(f.ghost_frames[i]), 1);
         }
-        f.basculer_images_fantomes();
-        QCOMPARE(int(f.images_fantomes[0]), 0);
+        f.toggle_ghost_frames();
+        QCOMPARE(int(f.ghost_frames[0]), 0);
     }
 
-    void les_threads_animent_pendant_la_boucle() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
+    void threads_animate_while_the_loop_runs() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
         // A new game: under the banner nothing moves, the frames still change.
         f.new_gameClick();
         QVERIFY(f.game().state().waiting_start);
-        QVERIFY(f.boucle_en_cours() && f.thread_bouche && f.thread_fantomes);
-        QVERIFY(f.thread_bouche->isRunning());
+        QVERIFY(f.loop_running() && f.mouth_thread && f.ghost_thread);
+        QVERIFY(f.mouth_thread->isRunning());
         // Following the same phase again starts nothing new.
-        auto* premier = f.thread_bouche.get();
-        f.suivre_phase();
-        QCOMPARE(f.thread_bouche.get(), premier);
+        auto* first = f.mouth_thread.get();
+        f.follow_phase();
+        QCOMPARE(f.mouth_thread.get(), first);
 
-        QSet<int> bouches, corps;
+        QSet<int> mouths, bodies;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (bouches.insert(f.image_bouche), corps.insert(f.images_fantomes[2]),
-             bouches.size() == 3 && corps.size() == 2),
+            (mouths.insert(f.mouth_frame), bodies.insert(f.ghost_frames[2]),
+             mouths.size() == 3 && bodies.size() == 2),
             3000);
 
-        f.abandonner_partie();
-        QCOMPARE(f.etat_partie.load(), uint8_t(2));
-        QVERIFY(!f.boucle_en_cours() && !f.thread_bouche && !f.thread_fantomes);
-        const int bouche = f.image_bouche;
+        f.abandon_game();
+        QCOMPARE(f.game_status.load(), uint8_t(2));
+        QVERIFY(!f.loop_running() && !f.mouth_thread && !f.ghost_thread);
+        const int mouth = f.mouth_frame;
         QTest::qWait(300);
-        QCOMPARE(int(f.image_bouche), bouche);  // nothing animates once stopped
+        QCOMPARE(int(f.mouth_frame), mouth);  // nothing animates once stopped
     }
 
-    void quitter_arrete_les_threads_avant_les_sons() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
+    void quit_stops_the_threads_before_the_sounds() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
         f.show();
         f.new_gameClick();
-        QVERIFY(f.thread_bouche && f.thread_fantomes);
-        QMutex verrou;
-        QStringList ordre;
-        auto noter = [&](const QString& quoi) {
-            QMutexLocker l(&verrou);
-            ordre << quoi;
+        QVERIFY(f.mouth_thread && f.ghost_thread);
+        QMutex lock;
+        QStringList order;
+        auto record = [&](const QString& what) {
+            QMutexLocker l(&lock);
+            order << what;
         };
         connect(
-            f.thread_bouche.get(), &QThread::finished, this, [&] { noter("bouche"); },
+            f.mouth_thread.get(), &QThread::finished, this, [&] { record("bouche"); },
             Qt::DirectConnection);
         connect(
-            f.thread_fantomes.get(), &QThread::finished, this, [&] { noter("fantomes"); },
+            f.ghost_thread.get(), &QThread::finished, this, [&] { record("fantomes"); },
             Qt::DirectConnection);
-        int fermetures = 0;
-        connect(&f, &TForm1::sonsFermes, this, [&] {
-            ++fermetures;
-            QVERIFY(!f.thread_bouche && !f.thread_fantomes && !f.boucle_en_cours());
-            noter("sons");
+        int close_count = 0;
+        connect(&f, &MainWindow::soundsClosed, this, [&] {
+            ++close_count;
+            QVERIFY(!f.mouth_thread && !f.ghost_thread && !f.loop_running());
+            record("sons");
         });
         QTest::qWait(150);
 
-        f.form()->quitter->trigger();
+        f.form()->quit->trigger();
         f.close();  // the window closing after the quit closes nothing twice
-        QCOMPARE(fermetures, 1);
-        QCOMPARE(f.sons_fermes, uint8_t(1));
-        QCOMPARE(ordre.size(), 3);
-        QCOMPARE(ordre.last(), QString("sons"));
+        QCOMPARE(close_count, 1);
+        QCOMPARE(f.sounds_closed, uint8_t(1));
+        QCOMPARE(order.size(), 3);
+        QCOMPARE(order.last(), QString("sons"));
     }
 
-    void fermer_pendant_la_pause_ferme_les_sons() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
+    void closing_during_the_pause_closes_the_sounds() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
         f.show();
-        int fermetures = 0;
-        connect(&f, &TForm1::sonsFermes, this, [&] { ++fermetures; });
+        int close_count = 0;
+        connect(&f, &MainWindow::soundsClosed, this, [&] { ++close_count; });
         f.new_gameClick();
-        f.basculer_pause();
-        QCOMPARE(f.etat_partie.load(), uint8_t(1));
+        f.toggle_pause();
+        QCOMPARE(f.game_status.load(), uint8_t(1));
         f.close();
-        QCOMPARE(fermetures, 1);
-        f.fermer_sons();
-        f.quitterClick();
-        QCOMPARE(fermetures, 1);
+        QCOMPARE(close_count, 1);
+        f.close_sounds();
+        f.quitClick();
+        QCOMPARE(close_count, 1);
     }
 
-    void une_exception_d_un_handler_est_montree_et_le_jeu_continue() {
-        Lanceur l;
+    void a_handler_exception_is_shown_and_the_game_goes_on() {
+        Thrower l;
         QCoreApplication::postEvent(&l, new QEvent(QEvent::User));
         QCoreApplication::postEvent(&l, new QEvent(QEvent::Type(QEvent::User + 1)));
         QCoreApplication::processEvents();
         QCOMPARE(messages, QStringList{"boom"});
-        QCOMPARE(l.apres, 1);
+        QCOMPARE(l.events_after, 1);
     }
 
 private:
@@ -246,7 +246,7 @@ private:
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
-    TestFenetrePrincipale t;
+    TestMainWindow t;
     return QTest::qExec(&t, argc, argv);
 }
 #include "test_main_window.moc"

@@ -21,7 +21,7 @@ namespace {
 constexpr int HOLD_MS = 700;
 
 // The places of the glouto and the ghosts.
-QList<QPoint> figures(const TForm1& f) {
+QList<QPoint> figures(const MainWindow& f) {
     const GameState& s = f.game().state();
     QList<QPoint> places{QPoint(s.glouto.x, s.glouto.y)};
     for (int i = 0; i < s.ghost_count; ++i) {
@@ -31,7 +31,7 @@ QList<QPoint> figures(const TForm1& f) {
 }
 
 // Game time left on a timed rule.
-int64_t left(const TForm1& f, const GameTimer& timer) {
+int64_t left(const MainWindow& f, const GameTimer& timer) {
     return timer.deadline() - f.game().now();
 }
 
@@ -42,15 +42,15 @@ class TestPause : public QObject {
 
 private slots:
     void initTestCase() {
-        toolkit::intercepter_messages([](const toolkit::Message&) {});
+        toolkit::intercept_messages([](const toolkit::Message&) {});
     }
 
     void init() {
-        f = std::make_unique<TForm1>(nullptr, dossier.chemin());
+        f = std::make_unique<MainWindow>(nullptr, folder.path());
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         f->new_gameClick();
-        passer_le_bandeau(*f);
+        skip_banner(*f);
         // An edible period and the mask power, both in their first part.
         GameModel& m = f->model_for_tests();
         m.power_pellet_eaten();
@@ -62,14 +62,14 @@ private slots:
         s.item.under = s.grid[row][column];
         s.grid[row][column] = int16_t(cell::FIRST_ITEM + MASK);
         m.take_item(MASK);
-        f->suivre_modele();
+        f->follow_model();
         QCOMPARE(int(s.glouto.mask), int(POWER_ON));
         QVERIFY(m.timers().edible.armed() && m.timers().mask.armed());
         QTest::qWait(100);
-        QCOMPARE(int(f->etat_partie.load()), 0);
+        QCOMPARE(int(f->game_status.load()), 0);
     }
     void cleanup() {
-        f->abandonner_partie();
+        f->abandon_game();
         f.reset();
     }
 
@@ -107,7 +107,7 @@ private slots:
 
         if (hold == "pause") {
             f->PauseClick();
-            QCOMPARE(int(f->etat_partie.load()), 1);
+            QCOMPARE(int(f->game_status.load()), 1);
             during_hold();
             f->PauseClick();
         } else if (hold == "dialog") {
@@ -116,9 +116,9 @@ private slots:
                 during_hold();
                 dialog.reject();
             });
-            f->ouvrir_dialogue(&dialog);
+            f->open_dialog(&dialog);
         } else {
-            QMenu* menu = f->form()->jeu;
+            QMenu* menu = f->form()->game_menu;
             QMenuBar* bar = f->form()->menubar;
             QTest::mouseClick(bar, Qt::LeftButton, {},
                               bar->actionGeometry(menu->menuAction()).center());
@@ -128,7 +128,7 @@ private slots:
             QTRY_VERIFY(!menu->isVisible());
         }
         QVERIFY(checked);
-        QCOMPARE(int(f->etat_partie.load()), paused_after ? 1 : 0);
+        QCOMPARE(int(f->game_status.load()), paused_after ? 1 : 0);
         if (paused_after) {
             f->PauseClick();
         }
@@ -143,7 +143,7 @@ private slots:
     // A command chosen from the open menu acts as it always has: Pause
     // pauses the game and shows its panel.
     void a_command_from_the_menu_still_acts() {
-        QMenu* menu = f->form()->jeu;
+        QMenu* menu = f->form()->game_menu;
         QMenuBar* bar = f->form()->menubar;
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(menu->menuAction()).center());
@@ -151,7 +151,7 @@ private slots:
         QTest::mouseClick(menu, Qt::LeftButton, {},
                           menu->actionGeometry(f->form()->Pause).center());
         QTRY_VERIFY(!menu->isVisible());
-        QCOMPARE(int(f->etat_partie.load()), 1);
+        QCOMPARE(int(f->game_status.load()), 1);
         QCOMPARE(f->game().state().phase, Phase::Paused);
         QVERIFY(f->form()->Panel_Pause->isVisible());
         const int64_t time = f->game().now();
@@ -161,8 +161,8 @@ private slots:
     }
 
 private:
-    DossierAppli dossier;
-    std::unique_ptr<TForm1> f;
+    AppFolder folder;
+    std::unique_ptr<MainWindow> f;
 };
 
 int main(int argc, char** argv) {

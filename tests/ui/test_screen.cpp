@@ -16,28 +16,28 @@
 namespace {
 
 // Counts the paint events a widget receives and gathers what they painted.
-class CompteurPeintures : public QObject {
+class PaintCounter : public QObject {
 public:
-    explicit CompteurPeintures(QWidget* w) { w->installEventFilter(this); }
-    int nombre = 0;
-    QRegion peint;
-    void remettre() {
-        nombre = 0;
-        peint = QRegion();
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+    QRegion painted;
+    void reset() {
+        count = 0;
+        painted = QRegion();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
-            ++nombre;
-            peint += static_cast<QPaintEvent*>(e)->region();
+            ++count;
+            painted += static_cast<QPaintEvent*>(e)->region();
         }
         return false;
     }
 };
 
 // The play area as the screen shows it (the window's backing store).
-QImage ecran(TForm1& f) {
+QImage screen_image(MainWindow& f) {
     QWidget* pb = f.form()->PaintBox_Game;
     const QPoint o = pb->mapTo(&f, QPoint(0, 0));
     return f.screen()
@@ -46,15 +46,15 @@ QImage ecran(TForm1& f) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// Whether the screen shows the frame everywhere but under `cache`.
-bool ecran_montre_image(TForm1& f, const QRect& cache = QRect()) {
-    const QImage vu = ecran(f);
-    if (vu.size() != f.img_mem.size()) {
+// Whether the screen shows the frame everywhere but under `covered`.
+bool screen_shows_frame(MainWindow& f, const QRect& covered = QRect()) {
+    const QImage seen = screen_image(f);
+    if (seen.size() != f.frame_image.size()) {
         return false;
     }
-    for (int y = 0; y < vu.height(); ++y) {
-        for (int x = 0; x < vu.width(); ++x) {
-            if (!cache.contains(x, y) && vu.pixel(x, y) != f.img_mem.pixel(x, y)) {
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            if (!covered.contains(x, y) && seen.pixel(x, y) != f.frame_image.pixel(x, y)) {
                 return false;
             }
         }
@@ -63,41 +63,41 @@ bool ecran_montre_image(TForm1& f, const QRect& cache = QRect()) {
 }
 
 // Lets the posted paints happen.
-void peindre() {
+void wait_for_paints() {
     QTest::qWait(40);
 }
 
 }  // namespace
 
-class TestEcran : public QObject {
+class TestScreen : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
-        toolkit::intercepter_messages([](const toolkit::Message&) {});
+        toolkit::intercept_messages([](const toolkit::Message&) {});
     }
 
-    void l_ecran_montre_l_image_apres_une_partie_jouee() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
+    void the_screen_shows_the_frame_after_a_game() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.new_gameClick();
-        passer_le_bandeau(f);
+        skip_banner(f);
         f.model_for_tests().setup_state().glouto.requested = RIGHT;
         QTest::qWait(400);
         f.model_for_tests().setup_state().glouto.requested = LEFT;
         QTest::qWait(400);
         QVERIFY(!f.form()->Panel_Level->isVisible());
-        f.arreter_boucle();
-        peindre();
-        QVERIFY(f.a_envoyer.isEmpty());
-        QVERIFY(ecran_montre_image(f));
+        f.stop_loop();
+        wait_for_paints();
+        QVERIFY(f.pending_rects.isEmpty());
+        QVERIFY(screen_shows_frame(f));
     }
 
-    void une_zone_deja_montree_n_est_pas_repeinte() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
+    void an_area_already_shown_is_not_repainted() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* ui = f.form();
@@ -108,53 +108,53 @@ private slots:
         f.model_for_tests().setup_state().ghost_count = 0;
         // A panel over half the glouto, as the level banner lies over the
         // ghosts.
-        const QRect sous_panneau(QPoint(273, 150), ui->Panel_Level->size());
+        const QRect under_panel(QPoint(273, 150), ui->Panel_Level->size());
         ui->Panel_Level->move(
-            ui->PaintBox_Game->mapTo(ui->Panel_Level->parentWidget(), sous_panneau.topLeft()));
+            ui->PaintBox_Game->mapTo(ui->Panel_Level->parentWidget(), under_panel.topLeft()));
         ui->Panel_Level->show();
         ui->Panel_Level->raise();
         ui->Panel_Intro->hide();
         ui->PaintBox_Game->show();
-        f.dessiner_image();
-        f.vider_ecran();
-        peindre();
+        f.draw_frame();
+        f.flush_screen();
+        wait_for_paints();
 
-        CompteurPeintures zone(ui->PaintBox_Game), panneau(ui->Panel_Level);
+        PaintCounter play_area(ui->PaintBox_Game), panel(ui->Panel_Level);
         // The same frame again: nothing changed, nothing is sent or painted.
-        f.dessiner_image();
-        QVERIFY(f.zones_envoyees.isEmpty());
-        f.vider_ecran();
-        peindre();
-        QCOMPARE(zone.nombre, 0);
-        QCOMPARE(panneau.nombre, 0);
+        f.draw_frame();
+        QVERIFY(f.sent_rects.isEmpty());
+        f.flush_screen();
+        wait_for_paints();
+        QCOMPARE(play_area.count, 0);
+        QCOMPARE(panel.count, 0);
 
         // The glouto one pixel on: its old and new squares are painted, and
         // the panel over them.
         g.x = 261;
-        f.dessiner_image();
-        f.vider_ecran();
-        peindre();
-        QVERIFY(zone.nombre >= 1);
-        QVERIFY(panneau.nombre >= 1);
-        QVERIFY(QRect(259, 207, 29, 28).contains(zone.peint.boundingRect()));
-        QVERIFY(ecran_montre_image(f, sous_panneau));
+        f.draw_frame();
+        f.flush_screen();
+        wait_for_paints();
+        QVERIFY(play_area.count >= 1);
+        QVERIFY(panel.count >= 1);
+        QVERIFY(QRect(259, 207, 29, 28).contains(play_area.painted.boundingRect()));
+        QVERIFY(screen_shows_frame(f, under_panel));
 
         // Back where it was: that frame was shown before, but the screen now
         // shows the moved glouto, so it is painted again.
-        zone.remettre();
+        play_area.reset();
         g.x = 260;
-        f.dessiner_image();
-        f.vider_ecran();
-        peindre();
-        QVERIFY(zone.nombre >= 1);
-        QVERIFY(ecran_montre_image(f, sous_panneau));
+        f.draw_frame();
+        f.flush_screen();
+        wait_for_paints();
+        QVERIFY(play_area.count >= 1);
+        QVERIFY(screen_shows_frame(f, under_panel));
     }
 
     // A square wholly under the level banner is not painted while the
     // banner shows; when it goes, the screen shows the frame under it.
-    void sous_le_bandeau_rien_n_est_peint() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
+    void nothing_is_painted_under_the_banner() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         auto* ui = f.form();
@@ -162,86 +162,86 @@ private slots:
         ui->PaintBox_Game->show();
         ui->Panel_Level->show();
         ui->Panel_Level->raise();
-        peindre();
-        const QRect panneau(
+        wait_for_paints();
+        const QRect panel(
             ui->PaintBox_Game->mapFrom(ui->Panel_Level->parentWidget(), ui->Panel_Level->pos()),
             ui->Panel_Level->size());
-        const QRect dessous(panneau.center() - QPoint(13, 13), QSize(26, 26));
-        const QRect a_cote(panneau.right() + 30, panneau.top(), 26, 26);
-        CompteurPeintures zone(ui->PaintBox_Game);
-        QPainter(&f.img_mem).fillRect(dessous, Qt::red);
-        QPainter(&f.img_mem).fillRect(a_cote, Qt::green);
-        f.envoyer_ecran(dessous);
-        f.envoyer_ecran(a_cote);
-        f.vider_ecran();
-        peindre();
-        QCOMPARE(zone.peint, QRegion(a_cote));
+        const QRect beneath(panel.center() - QPoint(13, 13), QSize(26, 26));
+        const QRect beside(panel.right() + 30, panel.top(), 26, 26);
+        PaintCounter play_area(ui->PaintBox_Game);
+        QPainter(&f.frame_image).fillRect(beneath, Qt::red);
+        QPainter(&f.frame_image).fillRect(beside, Qt::green);
+        f.send_to_screen(beneath);
+        f.send_to_screen(beside);
+        f.flush_screen();
+        wait_for_paints();
+        QCOMPARE(play_area.painted, QRegion(beside));
 
         ui->Panel_Level->hide();
-        peindre();
-        QVERIFY(ecran_montre_image(f));
+        wait_for_paints();
+        QVERIFY(screen_shows_frame(f));
     }
 
-    void pendant_la_boucle_les_tics_envoient() {
-        DossierAppli d;
-        TForm1 f(nullptr, d.chemin());
+    void ticks_send_while_the_loop_runs() {
+        AppFolder d;
+        MainWindow f(nullptr, d.path());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.form()->Panel_Intro->hide();
         f.form()->PaintBox_Game->show();
-        CompteurPeintures zone(f.form()->PaintBox_Game);
-        peindre();
-        zone.remettre();
+        PaintCounter play_area(f.form()->PaintBox_Game);
+        wait_for_paints();
+        play_area.reset();
 
         // A loop whose first tick is a minute away.
-        f.delai_jeu = 60000;
-        f.demarrer_boucle();
+        f.game_delay = 60000;
+        f.start_loop();
         const QRect a(52, 52, 26, 26);
-        QPainter(&f.img_mem).fillRect(a, Qt::red);
-        f.envoyer_ecran(a);
-        peindre();
-        QCOMPARE(zone.nombre, 0);  // left to the next tick
-        QCOMPARE(f.a_envoyer, QList<QRect>{a});
-        f.vider_ecran();  // as the next wake does
-        peindre();
-        QCOMPARE(zone.peint, QRegion(a));
+        QPainter(&f.frame_image).fillRect(a, Qt::red);
+        f.send_to_screen(a);
+        wait_for_paints();
+        QCOMPARE(play_area.count, 0);  // left to the next tick
+        QCOMPARE(f.pending_rects, QList<QRect>{a});
+        f.flush_screen();  // as the next wake does
+        wait_for_paints();
+        QCOMPARE(play_area.painted, QRegion(a));
 
         // Rectangles gathered when the loop stops still reach the screen.
-        zone.remettre();
+        play_area.reset();
         const QRect b(130, 52, 26, 26);
-        QPainter(&f.img_mem).fillRect(b, Qt::green);
-        f.envoyer_ecran(b);
-        f.arreter_boucle();
-        QTRY_COMPARE(zone.peint, QRegion(b));
-        QVERIFY(ecran_montre_image(f));
+        QPainter(&f.frame_image).fillRect(b, Qt::green);
+        f.send_to_screen(b);
+        f.stop_loop();
+        QTRY_COMPARE(play_area.painted, QRegion(b));
+        QVERIFY(screen_shows_frame(f));
     }
 
-    void le_panneau_est_dessine_une_fois_par_texte() {
-        PanneauTexte p;
+    void the_panel_is_drawn_once_per_text() {
+        TextPanel p;
         p.resize(300, 90);
         p.setAlignment(Qt::AlignCenter);
         p.setFont(QFont(p.font().family(), 26, QFont::Bold));
         p.setText(QStringLiteral("Level 1"));
-        const QPixmap premier = p.image();
-        QCOMPARE(p.image().cacheKey(), premier.cacheKey());
+        const QPixmap first = p.image();
+        QCOMPARE(p.image().cacheKey(), first.cacheKey());
 
-        const QImage img = premier.toImage();
+        const QImage img = first.toImage();
         QCOMPARE(img.size(), QSize(300, 90));
         QCOMPARE(qAlpha(img.pixel(0, 0)), 0);                   // round corner
         QCOMPARE(img.pixelColor(150, 0), QColor(246, 237, 0));  // yellow border
         QCOMPARE(img.pixelColor(10, 45), QColor(Qt::black));    // black inside
-        bool texte = false;
-        for (int x = 60; x < 240 && !texte; ++x) {
-            texte = img.pixelColor(x, 45).red() > 128;
+        bool has_text = false;
+        for (int x = 60; x < 240 && !has_text; ++x) {
+            has_text = img.pixelColor(x, 45).red() > 128;
         }
-        QVERIFY(texte);
+        QVERIFY(has_text);
 
         p.setText(QStringLiteral("Level 2"));
-        QVERIFY(p.image().cacheKey() != premier.cacheKey());
+        QVERIFY(p.image().cacheKey() != first.cacheKey());
         p.resize(200, 90);
         QCOMPARE(p.image().size(), QSize(200, 90));
     }
 };
 
-QTEST_MAIN(TestEcran)
+QTEST_MAIN(TestScreen)
 #include "test_screen.moc"

@@ -5,69 +5,69 @@
 
 #include "ui/screen_areas.h"
 
-using Zones = QList<QRect>;
+using Rects = QList<QRect>;
 
-class TestZonesEcran : public QObject {
+class TestScreenRects : public QObject {
     Q_OBJECT
 
 private slots:
-    void ajouter_data() {
-        QTest::addColumn<Zones>("avant");
-        QTest::addColumn<QRect>("zone");
-        QTest::addColumn<Zones>("apres");
+    void add_data() {
+        QTest::addColumn<Rects>("before");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<Rects>("after");
         const QRect a(10, 10, 28, 28);
-        QTest::newRow("first") << Zones{} << a << Zones{a};
-        QTest::newRow("empty rectangle") << Zones{a} << QRect() << Zones{a};
-        QTest::newRow("already held") << Zones{a} << QRect(12, 12, 10, 10) << Zones{a};
-        QTest::newRow("same again") << Zones{a} << a << Zones{a};
-        QTest::newRow("apart") << Zones{a} << QRect(100, 10, 28, 28)
-                               << Zones{a, QRect(100, 10, 28, 28)};
+        QTest::newRow("first") << Rects{} << a << Rects{a};
+        QTest::newRow("empty rectangle") << Rects{a} << QRect() << Rects{a};
+        QTest::newRow("already held") << Rects{a} << QRect(12, 12, 10, 10) << Rects{a};
+        QTest::newRow("same again") << Rects{a} << a << Rects{a};
+        QTest::newRow("apart") << Rects{a} << QRect(100, 10, 28, 28)
+                               << Rects{a, QRect(100, 10, 28, 28)};
         // Touching edges do not overlap: kept apart.
         QTest::newRow("side by side")
-            << Zones{a} << QRect(38, 10, 28, 28) << Zones{a, QRect(38, 10, 28, 28)};
+            << Rects{a} << QRect(38, 10, 28, 28) << Rects{a, QRect(38, 10, 28, 28)};
         QTest::newRow("one pixel on")
-            << Zones{a} << QRect(11, 10, 28, 28) << Zones{QRect(10, 10, 29, 28)};
-        QTest::newRow("holds an older one") << Zones{QRect(20, 20, 4, 4)} << a << Zones{a};
+            << Rects{a} << QRect(11, 10, 28, 28) << Rects{QRect(10, 10, 29, 28)};
+        QTest::newRow("holds an older one") << Rects{QRect(20, 20, 4, 4)} << a << Rects{a};
         // Joins two that lay apart.
-        QTest::newRow("bridge") << Zones{QRect(0, 0, 10, 10), QRect(20, 0, 10, 10)}
-                                << QRect(5, 2, 20, 4) << Zones{QRect(0, 0, 30, 10)};
+        QTest::newRow("bridge") << Rects{QRect(0, 0, 10, 10), QRect(20, 0, 10, 10)}
+                                << QRect(5, 2, 20, 4) << Rects{QRect(0, 0, 30, 10)};
         // Widened by the first, the rectangle then reaches the second.
-        QTest::newRow("reaches further") << Zones{QRect(0, 12, 3, 3), QRect(0, 0, 10, 10)}
-                                         << QRect(5, 5, 10, 10) << Zones{QRect(0, 0, 15, 15)};
+        QTest::newRow("reaches further") << Rects{QRect(0, 12, 3, 3), QRect(0, 0, 10, 10)}
+                                         << QRect(5, 5, 10, 10) << Rects{QRect(0, 0, 15, 15)};
     }
 
-    void ajouter() {
-        QFETCH(Zones, avant);
-        QFETCH(QRect, zone);
-        QFETCH(Zones, apres);
-        zones_ecran::ajouter(avant, zone);
-        QCOMPARE(avant, apres);
+    void add() {
+        QFETCH(Rects, before);
+        QFETCH(QRect, rect);
+        QFETCH(Rects, after);
+        screen_rects::add(before, rect);
+        QCOMPARE(before, after);
     }
 
     // Whatever the order, every pixel sent is still covered and the gathered
     // rectangles never overlap (so none is compared or painted twice).
-    void couvre_tout_sans_chevauchement() {
-        QRandomGenerator hasard(7);
-        for (int essai = 0; essai < 200; ++essai) {
-            Zones zones;
-            QRegion envoyee;
-            const int n = hasard.bounded(1, 20);
+    void covers_everything_without_overlap() {
+        QRandomGenerator generator(7);
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            Rects rects;
+            QRegion sent;
+            const int n = generator.bounded(1, 20);
             for (int i = 0; i < n; ++i) {
-                const QRect r(hasard.bounded(-2, 680), hasard.bounded(-2, 420), 28, 28);
-                zones_ecran::ajouter(zones, r);
-                envoyee += r;
+                const QRect r(generator.bounded(-2, 680), generator.bounded(-2, 420), 28, 28);
+                screen_rects::add(rects, r);
+                sent += r;
             }
-            QRegion couverte;
-            for (qsizetype i = 0; i < zones.size(); ++i) {
-                for (qsizetype j = i + 1; j < zones.size(); ++j) {
-                    QVERIFY2(!zones[i].intersects(zones[j]), qPrintable(QString::number(essai)));
+            QRegion covered;
+            for (qsizetype i = 0; i < rects.size(); ++i) {
+                for (qsizetype j = i + 1; j < rects.size(); ++j) {
+                    QVERIFY2(!rects[i].intersects(rects[j]), qPrintable(QString::number(attempt)));
                 }
-                couverte += zones[i];
+                covered += rects[i];
             }
-            QVERIFY((envoyee - couverte).isEmpty());
+            QVERIFY((sent - covered).isEmpty());
         }
     }
 };
 
-QTEST_APPLESS_MAIN(TestZonesEcran)
+QTEST_APPLESS_MAIN(TestScreenRects)
 #include "test_screen_areas.moc"

@@ -9,13 +9,13 @@
 #include "platform/timer.h"
 
 namespace {
-constexpr int INTERVALLE = 400;
-constexpr int INSTANT_ACTION = 200;
+constexpr int INTERVAL_MS = 400;
+constexpr int ACTION_TIME_MS = 200;
 // A timer may fire this much before its deadline (timer slack), never more.
-constexpr int EN_AVANCE = 25;
+constexpr int EARLY_SLACK_MS = 25;
 // Lateness allowed where only "it fires" matters: a loaded machine may run
 // the event loop late, which says nothing of the rules.
-constexpr int RETARD_LARGE = 1500;
+constexpr int WIDE_LATENESS_MS = 1500;
 }  // namespace
 
 class TestTimer : public QObject {
@@ -26,178 +26,178 @@ private slots:
     // counting on a running game clock. Deadlines count from the times the
     // steps really ran; the lateness allowed is tight only where a wrong
     // rule would fire later (a timer that restarts when it must not).
-    void semantique_data() {
-        QTest::addColumn<bool>("sur_horloge");
-        QTest::addColumn<bool>("actif_au_depart");
+    void semantics_data() {
+        QTest::addColumn<bool>("on_game_clock");
+        QTest::addColumn<bool>("enabled_at_start");
         QTest::addColumn<QString>("action");
-        QTest::addColumn<bool>("depuis_l_action");  // the deadline counts from the action
-        QTest::addColumn<int>("delai");             // ms; -1 = never
-        QTest::addColumn<int>("retard");            // lateness allowed
-        struct Cas {
-            const char* nom;
-            bool actif;
+        QTest::addColumn<bool>("from_action");  // the deadline counts from the action
+        QTest::addColumn<int>("delay");             // ms; -1 = never
+        QTest::addColumn<int>("lateness");            // lateness allowed
+        struct TimerCase {
+            const char* name;
+            bool enabled;
             const char* action;
-            bool depuis_l_action;
-            int delai;
-            int retard;
+            bool from_action;
+            int delay;
+            int lateness;
         };
-        const Cas cas[] = {
-            {"untouched", true, "", false, INTERVALLE, 150},
-            {"enabled again", true, "enable", false, INTERVALLE, 150},
-            {"same interval", true, "interval=400", false, INTERVALLE, 150},
-            {"disabled then enabled", true, "disable,enable", true, INTERVALLE, RETARD_LARGE},
-            {"restart", true, "restart", true, INTERVALLE, RETARD_LARGE},
-            {"new interval", true, "interval=500", true, 500, RETARD_LARGE},
+        const TimerCase cases[] = {
+            {"untouched", true, "", false, INTERVAL_MS, 150},
+            {"enabled again", true, "enable", false, INTERVAL_MS, 150},
+            {"same interval", true, "interval=400", false, INTERVAL_MS, 150},
+            {"disabled then enabled", true, "disable,enable", true, INTERVAL_MS, WIDE_LATENESS_MS},
+            {"restart", true, "restart", true, INTERVAL_MS, WIDE_LATENESS_MS},
+            {"new interval", true, "interval=500", true, 500, WIDE_LATENESS_MS},
             {"shorter interval", true, "interval=100", true, 100, 90},
             {"disabled", true, "disable", true, -1, 0},
             {"interval 0", true, "interval=0", true, -1, 0},
             {"interval while disabled", false, "interval=100", true, -1, 0},
-            {"enabled later", false, "enable", true, INTERVALLE, RETARD_LARGE},
+            {"enabled later", false, "enable", true, INTERVAL_MS, WIDE_LATENESS_MS},
         };
-        for (const bool horloge : {false, true}) {
-            for (const Cas& c : cas) {
-                QTest::addRow("%s, %s", c.nom, horloge ? "game clock" : "real time")
-                    << horloge << c.actif << QString(c.action) << c.depuis_l_action << c.delai
-                    << c.retard;
+        for (const bool clock : {false, true}) {
+            for (const TimerCase& c : cases) {
+                QTest::addRow("%s, %s", c.name, clock ? "game clock" : "real time")
+                    << clock << c.enabled << QString(c.action) << c.from_action << c.delay
+                    << c.lateness;
             }
         }
     }
-    void semantique() {
-        QFETCH(bool, sur_horloge);
-        QFETCH(bool, actif_au_depart);
+    void semantics() {
+        QFETCH(bool, on_game_clock);
+        QFETCH(bool, enabled_at_start);
         QFETCH(QString, action);
-        QFETCH(bool, depuis_l_action);
-        QFETCH(int, delai);
-        QFETCH(int, retard);
+        QFETCH(bool, from_action);
+        QFETCH(int, delay);
+        QFETCH(int, lateness);
 
-        Timer timer(nullptr, INTERVALLE, false);
-        GameClock horloge_jeu;
-        if (sur_horloge) {
-            timer.setClock(&horloge_jeu);
+        Timer timer(nullptr, INTERVAL_MS, false);
+        GameClock game_clock;
+        if (on_game_clock) {
+            timer.setClock(&game_clock);
         }
-        QElapsedTimer horloge;
-        QList<qint64> tirs;
-        connect(&timer, &Timer::timeout, this, [&] { tirs << horloge.elapsed(); });
+        QElapsedTimer clock;
+        QList<qint64> fires;
+        connect(&timer, &Timer::timeout, this, [&] { fires << clock.elapsed(); });
 
-        horloge.start();
-        timer.setEnabled(actif_au_depart);
-        QTest::qWait(INSTANT_ACTION);
-        const qint64 instant_action = horloge.elapsed();
-        if (!tirs.isEmpty() && depuis_l_action) {
+        clock.start();
+        timer.setEnabled(enabled_at_start);
+        QTest::qWait(ACTION_TIME_MS);
+        const qint64 action_time = clock.elapsed();
+        if (!fires.isEmpty() && from_action) {
             QSKIP("the machine ran this test too late to see the action happen first");
         }
-        for (const QString& pas : action.split(',', Qt::SkipEmptyParts)) {
-            if (pas == "enable") {
+        for (const QString& step : action.split(',', Qt::SkipEmptyParts)) {
+            if (step == "enable") {
                 timer.setEnabled(true);
-            } else if (pas == "disable") {
+            } else if (step == "disable") {
                 timer.setEnabled(false);
-            } else if (pas == "restart") {
+            } else if (step == "restart") {
                 timer.restart();
-            } else if (pas.startsWith("interval=")) {
-                timer.setInterval(pas.mid(9).toInt());
+            } else if (step.startsWith("interval=")) {
+                timer.setInterval(step.mid(9).toInt());
             }
         }
 
-        if (delai < 0) {
-            QTest::qWait(2 * INTERVALLE);
+        if (delay < 0) {
+            QTest::qWait(2 * INTERVAL_MS);
             timer.setEnabled(false);
-            QVERIFY2(tirs.isEmpty(), qPrintable(QString("fired at %1 ms").arg(tirs.value(0))));
+            QVERIFY2(fires.isEmpty(), qPrintable(QString("fired at %1 ms").arg(fires.value(0))));
             return;
         }
-        const qint64 echeance = (depuis_l_action ? instant_action : 0) + delai;
-        QTRY_VERIFY_WITH_TIMEOUT(!tirs.isEmpty(), int(echeance + RETARD_LARGE));
+        const qint64 deadline = (from_action ? action_time : 0) + delay;
+        QTRY_VERIFY_WITH_TIMEOUT(!fires.isEmpty(), int(deadline + WIDE_LATENESS_MS));
         timer.setEnabled(false);
         QVERIFY2(
-            tirs.first() >= echeance - EN_AVANCE && tirs.first() <= echeance + retard,
-            qPrintable(QString("fired at %1 ms, deadline %2 ms").arg(tirs.first()).arg(echeance)));
+            fires.first() >= deadline - EARLY_SLACK_MS && fires.first() <= deadline + lateness,
+            qPrintable(QString("fired at %1 ms, deadline %2 ms").arg(fires.first()).arg(deadline)));
     }
 
     void handler_that_disables_fires_once() {
         Timer timer(nullptr, 30, false);
-        int tirs = 0;
+        int fires = 0;
         connect(&timer, &Timer::timeout, this, [&] {
-            ++tirs;
+            ++fires;
             timer.setEnabled(false);
         });
         timer.setEnabled(true);
-        QTRY_COMPARE_WITH_TIMEOUT(tirs, 1, RETARD_LARGE);
+        QTRY_COMPARE_WITH_TIMEOUT(fires, 1, WIDE_LATENESS_MS);
         QTest::qWait(300);  // ten more intervals
-        QCOMPARE(tirs, 1);
+        QCOMPARE(fires, 1);
         QVERIFY(!timer.enabled());
     }
 
     void keeps_firing_while_enabled() {
         Timer timer(nullptr, 30, true);
-        int tirs = 0;
-        connect(&timer, &Timer::timeout, this, [&] { ++tirs; });
-        QTRY_VERIFY_WITH_TIMEOUT(tirs >= 3, 2000);
+        int fires = 0;
+        connect(&timer, &Timer::timeout, this, [&] { ++fires; });
+        QTRY_VERIFY_WITH_TIMEOUT(fires >= 3, 2000);
     }
 
     // A timer on the game clock stands still while the clock is held: it
     // keeps its remaining time and fires that much after the clock runs
     // again. Holds for different reasons add up. Times in ms from the start.
-    void horloge_retenue_data() {
+    void held_clock_data() {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<int>("premier_tir");
+        QTest::addColumn<int>("first_fire");
         QTest::newRow("held while counting")
-            << "0 enable,100 hold-pause,500 release-pause" << INTERVALLE + 400;
+            << "0 enable,100 hold-pause,500 release-pause" << INTERVAL_MS + 400;
         QTest::newRow("enabled while held")
-            << "0 hold-menu,100 enable,400 release-menu" << 400 + INTERVALLE;
+            << "0 hold-menu,100 enable,400 release-menu" << 400 + INTERVAL_MS;
         QTest::newRow("new interval while held")
             << "0 enable,100 hold-pause,200 interval=250,500 release-pause" << 500 + 250;
         QTest::newRow("two holds")
             << "0 enable,100 hold-pause,200 hold-menu,300 release-pause,500 release-menu"
-            << INTERVALLE + 400;
+            << INTERVAL_MS + 400;
         QTest::newRow("same hold twice")
-            << "0 enable,100 hold-menu,200 hold-menu,300 release-menu" << INTERVALLE + 200;
-        QTest::newRow("released without a hold") << "0 enable,100 release-pause" << INTERVALLE;
+            << "0 enable,100 hold-menu,200 hold-menu,300 release-menu" << INTERVAL_MS + 200;
+        QTest::newRow("released without a hold") << "0 enable,100 release-pause" << INTERVAL_MS;
     }
-    void horloge_retenue() {
+    void held_clock() {
         QFETCH(QString, script);
-        QFETCH(int, premier_tir);
-        GameClock horloge_jeu;
-        Timer timer(nullptr, INTERVALLE, false);
-        timer.setClock(&horloge_jeu);
-        QElapsedTimer horloge;
-        QList<qint64> tirs;
-        connect(&timer, &Timer::timeout, this, [&] { tirs << horloge.elapsed(); });
+        QFETCH(int, first_fire);
+        GameClock game_clock;
+        Timer timer(nullptr, INTERVAL_MS, false);
+        timer.setClock(&game_clock);
+        QElapsedTimer clock;
+        QList<qint64> fires;
+        connect(&timer, &Timer::timeout, this, [&] { fires << clock.elapsed(); });
         // While the clock is held the time left stays what it was at the
         // hold or at the last change made during the hold.
-        int reste_fige = -1;
-        horloge.start();
-        for (const QString& pas : script.split(',')) {
-            const int instant = pas.section(' ', 0, 0).toInt();
-            const QString action = pas.section(' ', 1);
-            const qint64 attente = instant - horloge.elapsed();
-            if (attente > 0) {
-                QTest::qWait(int(attente));
+        int frozen_remaining = -1;
+        clock.start();
+        for (const QString& step : script.split(',')) {
+            const int instant = step.section(' ', 0, 0).toInt();
+            const QString action = step.section(' ', 1);
+            const qint64 wait_ms = instant - clock.elapsed();
+            if (wait_ms > 0) {
+                QTest::qWait(int(wait_ms));
             }
-            QVERIFY2(tirs.isEmpty(), qPrintable(QString("fired at %1 ms").arg(tirs.value(0))));
-            const auto raison =
+            QVERIFY2(fires.isEmpty(), qPrintable(QString("fired at %1 ms").arg(fires.value(0))));
+            const auto reason =
                 action.endsWith("menu") ? GameClock::Hold::Menu : GameClock::Hold::Pause;
-            if (!horloge_jeu.running()) {
-                QCOMPARE(timer.remainingTime(), reste_fige);
+            if (!game_clock.running()) {
+                QCOMPARE(timer.remainingTime(), frozen_remaining);
             }
             if (action == "enable") {
                 timer.setEnabled(true);
             } else if (action.startsWith("interval=")) {
                 timer.setInterval(action.mid(9).toInt());
             } else if (action.startsWith("hold")) {
-                horloge_jeu.hold(raison);
-                QVERIFY(!horloge_jeu.running());
+                game_clock.hold(reason);
+                QVERIFY(!game_clock.running());
             } else {
-                horloge_jeu.release(raison);
+                game_clock.release(reason);
             }
-            reste_fige = timer.remainingTime();
+            frozen_remaining = timer.remainingTime();
         }
-        QVERIFY(horloge_jeu.running());
+        QVERIFY(game_clock.running());
         // Steps run late on a loaded machine only push the deadline later;
         // a hold that let the timer count would make it fire early.
-        QTRY_VERIFY_WITH_TIMEOUT(!tirs.isEmpty(), premier_tir + RETARD_LARGE);
+        QTRY_VERIFY_WITH_TIMEOUT(!fires.isEmpty(), first_fire + WIDE_LATENESS_MS);
         QVERIFY2(
-            tirs.first() >= premier_tir - EN_AVANCE && tirs.first() <= premier_tir + RETARD_LARGE,
+            fires.first() >= first_fire - EARLY_SLACK_MS && fires.first() <= first_fire + WIDE_LATENESS_MS,
             qPrintable(
-                QString("fired at %1 ms, expected about %2").arg(tirs.first()).arg(premier_tir)));
+                QString("fired at %1 ms, expected about %2").arg(fires.first()).arg(first_fire)));
     }
 
     void accessors() {

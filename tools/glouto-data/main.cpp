@@ -24,138 +24,138 @@
 
 namespace {
 
-struct Commande {
-    bool encoder = true;
-    uint16_t cle = 0;
-    bool compacter = false;
-    bool depuis_utf8 = false;
-    bool vers_utf8 = false;
-    QString entree, sortie;
+struct Command {
+    bool encode = true;
+    uint16_t key = 0;
+    bool pack = false;
+    bool from_utf8 = false;
+    bool to_utf8 = false;
+    QString input, output;
 };
 
 constexpr char USAGE[] =
     "usage: glouto-data encode|decode --key K [--pack] [--from-utf8|--to-utf8]\n"
     "                   [--in FILE] [--out FILE]\n";
 
-std::optional<Commande> lire_arguments(int argc, char** argv) {
+std::optional<Command> parse_arguments(int argc, char** argv) {
     if (argc < 2) {
         return std::nullopt;
     }
-    Commande c;
+    Command c;
     const QByteArray action(argv[1]);
     if (action == "encode") {
-        c.encoder = true;
+        c.encode = true;
     } else if (action == "decode") {
-        c.encoder = false;
+        c.encode = false;
     } else {
         return std::nullopt;
     }
-    bool cle_vue = false;
+    bool key_seen = false;
     for (int i = 2; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        const bool suivant = i + 1 < argc;
-        if (a == "--key" && suivant) {
+        const bool has_next = i + 1 < argc;
+        if (a == "--key" && has_next) {
             bool ok = false;
             const uint v = QByteArray(argv[++i]).toUInt(&ok, 10);
             if (!ok || v > 65535) {
                 return std::nullopt;
             }
-            c.cle = static_cast<uint16_t>(v);
-            cle_vue = true;
+            c.key = static_cast<uint16_t>(v);
+            key_seen = true;
         } else if (a == "--pack") {
-            c.compacter = true;
-        } else if (a == "--from-utf8" && c.encoder) {
-            c.depuis_utf8 = true;
-        } else if (a == "--to-utf8" && !c.encoder) {
-            c.vers_utf8 = true;
-        } else if (a == "--in" && suivant) {
-            c.entree = QString::fromLocal8Bit(argv[++i]);
-        } else if (a == "--out" && suivant) {
-            c.sortie = QString::fromLocal8Bit(argv[++i]);
+            c.pack = true;
+        } else if (a == "--from-utf8" && c.encode) {
+            c.from_utf8 = true;
+        } else if (a == "--to-utf8" && !c.encode) {
+            c.to_utf8 = true;
+        } else if (a == "--in" && has_next) {
+            c.input = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == "--out" && has_next) {
+            c.output = QString::fromLocal8Bit(argv[++i]);
         } else {
             return std::nullopt;
         }
     }
-    if (!cle_vue) {
+    if (!key_seen) {
         return std::nullopt;
     }
     return c;
 }
 
-std::optional<QByteArray> lire_entree(const QString& chemin) {
+std::optional<QByteArray> read_input(const QString& path) {
     QFile f;
-    const bool ouvert = chemin.isEmpty() ? f.open(stdin, QIODevice::ReadOnly)
-                                         : (f.setFileName(chemin), f.open(QIODevice::ReadOnly));
-    if (!ouvert) {
+    const bool opened = path.isEmpty() ? f.open(stdin, QIODevice::ReadOnly)
+                                         : (f.setFileName(path), f.open(QIODevice::ReadOnly));
+    if (!opened) {
         return std::nullopt;
     }
     return f.readAll();
 }
 
-bool ecrire_sortie(const QString& chemin, const QByteArray& octets) {
-    if (chemin.isEmpty()) {
+bool write_output(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) {
         QFile f;
-        return f.open(stdout, QIODevice::WriteOnly) && f.write(octets) == octets.size() &&
+        return f.open(stdout, QIODevice::WriteOnly) && f.write(bytes) == bytes.size() &&
                f.flush();
     }
-    QSaveFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit();
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
 // Latin-1 holds exactly the first 256 code points.
-std::optional<QByteArray> utf8_vers_latin1(const QByteArray& utf8) {
-    QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString texte = decodeur.decode(utf8);
-    if (decodeur.hasError()) {
+std::optional<QByteArray> utf8_to_latin1(const QByteArray& utf8) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(utf8);
+    if (decoder.hasError()) {
         return std::nullopt;
     }
-    for (const QChar ch : texte) {
+    for (const QChar ch : text) {
         if (ch.unicode() > 0xFF) {
             return std::nullopt;
         }
     }
-    return texte.toLatin1();
+    return text.toLatin1();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Commande> c = lire_arguments(argc, argv);
+    const std::optional<Command> c = parse_arguments(argc, argv);
     if (!c) {
         std::fputs(USAGE, stderr);
         return 2;
     }
-    std::optional<QByteArray> texte = lire_entree(c->entree);
-    if (!texte) {
-        std::fprintf(stderr, "glouto-data: cannot read %s\n", qPrintable(c->entree));
+    std::optional<QByteArray> text = read_input(c->input);
+    if (!text) {
+        std::fprintf(stderr, "glouto-data: cannot read %s\n", qPrintable(c->input));
         return 1;
     }
-    const encoding transformation(c->cle);
-    QByteArray resultat;
-    if (c->encoder) {
-        if (c->depuis_utf8) {
-            texte = utf8_vers_latin1(*texte);
-            if (!texte) {
+    const encoding transformation(c->key);
+    QByteArray result;
+    if (c->encode) {
+        if (c->from_utf8) {
+            text = utf8_to_latin1(*text);
+            if (!text) {
                 std::fputs(
                     "glouto-data: the text is not UTF-8 or holds characters outside Latin-1\n",
                     stderr);
                 return 1;
             }
         }
-        resultat = transformation.encode(*texte);
-        if (c->compacter) {
-            resultat = compacter_bits(resultat);
+        result = transformation.encode(*text);
+        if (c->pack) {
+            result = pack_bits(result);
         }
     } else {
-        resultat = c->compacter ? decompacter_bits(*texte) : *texte;
-        resultat = transformation.decode(resultat);
-        if (c->vers_utf8) {
-            resultat = QString::fromLatin1(resultat).toUtf8();
+        result = c->pack ? unpack_bits(*text) : *text;
+        result = transformation.decode(result);
+        if (c->to_utf8) {
+            result = QString::fromLatin1(result).toUtf8();
         }
     }
-    if (!ecrire_sortie(c->sortie, resultat)) {
+    if (!write_output(c->output, result)) {
         std::fprintf(stderr, "glouto-data: cannot write %s\n",
-                     c->sortie.isEmpty() ? "the output" : qPrintable(c->sortie));
+                     c->output.isEmpty() ? "the output" : qPrintable(c->output));
         return 1;
     }
     return 0;

@@ -308,7 +308,7 @@ void LevelChooser::BitBtn_Glouto2005Click() {
 }
 
 void LevelChooser::choose(const QString& path) {
-    if (choice_mode == QLatin1String("MEILLEURS_SCORES")) {
+    if (choice_mode == QLatin1String("HIGH_SCORES")) {
         if (score_dialog != nullptr) {
             score_dialog->shown_level_file = path;
             score_dialog->show_scores();

@@ -5,7 +5,7 @@
 // level set.
 //
 //   mode "PLAY"              the chosen file is played at once
-//   mode "MEILLEURS_SCORES"  the score dialog shows the chosen set's table
+//   mode "HIGH_SCORES"  the score dialog shows the chosen set's table
 //
 // Every file chosen goes to the top of data/inf001, which keeps at most five
 // paths, most recent first, none twice. Rows show only files that still

@@ -25,10 +25,10 @@ MessageBox::MessageBox(const DialogContext& context, QWidget* parent)
     ui->Image_Warning->setPixmap(toolkit::load_picture(QStringLiteral("Image_Warning")));
     ui->Image_Question->setPixmap(toolkit::load_picture(QStringLiteral("Image_Question")));
 
-    connect(ui->BtnYes, &QPushButton::clicked, this, [this] { reply(QStringLiteral("oui")); });
-    connect(ui->BtnNo, &QPushButton::clicked, this, [this] { reply(QStringLiteral("non")); });
+    connect(ui->BtnYes, &QPushButton::clicked, this, [this] { reply(QStringLiteral("yes")); });
+    connect(ui->BtnNo, &QPushButton::clicked, this, [this] { reply(QStringLiteral("no")); });
     connect(ui->BtnCancel, &QPushButton::clicked, this,
-            [this] { reply(QStringLiteral("annuler")); });
+            [this] { reply(QStringLiteral("cancel")); });
     apply_texts();
 }
 
@@ -75,7 +75,7 @@ QString MessageBox::ask_question(QWidget* requester, const QString& question, co
 }
 
 void MessageBox::showEvent(QShowEvent* event) {
-    answer = QStringLiteral("annuler");
+    answer = QStringLiteral("cancel");
     if (const QScreen* primary_screen = QGuiApplication::primaryScreen()) {
         const QRect area = primary_screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);

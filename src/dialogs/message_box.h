@@ -3,8 +3,8 @@
 // "cancel" in its warning layout. One instance lives for the whole run
 // (message_box). A caller sets the question (form()->Label1) and the title, sets
 // `owner`, chooses the layout, shows the box modally and reads
-// `answer`: "oui", "non" or "annuler". Closing the box without a button
-// answers "annuler". ask_question() does all of it in one call.
+// `answer`: "yes", "no" or "cancel". Closing the box without a button
+// answers "cancel". ask_question() does all of it in one call.
 //
 // It receives the language texts (DialogContext) for its button captions.
 //

@@ -400,8 +400,8 @@ void ScoreDialog::BitBtn_InitClick() {
                      QLatin1Char('?'), language_code());
     const QString answer = message_box != nullptr
                                 ? message_box->ask_question(this, question, text(61), false)
-                                : QStringLiteral("annuler");
-    if (answer == QLatin1String("oui")) {
+                                : QStringLiteral("cancel");
+    if (answer == QLatin1String("yes")) {
         save_scores(true);
     }
 }
@@ -415,13 +415,13 @@ void ScoreDialog::ComboBox_ModeChange(int) {
     if (!ui->New_best_score->isHidden()) {
         const QString answer = message_box != nullptr
                                     ? message_box->ask_question(this, text(89), text(25), true)
-                                    : QStringLiteral("annuler");
-        if (answer == QLatin1String("oui")) {
+                                    : QStringLiteral("cancel");
+        if (answer == QLatin1String("yes")) {
             if (!save_scores(false)) {
                 show_mode(entry_mode);
                 return;
             }
-        } else if (answer != QLatin1String("non")) {
+        } else if (answer != QLatin1String("no")) {
             // Cancelled: the entry stays open in its own mode.
             show_mode(entry_mode);
             return;
@@ -434,7 +434,7 @@ void ScoreDialog::BitBtn_LoadClick() {
     if (level_chooser == nullptr) {
         return;
     }
-    level_chooser->choice_mode = QStringLiteral("MEILLEURS_SCORES");
+    level_chooser->choice_mode = QStringLiteral("HIGH_SCORES");
     level_chooser->owner = this;
     level_chooser->exec();
 }
@@ -447,8 +447,8 @@ void ScoreDialog::reject() {
             end_sentence(text(TEXT_KEEP_SCORE), QLatin1Char('?'), language_code());
         const QString answer = message_box != nullptr
                                     ? message_box->ask_question(this, question, text(25), true)
-                                    : QStringLiteral("annuler");
-        if (answer == QLatin1String("oui")) {
+                                    : QStringLiteral("cancel");
+        if (answer == QLatin1String("yes")) {
             const QString typed_name = ui->New_best_score->text();
             if (typed_name == text(95) || typed_name.trimmed().isEmpty()) {
                 ui->New_best_score->setText(text(TEXT_DEFAULT_NAME));
@@ -457,7 +457,7 @@ void ScoreDialog::reject() {
                 ui->New_best_score->setFocus();
                 return;
             }
-        } else if (answer != QLatin1String("non")) {
+        } else if (answer != QLatin1String("no")) {
             // Back to the entry.
             ui->New_best_score->setFocus();
             return;

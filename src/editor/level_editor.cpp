@@ -97,7 +97,7 @@ LevelEditor::LevelEditor(const EditorContext& context, QWidget* parent)
 
     ask_question = [this](const QString& question, const QString& title) {
         return message_box ? message_box->ask_question(this, question, title, true)
-                      : QStringLiteral("annuler");
+                      : QStringLiteral("cancel");
     };
     const auto file_dialog = [this](int title) {
         toolkit::FileDialogOptions d;
@@ -264,7 +264,7 @@ bool LevelEditor::read_level(int level_number, QList<int16_t>& codes) const {
 }
 
 void LevelEditor::handle_open_request(const QString& action, const QStringList& request) {
-    const bool startup_load = action == QStringLiteral("chargement éditeur");
+    const bool startup_load = action == QStringLiteral("editor start");
     QStringList fields = request;
     if (startup_load) {
         DataStore conf(FILE_KEY_CONF);
@@ -355,11 +355,11 @@ bool LevelEditor::maybe_save() {
         return true;
     }
     const QString answer = ask_question(text(26), text(25));
-    if (answer == QStringLiteral("oui")) {
+    if (answer == QStringLiteral("yes")) {
         silent_save = 1;
         return save_level();
     }
-    return answer == QStringLiteral("non");
+    return answer == QStringLiteral("no");
 }
 
 bool LevelEditor::save_level() {
@@ -442,7 +442,7 @@ void LevelEditor::delete_level() {
     const QString question =
         end_sentence(text(32) + QLatin1Char(' ') + QString::number(current_level),
                      QLatin1Char('?'), context.language());
-    if (ask_question(question, text(25)) != QStringLiteral("oui")) {
+    if (ask_question(question, text(25)) != QStringLiteral("yes")) {
         return;
     }
     if (!level_pending) {
@@ -555,7 +555,7 @@ void LevelEditor::showEvent(QShowEvent* event) {
     if (!already_shown) {
         // The file named on the command line is open already.
         if (context.command_line_file.isEmpty()) {
-            handle_open_request(QStringLiteral("chargement éditeur"));
+            handle_open_request(QStringLiteral("editor start"));
         }
         already_shown = true;
         redraw_cells();

@@ -53,7 +53,7 @@ public:
 
     void apply_texts();
 
-    // Actions "chargement éditeur", "open file" and "load level"; the
+    // Actions "editor start", "open file" and "load level"; the
     // request is path, level, vertical and horizontal symmetry ("0" or "1").
     void handle_open_request(const QString& action, const QStringList& request = {});
     bool load_editor_file(const QString& path, bool show_message);
@@ -84,7 +84,7 @@ public:
 
     Ui::LevelEditor* form() const { return ui.get(); }
 
-    // Answer of a yes/no/cancel question: "oui", "non" or "annuler".
+    // Answer of a yes/no/cancel question: "yes", "no" or "cancel".
     std::function<QString(const QString& question, const QString& title)> ask_question;
     // The path chosen in a file dialog, empty when cancelled.
     std::function<QString()> choose_file_to_open;

@@ -108,8 +108,8 @@ void MainWindow::versionClick() {
     const QString title = QStringLiteral("Glouto 2005 ") + answer.latest.toString();
     const QString choice = message_box
                               ? message_box->ask_question(this, language_texts.value(112), title, false)
-                              : QStringLiteral("non");
-    if (choice == QLatin1String("oui")) {
+                              : QStringLiteral("no");
+    if (choice == QLatin1String("yes")) {
         openInBrowser(answer.downloadPage);
     }
 }

@@ -302,8 +302,8 @@ void MainWindow::end_gameClick() {
     toggle_pause();
     const QString answer = message_box ? message_box->ask_question(this, language_texts.value(60),
                                                             language_texts.value(61), false)
-                                   : QStringLiteral("annuler");
-    if (answer == QLatin1String("oui")) {
+                                   : QStringLiteral("cancel");
+    if (answer == QLatin1String("yes")) {
         abandon_game();
     } else {
         toggle_pause();

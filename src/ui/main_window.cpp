@@ -65,7 +65,7 @@ MainWindow::MainWindow(QWidget* parent, const QString& given_app_folder)
     // 7.
     app_folder = given_app_folder.isEmpty()
                         ? player_files::application_folder(extract_path(
-                              QCoreApplication::applicationFilePath(), QStringLiteral("dossier")))
+                              QCoreApplication::applicationFilePath(), QStringLiteral("folder")))
                         : given_app_folder;
     if (!app_folder.endsWith(QLatin1Char('/'))) {
         app_folder += QLatin1Char('/');

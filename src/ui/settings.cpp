@@ -32,14 +32,14 @@ QRect primary_screen_rect() {
 
 QString MainWindow::extract_path(const QString& path, const QString& mode) const {
     const QStringList parts = split_text(path, QStringLiteral("/"));
-    if (mode == QLatin1String("dossier")) {
+    if (mode == QLatin1String("folder")) {
         QString folder = path.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
         for (int i = 0; i + 1 < parts.size(); ++i) {
             folder += parts[i] + QLatin1Char('/');
         }
         return folder;
     }
-    if (mode == QLatin1String("fichier")) {
+    if (mode == QLatin1String("file")) {
         return parts.isEmpty() ? QString() : parts.last();
     }
     return QStringLiteral("Erreur dans le paramètre \"type\" de la fonction.");

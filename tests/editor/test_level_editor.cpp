@@ -71,7 +71,7 @@ struct Fixture {
     QTemporaryDir file_folder;
     QStringList messages;
     QStringList questions;
-    QString answer = QStringLiteral("non");
+    QString answer = QStringLiteral("no");
 
     Fixture() {
         toolkit::intercept_messages([this](const toolkit::Message& m) { messages << m.text; });
@@ -235,14 +235,14 @@ private slots:
 
         e.draw_cell(centre(5, 5).x(), centre(5, 5).y(), 4);
         e.form()->level_list->setCurrentIndex(0);
-        b.answer = QStringLiteral("annuler");
+        b.answer = QStringLiteral("cancel");
         e.load_level();
         QCOMPARE(b.questions, QStringList{b.text(26)});
         QCOMPARE(e.current_level, uint16_t(3));
         QCOMPARE(e.form()->level_list->currentIndex(), 2);  // back on the level shown
 
         e.form()->level_list->setCurrentIndex(0);
-        b.answer = QStringLiteral("non");
+        b.answer = QStringLiteral("no");
         e.load_level();
         QCOMPARE(e.current_level, uint16_t(1));
         QCOMPARE(e.form()->level_list->count(), 2);
@@ -282,7 +282,7 @@ private slots:
         b.prepare(e);
         open_level_file(e, path);
         e.draw_cell(centre(3, 3).x(), centre(3, 3).y(), 9);
-        b.answer = QStringLiteral("oui");
+        b.answer = QStringLiteral("yes");
         e.form()->level_list->setCurrentIndex(1);
         e.load_level();
         QVERIFY(b.messages.isEmpty());
@@ -314,10 +314,10 @@ private slots:
         e.handle_open_request(
             QStringLiteral("open file"),
             {path, QString::number(shown), QStringLiteral("1"), QStringLiteral("1")});
-        b.answer = QStringLiteral("non");
+        b.answer = QStringLiteral("no");
         e.delete_level();
         QCOMPARE(level_of(b.read_text(path), 3), codes_of(playable_level(8)));  // kept
-        b.answer = QStringLiteral("oui");
+        b.answer = QStringLiteral("yes");
         e.delete_level();
         // French sets the mark off with a no-break space, the others do not.
         QCOMPARE(b.questions.last(),
@@ -483,11 +483,11 @@ private slots:
         e.show();
         open_level_file(e, path);
         e.draw_cell(centre(4, 4).x(), centre(4, 4).y(), 1);
-        b.answer = QStringLiteral("annuler");
+        b.answer = QStringLiteral("cancel");
         e.close();
         QVERIFY(e.isVisible());
         QCOMPARE(b.questions.size(), 1);
-        b.answer = QStringLiteral("non");
+        b.answer = QStringLiteral("no");
         e.close();
         QVERIFY(!e.isVisible());
         QCOMPARE(level_of(b.read_text(path), 1), codes_of(playable_level(4)));
@@ -618,7 +618,7 @@ private slots:
         const Grid shown = e.grid.cells;
         const QString level_file = e.current_file;
         b.messages.clear();
-        b.answer = QStringLiteral("oui");
+        b.answer = QStringLiteral("yes");
 
         if (action == "close") {
             e.close();
@@ -708,7 +708,7 @@ private slots:
         QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(e.grid.cells, painted);
 
-        b.answer = QStringLiteral("non");
+        b.answer = QStringLiteral("no");
         e.form()->level_list->setCurrentIndex(1);
         e.load_level();
         QCOMPARE(e.current_level, uint16_t(2));

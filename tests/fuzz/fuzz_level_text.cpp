@@ -6,7 +6,7 @@
 #include "check.h"
 #include "levels/game.h"
 #include "levels/playability.h"
-#include "levels/remplir_grille.h"
+#include "model/level_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) {
@@ -34,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (auto& row : grid) {
         row.fill(4);
     }
-    int16_t pellets = -1;
+    int pellets = -1;
     uint16_t levels = 0;
-    const LevelResult r = fill_grid_for_game(game, text, header_lines, level, grid, pellets, levels);
-    if (r == LevelResult::Ok) {
+    const level_text::Result r = level_text::fill_grid(text, header_lines, level, grid, pellets, levels);
+    if (r == level_text::Result::Ok) {
         FUZZ_CHECK(pellets >= 0 && pellets <= MAZE_ROWS * MAZE_COLUMNS);
         FUZZ_CHECK(levels >= 1);
         const playability::Report report = playability::check(grid);

@@ -1,11 +1,10 @@
 #include <QTest>
 
-#include "levels/game.h"
 #include "model/maze.h"
 #include "levels/builtin_levels.h"
-#include "levels/remplir_grille.h"
+#include "model/level_text.h"
 
-Q_DECLARE_METATYPE(LevelResult)
+Q_DECLARE_METATYPE(level_text::Result)
 
 namespace {
 
@@ -71,10 +70,6 @@ QByteArray simple_text(int header_lines, int levels) {
     return text;
 }
 
-Game main_board() {
-    return Game(nullptr, CELL_SIZE, 0, 0, MAZE_ROWS, MAZE_COLUMNS);
-}
-
 }  // namespace
 
 class TestFillGrid : public QObject {
@@ -82,25 +77,23 @@ class TestFillGrid : public QObject {
 
 private slots:
     void built_in_level_1() {
-        Game board = main_board();
         Grid grid = filled_grid(9);
-        int16_t pellets = -1;
+        int pellets = -1;
         uint16_t level_count = 0;
-        QCOMPARE(fill_grid_for_game(board, built_in_levels(), 0, 1, grid, pellets, level_count),
-                 LevelResult::Ok);
-        QCOMPARE(pellets, int16_t(224));
+        QCOMPARE(level_text::fill_grid(built_in_levels(), 0, 1, grid, pellets, level_count),
+                 level_text::Result::Ok);
+        QCOMPARE(pellets, 224);
         QCOMPARE(level_count, uint16_t(60));
         QCOMPARE(grid, grid_of(LEVEL_1));
     }
 
     void level_file() {
-        Game board = main_board();
         Grid grid = filled_grid(9);
-        int16_t pellets = -1;
+        int pellets = -1;
         uint16_t level_count = 0;
-        QCOMPARE(fill_grid_for_game(board, simple_text(30, 2), 30, 2, grid, pellets, level_count),
-                 LevelResult::Ok);
-        QCOMPARE(pellets, int16_t(MAZE_COLUMNS + 1));
+        QCOMPARE(level_text::fill_grid(simple_text(30, 2), 30, 2, grid, pellets, level_count),
+                 level_text::Result::Ok);
+        QCOMPARE(pellets, MAZE_COLUMNS + 1);
         QCOMPARE(level_count, uint16_t(2));
         QCOMPARE(grid[1][13], int16_t(0));
         QCOMPARE(grid[2][5], int16_t(1));
@@ -108,16 +101,15 @@ private slots:
     }
 
     void level_beyond_the_text_keeps_the_grid() {
-        Game board = main_board();
         Grid grid = filled_grid(9);
         grid[3][4] = 0;
         const Grid before = grid;
-        int16_t pellets = 77;
+        int pellets = 77;
         uint16_t level_count = 0;
-        QCOMPARE(fill_grid_for_game(board, simple_text(0, 2), 0, 3, grid, pellets, level_count),
-                 LevelResult::Ok);
+        QCOMPARE(level_text::fill_grid(simple_text(0, 2), 0, 3, grid, pellets, level_count),
+                 level_text::Result::Ok);
         QCOMPARE(grid, before);
-        QCOMPARE(pellets, int16_t(0));
+        QCOMPARE(pellets, 0);
         QCOMPARE(level_count, uint16_t(2));
     }
 
@@ -126,24 +118,23 @@ private slots:
         for (int i = 0; i < 14; ++i) {
             text.truncate(text.lastIndexOf('\n'));
         }
-        Game board = main_board();
         Grid grid = filled_grid(9);
         grid[5][5] = 0;
-        int16_t pellets = -1;
+        int pellets = -1;
         uint16_t level_count = 0;
-        QCOMPARE(fill_grid_for_game(board, text, 0, 1, grid, pellets, level_count),
-                 LevelResult::Ok);
+        QCOMPARE(level_text::fill_grid(text, 0, 1, grid, pellets, level_count),
+                 level_text::Result::Ok);
         QCOMPARE(grid[0][0], int16_t(2));
         QCOMPARE(grid[2][5], int16_t(1));
         QCOMPARE(grid[3][0], int16_t(9));
         QCOMPARE(grid[5][5], int16_t(0));
-        QCOMPARE(pellets, int16_t(MAZE_COLUMNS + 1));
+        QCOMPARE(pellets, MAZE_COLUMNS + 1);
         QCOMPARE(level_count, uint16_t(1));
     }
 
     void refused_level_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<LevelResult>("result");
+        QTest::addColumn<level_text::Result>("result");
         const QByteArray good = simple_text(0, 2);
         auto damaged = [&good](int position, const QByteArray& piece) {
             QList<QByteArray> lines = good.split('\n');
@@ -152,26 +143,25 @@ private slots:
         };
         QList<QByteArray> short_lines = good.split('\n');
         short_lines[17 + 8].chop(2);
-        QTest::newRow("empty text") << QByteArray() << LevelResult::EmptyText;
-        QTest::newRow("short line") << short_lines.join('\n') << LevelResult::InvalidLevel;
-        QTest::newRow("not a digit") << damaged(20, "0x") << LevelResult::InvalidLevel;
-        QTest::newRow("code 12") << damaged(20, "12") << LevelResult::InvalidLevel;
-        QTest::newRow("code 99") << damaged(52, "99") << LevelResult::InvalidLevel;
+        QTest::newRow("empty text") << QByteArray() << level_text::Result::EmptyText;
+        QTest::newRow("short line") << short_lines.join('\n') << level_text::Result::InvalidLevel;
+        QTest::newRow("not a digit") << damaged(20, "0x") << level_text::Result::InvalidLevel;
+        QTest::newRow("code 12") << damaged(20, "12") << level_text::Result::InvalidLevel;
+        QTest::newRow("code 99") << damaged(52, "99") << level_text::Result::InvalidLevel;
     }
 
     // A refused level leaves the grid and both counters exactly as they were.
     void refused_level() {
         QFETCH(QByteArray, text);
-        QFETCH(LevelResult, result);
-        Game board = main_board();
+        QFETCH(level_text::Result, result);
         Grid grid = filled_grid(7);
         grid[0][0] = 0;
         const Grid before = grid;
-        int16_t pellets = 55;
+        int pellets = 55;
         uint16_t level_count = 9;
-        QCOMPARE(fill_grid_for_game(board, text, 0, 2, grid, pellets, level_count), result);
+        QCOMPARE(level_text::fill_grid(text, 0, 2, grid, pellets, level_count), result);
         QCOMPARE(grid, before);
-        QCOMPARE(pellets, int16_t(55));
+        QCOMPARE(pellets, 55);
         QCOMPARE(level_count, uint16_t(9));
     }
 };

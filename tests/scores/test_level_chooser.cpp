@@ -145,7 +145,7 @@ private slots:
         QVERIFY(!c.form()->BitBtn_Glouto2005->isVisible());
         QCOMPARE(c.form()->Btn_LoadLevel->x(), 93);
         c.hide();
-        c.choice_mode = "MEILLEURS_SCORES";
+        c.choice_mode = "HIGH_SCORES";
         c.show();
         QVERIFY(c.form()->BitBtn_Glouto2005->isVisible());
         QCOMPARE(c.form()->Btn_LoadLevel->x(), 164);

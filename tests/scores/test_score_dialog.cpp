@@ -242,8 +242,8 @@ private slots:
     void mode_change_during_entry_data() {
         QTest::addColumn<QString>("answer");
         QTest::newRow("save first") << "yes";
-        QTest::newRow("drop the entry") << "non";
-        QTest::newRow("cancel") << "annuler";
+        QTest::newRow("drop the entry") << "no";
+        QTest::newRow("cancel") << "cancel";
     }
     void mode_change_during_entry() {
         QFETCH(QString, answer);
@@ -256,13 +256,13 @@ private slots:
         ui.New_best_score->setText("Eva");
         QTimer::singleShot(0, &w.msgbox, [&] {
             QPushButton* b = answer == "yes"   ? w.msgbox.form()->BtnYes
-                             : answer == "non" ? w.msgbox.form()->BtnNo
+                             : answer == "no" ? w.msgbox.form()->BtnNo
                                                 : w.msgbox.form()->BtnCancel;
             b->click();
         });
         ui.ComboBox_Mode->setCurrentIndex(2);
         const QList<QByteArray> l = block_lines(w.read("data/inf003", FILE_KEY_SCORES, true));
-        if (answer == "annuler") {
+        if (answer == "cancel") {
             QCOMPARE(ui.ComboBox_Mode->currentIndex(), 1);
             QVERIFY(ui.New_best_score->isVisibleTo(&s));
             QCOMPARE(l, block_lines(table({900})));

@@ -42,8 +42,8 @@ void type(QWidget* w, const QString& text) {
 }
 
 QPushButton* button(MessageBox& box, const QString& answer) {
-    return answer == "oui"   ? box.form()->BtnYes
-           : answer == "non" ? box.form()->BtnNo
+    return answer == "yes"   ? box.form()->BtnYes
+           : answer == "no" ? box.form()->BtnNo
                              : box.form()->BtnCancel;
 }
 
@@ -153,22 +153,22 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("kept");  // "" when nothing is written
         QTest::newRow("Escape, yes") << true << "Eva"
-                                     << "oui"
+                                     << "yes"
                                      << "Eva";
         QTest::newRow("Escape, yes, no name typed") << true << ""
-                                                    << "oui"
+                                                    << "yes"
                                                     << "@default";
         QTest::newRow("Escape, no") << true << "Eva"
-                                    << "non"
+                                    << "no"
                                     << "";
         QTest::newRow("Escape, cancel") << true << "Eva"
-                                        << "annuler"
+                                        << "cancel"
                                         << "";
         QTest::newRow("close button, yes") << false << "Eva"
-                                           << "oui"
+                                           << "yes"
                                            << "Eva";
         QTest::newRow("close button, cancel") << false << "Eva"
-                                              << "annuler"
+                                              << "cancel"
                                               << "";
     }
     void leaving_the_entry_asks() {
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(!t.value(TEXT_KEEP_SCORE).isEmpty());
 
         const QList<QByteArray> l = block_lines(w.read("data/inf003", FILE_KEY_SCORES, true));
-        if (answer == "annuler") {
+        if (answer == "cancel") {
             QVERIFY(s.isVisible());
             QVERIFY(s.form()->New_best_score->isVisible());
             QCOMPARE(s.form()->New_best_score->text(), typed.isEmpty() ? t.value(95) : typed);

@@ -58,23 +58,23 @@ void TestMessageBox::closing_answers_cancel() {
     three_buttons ? box.warning_mode() : box.question_mode();
     // A previous answer does not survive the next showing.
     show_then(box, [&box] { box.form()->BtnYes->click(); });
-    QCOMPARE(box.answer, QStringLiteral("oui"));
+    QCOMPARE(box.answer, QStringLiteral("yes"));
     show_then(box, [&box] { box.close(); });
-    QCOMPARE(box.answer, QStringLiteral("annuler"));
+    QCOMPARE(box.answer, QStringLiteral("cancel"));
     show_then(box, [&box] { QTest::keyClick(&box, Qt::Key_Escape); });
-    QCOMPARE(box.answer, QStringLiteral("annuler"));
+    QCOMPARE(box.answer, QStringLiteral("cancel"));
     QVERIFY(!box.isVisible());
 }
 
 void TestMessageBox::buttons_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("oui") << "BtnYes"
-                         << "oui";
-    QTest::newRow("non") << "BtnNo"
-                         << "non";
-    QTest::newRow("annuler") << "BtnCancel"
-                             << "annuler";
+    QTest::newRow("yes") << "BtnYes"
+                         << "yes";
+    QTest::newRow("no") << "BtnNo"
+                         << "no";
+    QTest::newRow("cancel") << "BtnCancel"
+                             << "cancel";
 }
 
 void TestMessageBox::buttons() {
@@ -104,7 +104,7 @@ void TestMessageBox::yes_has_the_focus() {
         QTest::keyClick(focus, Qt::Key_Space);
     });
     QCOMPARE(focus, static_cast<QWidget*>(box.form()->BtnYes));
-    QCOMPARE(box.answer, QStringLiteral("oui"));
+    QCOMPARE(box.answer, QStringLiteral("yes"));
 }
 
 void TestMessageBox::layouts() {
@@ -168,7 +168,7 @@ void TestMessageBox::focus_returns_to_owner() {
     box.owner = &owner;
     box.question_mode();
     show_then(box, [&box] { box.form()->BtnNo->click(); });
-    QCOMPARE(box.answer, QStringLiteral("non"));
+    QCOMPARE(box.answer, QStringLiteral("no"));
     QTRY_VERIFY(owner.hasFocus());
 }
 

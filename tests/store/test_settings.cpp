@@ -114,19 +114,19 @@ void TestSettings::path_parts_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("result");
     QTest::newRow("dossier absolu") << "/opt/glouto 2005/app/glouto"
-                                    << "dossier"
+                                    << "folder"
                                     << "/opt/glouto 2005/app/";
     QTest::newRow("barres doublees") << "//opt//app/glouto"
-                                     << "dossier"
+                                     << "folder"
                                      << "/opt/app/";
     QTest::newRow("dossier relatif") << "app/glouto"
-                                     << "dossier"
+                                     << "folder"
                                      << "app/";
     QTest::newRow("nom seul") << "glouto"
-                              << "dossier"
+                              << "folder"
                               << "";
-    QTest::newRow("fichier") << "/home/joueur/niveaux/a.niv"
-                             << "fichier"
+    QTest::newRow("file") << "/home/joueur/niveaux/a.niv"
+                             << "file"
                              << "a.niv";
     QTest::newRow("autre mode") << "/opt/app/glouto"
                                 << "chemin"

@@ -20,7 +20,7 @@ AboutDialog::AboutDialog(const AboutContext& context, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     folder = context.folder();
 
-    ui->Image_Logo->setPixmap(toolkit::load_picture(QStringLiteral("Img_Logo")));
+    ui->Image_Logo->setPixmap(toolkit::load_picture(QStringLiteral("logo")));
     if (!context.version.isEmpty()) {
         ui->Label_version->setText(QStringLiteral("Glouto 2005 - version ") + context.version);
     }

@@ -50,8 +50,8 @@ LevelChooser::LevelChooser(const ChooserContext& context, QWidget* parent)
     setAutoFillBackground(true);
     setFixedSize(WINDOW_WIDTH, height());
 
-    normal_picture = toolkit::load_picture(QStringLiteral("GLOUTO_PERSOS1"));
-    hovered_picture = toolkit::load_picture(QStringLiteral("GLOUTO_PERSOS2"));
+    normal_picture = toolkit::load_picture(QStringLiteral("chooser_row"));
+    hovered_picture = toolkit::load_picture(QStringLiteral("chooser_row_hovered"));
 
     ui->PaintBox_Border->setPaintHandler([this](QPainter& p, const QRect&) {
         const QRect area = ui->PaintBox_Border->rect();
@@ -78,7 +78,7 @@ LevelChooser::LevelChooser(const ChooserContext& context, QWidget* parent)
         set_text_color(row_label(n), Qt::white);
     }
     ui->Btn_LoadLevel->setIcon(QIcon(normal_picture));
-    ui->BitBtn_Glouto2005->setIcon(QIcon(toolkit::load_picture(QStringLiteral("Img_Logo"))));
+    ui->BitBtn_Glouto2005->setIcon(QIcon(toolkit::load_picture(QStringLiteral("logo"))));
     connect(ui->Btn_LoadLevel, &QPushButton::clicked, this,
             &LevelChooser::Btn_LoadLevelClick);
     connect(ui->BitBtn_Glouto2005, &QPushButton::clicked, this,

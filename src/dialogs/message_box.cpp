@@ -22,8 +22,8 @@ MessageBox::MessageBox(const DialogContext& context, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(343, 100);
-    ui->Image_Warning->setPixmap(toolkit::load_picture(QStringLiteral("Image_Warning")));
-    ui->Image_Question->setPixmap(toolkit::load_picture(QStringLiteral("Image_Question")));
+    ui->Image_Warning->setPixmap(toolkit::load_picture(QStringLiteral("warning")));
+    ui->Image_Question->setPixmap(toolkit::load_picture(QStringLiteral("question")));
 
     connect(ui->BtnYes, &QPushButton::clicked, this, [this] { reply(QStringLiteral("yes")); });
     connect(ui->BtnNo, &QPushButton::clicked, this, [this] { reply(QStringLiteral("no")); });

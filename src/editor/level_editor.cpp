@@ -30,10 +30,10 @@ namespace {
 
 constexpr int INITIAL_PALETTE_INDEX = 4;  // the first wall colour
 
-const char* const TILE_NAMES[12] = {"BMP_PASTILLE",      "BMP_GROSSE_PASTILLE", "BMP_CASE_VIDE",
-                                     "BMP_CASE_FANTOME",  "BMP_MUR_JAUNE",       "BMP_MUR_BLEU",
-                                     "BMP_MUR_GRIS",      "BMP_MUR_MAUVE",       "BMP_MUR_ROUGE",
-                                     "BMP_MUR_TURQUOISE", "BMP_MUR_VERT",        "BMP_MUR_ORANGE"};
+const char* const TILE_NAMES[12] = {"pellet",      "power_pellet", "empty_cell",
+                                     "ghost_house_cell",  "wall_yellow",       "wall_blue",
+                                     "wall_grey",      "wall_mauve",       "wall_red",
+                                     "wall_turquoise", "wall_green",        "wall_orange"};
 
 }  // namespace
 

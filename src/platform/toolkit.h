@@ -4,7 +4,7 @@
 // file dialogs.
 //
 // Pictures live in the Qt resource system as ":/images/<NAME>.png", NAME
-// being the resource name ("COEUR", "LCD_0", "BMP_MUR_JAUNE") or, for the
+// being the resource name ("life", "lcd_0", "wall_yellow") or, for the
 // sprite strips, the name of the component that shows them ("glouto_strip").
 //
 // Message boxes can be captured instead of shown (tests install a handler),

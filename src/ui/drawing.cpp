@@ -34,13 +34,13 @@
 
 namespace {
 
-const char* const CELL_RESOURCE_NAMES[12] = {"BMP_PASTILLE",      "BMP_GROSSE_PASTILLE", "BMP_CASE_VIDE",
-                                    "BMP_CASE_FANTOME",  "BMP_MUR_JAUNE",       "BMP_MUR_BLEU",
-                                    "BMP_MUR_GRIS",      "BMP_MUR_MAUVE",       "BMP_MUR_ROUGE",
-                                    "BMP_MUR_TURQUOISE", "BMP_MUR_VERT",        "BMP_MUR_ORANGE"};
+const char* const CELL_RESOURCE_NAMES[12] = {"pellet",      "power_pellet", "empty_cell",
+                                    "ghost_house_cell",  "wall_yellow",       "wall_blue",
+                                    "wall_grey",      "wall_mauve",       "wall_red",
+                                    "wall_turquoise", "wall_green",        "wall_orange"};
 
-const char* const ITEM_RESOURCE_NAMES[7] = {"OPT_COUPE", "OPT_COEUR",  "OPT_ETOILE",   "OPT_MARTEAU",
-                                     "OPT_BOMBE", "OPT_MASQUE", "OPT_INVISIBLE"};
+const char* const ITEM_RESOURCE_NAMES[7] = {"item_cup", "item_heart",  "item_star",   "item_hammer",
+                                     "item_bomb", "item_mask", "item_invisible"};
 
 // The death strip has 12 frames; later frames show the glouto gone.
 constexpr int DEATH_FRAMES = 12;
@@ -52,15 +52,18 @@ QImage resource_image(const QString& name) {
 }  // namespace
 
 void MainWindow::load_sprite_strips() {
-    glouto_strip = resource_image("Img_Glouto");
-    glouto_masked_strip = resource_image("Img_Glouto_Masque");
-    glouto_invisible_strip = resource_image("Img_Glouto_Invisible");
-    glouto_death_strip = resource_image("Img_Glouto_Mort");
+    glouto_strip = resource_image("glouto");
+    glouto_masked_strip = resource_image("glouto_masked");
+    glouto_invisible_strip = resource_image("glouto_invisible");
+    glouto_death_strip = resource_image("glouto_dying");
     for (int i = 0; i < 5; ++i) {
-        ghost_strips[i] = resource_image(QStringLiteral("Img_fantome%1").arg(i));
+        ghost_strips[i] = resource_image(QStringLiteral("ghost%1").arg(i));
     }
+    // Edible, edible and blinking, eyes going home, blown up by a bomb.
+    const char* const ghost_state_names[4] = {"ghost_edible", "ghost_edible_blinking", "ghost_eyes",
+                                              "ghost_explosion"};
     for (int i = 0; i < 4; ++i) {
-        ghost_died_strips[i] = resource_image(QStringLiteral("Img_Fantome_died%1").arg(i));
+        ghost_died_strips[i] = resource_image(ghost_state_names[i]);
     }
     strip_columns.clear();
     auto column = [this](const QImage& strip, int margin) {
@@ -76,12 +79,12 @@ void MainWindow::load_sprite_strips() {
     for (int i = 0; i < 3; ++i) {
         column(ghost_died_strips[i], 1);
     }
-    power_pellet_strip = resource_image("img_anim_pastille");
-    points_image = resource_image("img_points");
-    ui->Img_Intro->setPixmap(toolkit::load_picture("Img_Intro"));
-    ui->Image_Win->setPixmap(toolkit::load_picture("Image_Win"));
-    ui->Image_All_Ghosts->setPixmap(toolkit::load_picture("Image_All_Fant"));
-    ui->Img_Logo->setPixmap(toolkit::load_picture("Img_Logo"));
+    power_pellet_strip = resource_image("power_pellet_frames");
+    points_image = resource_image("points");
+    ui->Img_Intro->setPixmap(toolkit::load_picture("intro"));
+    ui->Image_Win->setPixmap(toolkit::load_picture("game_won"));
+    ui->Image_All_Ghosts->setPixmap(toolkit::load_picture("all_ghosts"));
+    ui->Img_Logo->setPixmap(toolkit::load_picture("logo"));
 
     ui->PaintBox_Game->setPaintHandler(
         [this](QPainter& p, const QRect& area) { PaintBox_GamePaint(p, area); });
@@ -117,16 +120,16 @@ void MainWindow::load_graphics() {
         return;
     }
     graphics_loaded = 1;
-    heart_image = toolkit::load_picture("COEUR");
+    heart_image = toolkit::load_picture("life");
     for (int i = 0; i < 10; ++i) {
-        lcd_images[i] = toolkit::load_picture(QStringLiteral("LCD_%1").arg(i));
+        lcd_images[i] = toolkit::load_picture(QStringLiteral("lcd_%1").arg(i));
     }
-    lcd_images[BLANK_DIGIT] = toolkit::load_picture("LCD_NULL");
+    lcd_images[BLANK_DIGIT] = toolkit::load_picture("lcd_blank");
     for (int i = 0; i < 7; ++i) {
         item_images[i] = toolkit::load_picture(ITEM_RESOURCE_NAMES[i]);
     }
-    bomb_image = toolkit::load_picture("IMG_BOMBE");
-    dead_glouto_image = toolkit::load_picture("IMG_GLO_DIED");
+    bomb_image = toolkit::load_picture("bomb");
+    dead_glouto_image = toolkit::load_picture("game_over");
 }
 
 void MainWindow::free_graphics(bool close_midi) {

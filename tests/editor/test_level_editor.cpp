@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(e.grid.cells[14][3], int16_t(6));
 
         // The tile picture is drawn in the cell.
-        const QImage tile = toolkit::load_picture(QStringLiteral("BMP_MUR_GRIS")).toImage();
+        const QImage tile = toolkit::load_picture(QStringLiteral("wall_grey")).toImage();
         QVERIFY(!tile.isNull());
         const QImage view = e.grab().toImage();
         QCOMPARE(view.pixelColor(24 + 26 * 3 + 5, 85 + 26 * 14 + 7), tile.pixelColor(5, 7));

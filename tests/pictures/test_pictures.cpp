@@ -99,46 +99,46 @@ void TestPictures::resourceSizes_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("opaque");
 
-    const char* tiles[] = {"BMP_PASTILLE",      "BMP_GROSSE_PASTILLE", "BMP_CASE_VIDE",
-                           "BMP_CASE_FANTOME",  "BMP_MUR_JAUNE",       "BMP_MUR_BLEU",
-                           "BMP_MUR_GRIS",      "BMP_MUR_MAUVE",       "BMP_MUR_ROUGE",
-                           "BMP_MUR_TURQUOISE", "BMP_MUR_VERT",        "BMP_MUR_ORANGE"};
+    const char* tiles[] = {"pellet",      "power_pellet", "empty_cell",
+                           "ghost_house_cell",  "wall_yellow",       "wall_blue",
+                           "wall_grey",      "wall_mauve",       "wall_red",
+                           "wall_turquoise", "wall_green",        "wall_orange"};
     for (const char* name : tiles) {
         QTest::newRow(name) << 26 << 26 << true;
     }
-    QTest::newRow("COEUR") << 21 << 20 << false;
+    QTest::newRow("life") << 21 << 20 << false;
     for (int d = 0; d < 10; ++d) {
-        QTest::addRow("LCD_%d", d) << 10 << 21 << true;
+        QTest::addRow("lcd_%d", d) << 10 << 21 << true;
     }
-    QTest::newRow("LCD_NULL") << 10 << 21 << true;
-    const char* items[] = {"OPT_COUPE", "OPT_COEUR",  "OPT_ETOILE",   "OPT_MARTEAU",
-                           "OPT_BOMBE", "OPT_MASQUE", "OPT_INVISIBLE"};
+    QTest::newRow("lcd_blank") << 10 << 21 << true;
+    const char* items[] = {"item_cup", "item_heart",  "item_star",   "item_hammer",
+                           "item_bomb", "item_mask", "item_invisible"};
     for (const char* name : items) {
         QTest::newRow(name) << 78 << 26 << true;
     }
-    QTest::newRow("IMG_BOMBE") << 26 << 26 << true;
-    QTest::newRow("IMG_GLO_DIED") << 61 << 66 << true;
-    QTest::newRow("Img_Glouto") << 312 << 26 << false;
-    QTest::newRow("Img_Glouto_Masque") << 312 << 26 << false;
-    QTest::newRow("Img_Glouto_Invisible") << 312 << 26 << false;
-    QTest::newRow("Img_Glouto_Mort") << 312 << 26 << false;
+    QTest::newRow("bomb") << 26 << 26 << true;
+    QTest::newRow("game_over") << 61 << 66 << true;
+    QTest::newRow("glouto") << 312 << 26 << false;
+    QTest::newRow("glouto_masked") << 312 << 26 << false;
+    QTest::newRow("glouto_invisible") << 312 << 26 << false;
+    QTest::newRow("glouto_dying") << 312 << 26 << false;
     for (int g = 0; g < 5; ++g) {
-        QTest::addRow("Img_fantome%d", g) << 235 << 26 << false;
+        QTest::addRow("ghost%d", g) << 235 << 26 << false;
     }
-    for (int g = 0; g < 3; ++g) {
-        QTest::addRow("Img_Fantome_died%d", g) << 209 << 26 << false;
+    for (const char* name : {"ghost_edible", "ghost_edible_blinking", "ghost_eyes"}) {
+        QTest::newRow(name) << 209 << 26 << false;
     }
-    QTest::newRow("Img_Fantome_died3") << 234 << 26 << false;
-    QTest::newRow("img_anim_pastille") << 52 << 26 << true;
-    QTest::newRow("img_points") << 15 << 11 << false;
-    QTest::newRow("Img_Intro") << 640 << 440 << true;
-    QTest::newRow("Image_Win") << 240 << 88 << true;
-    QTest::newRow("Image_All_Fant") << 320 << 60 << true;
-    QTest::newRow("Img_Logo") << 170 << 48 << true;
-    QTest::newRow("GLOUTO_PERSOS1") << 26 << 26 << true;
-    QTest::newRow("GLOUTO_PERSOS2") << 26 << 26 << true;
-    QTest::newRow("Image_Warning") << 36 << 36 << false;
-    QTest::newRow("Image_Question") << 36 << 36 << false;
+    QTest::newRow("ghost_explosion") << 234 << 26 << false;
+    QTest::newRow("power_pellet_frames") << 52 << 26 << true;
+    QTest::newRow("points") << 15 << 11 << false;
+    QTest::newRow("intro") << 640 << 440 << true;
+    QTest::newRow("game_won") << 240 << 88 << true;
+    QTest::newRow("all_ghosts") << 320 << 60 << true;
+    QTest::newRow("logo") << 170 << 48 << true;
+    QTest::newRow("chooser_row") << 26 << 26 << true;
+    QTest::newRow("chooser_row_hovered") << 26 << 26 << true;
+    QTest::newRow("warning") << 36 << 36 << false;
+    QTest::newRow("question") << 36 << 36 << false;
 }
 
 // Every picture loads at its exact size; pictures the game copies unchanged
@@ -159,21 +159,21 @@ void TestPictures::resourceSizes() {
             }
         }
     }
-    if (name != "BMP_CASE_VIDE") {
+    if (name != "empty_cell") {
         QVERIFY(visiblePixels(img) > 0);
     }
 }
 
 void TestPictures::tilesInCodeOrder_data() {
     QTest::addColumn<double>("hue");  // expected hue in degrees, -1 for grey
-    QTest::newRow("BMP_MUR_JAUNE") << 48.0;
-    QTest::newRow("BMP_MUR_BLEU") << 225.0;
-    QTest::newRow("BMP_MUR_GRIS") << -1.0;
-    QTest::newRow("BMP_MUR_MAUVE") << 280.0;
-    QTest::newRow("BMP_MUR_ROUGE") << 0.0;
-    QTest::newRow("BMP_MUR_TURQUOISE") << 178.0;
-    QTest::newRow("BMP_MUR_VERT") << 128.0;
-    QTest::newRow("BMP_MUR_ORANGE") << 28.0;
+    QTest::newRow("wall_yellow") << 48.0;
+    QTest::newRow("wall_blue") << 225.0;
+    QTest::newRow("wall_grey") << -1.0;
+    QTest::newRow("wall_mauve") << 280.0;
+    QTest::newRow("wall_red") << 0.0;
+    QTest::newRow("wall_turquoise") << 178.0;
+    QTest::newRow("wall_green") << 128.0;
+    QTest::newRow("wall_orange") << 28.0;
 }
 
 // Each wall tile shows the colour its name promises, so the editor's
@@ -194,8 +194,8 @@ void TestPictures::tilesInCodeOrder() {
 // Walls are drawn cell by cell with the same tile: opposite edges must match
 // and the colour must reach the edges, so wall cells join.
 void TestPictures::wallsTileSeamlessly() {
-    const char* walls[] = {"BMP_MUR_JAUNE", "BMP_MUR_BLEU",      "BMP_MUR_GRIS", "BMP_MUR_MAUVE",
-                           "BMP_MUR_ROUGE", "BMP_MUR_TURQUOISE", "BMP_MUR_VERT", "BMP_MUR_ORANGE"};
+    const char* walls[] = {"wall_yellow", "wall_blue",      "wall_grey", "wall_mauve",
+                           "wall_red", "wall_turquoise", "wall_green", "wall_orange"};
     for (const char* name : walls) {
         const QImage img = picture(name);
         for (int i = 0; i < kFrame; ++i) {
@@ -214,11 +214,11 @@ void TestPictures::wallsTileSeamlessly() {
 }
 
 void TestPictures::corridorTiles() {
-    const QImage empty = picture("BMP_CASE_VIDE");
+    const QImage empty = picture("empty_cell");
     QCOMPARE(visiblePixels(empty, 0), 0);
 
-    const QImage pellet = picture("BMP_PASTILLE");
-    const QImage power = picture("BMP_GROSSE_PASTILLE");
+    const QImage pellet = picture("pellet");
+    const QImage power = picture("power_pellet");
     QVERIFY(!isBlack(pellet.pixelColor(13, 13)));
     QVERIFY(!isBlack(power.pixelColor(13, 13)));
     QVERIFY(isBlack(pellet.pixelColor(0, 0)) && isBlack(pellet.pixelColor(25, 25)));
@@ -227,21 +227,21 @@ void TestPictures::corridorTiles() {
 
     // The power pellet's blink: frame 1, shown for the long phase, is the
     // tile itself; frame 0, the short flash, is dimmer.
-    const QImage blink = picture("img_anim_pastille");
+    const QImage blink = picture("power_pellet_frames");
     QCOMPARE(frameOf(blink, kFrame), power.convertToFormat(QImage::Format_ARGB32));
     QVERIFY(meanColour(frameOf(blink, 0)).value() < meanColour(power).value());
 
     // The ghost house is dark but not plain black.
-    const QImage house = picture("BMP_CASE_FANTOME");
+    const QImage house = picture("ghost_house_cell");
     QVERIFY(meanColour(house).value() < 80);
     QVERIFY(visiblePixels(house, 0) > 0);
 }
 
 void TestPictures::gloutoFacingsAndMouth_data() {
     QTest::addColumn<QString>("sheet");
-    QTest::newRow("plain") << "Img_Glouto";
-    QTest::newRow("masked") << "Img_Glouto_Masque";
-    QTest::newRow("invisible") << "Img_Glouto_Invisible";
+    QTest::newRow("plain") << "glouto";
+    QTest::newRow("masked") << "glouto_masked";
+    QTest::newRow("invisible") << "glouto_invisible";
 }
 
 // Frame 3 * r + m faces r (down, up, left, right) with mouth m (0 closed to
@@ -261,7 +261,7 @@ void TestPictures::gloutoFacingsAndMouth() {
         QVERIFY(wide.pixelColor(backSide[facing]).alpha() > 80);
         QVERIFY(visiblePixels(closed) > visiblePixels(frameOf(img, kFrame * (3 * facing + 1))));
         QVERIFY(visiblePixels(frameOf(img, kFrame * (3 * facing + 1))) > visiblePixels(wide));
-        if (sheet == "Img_Glouto") {
+        if (sheet == "glouto") {
             QVERIFY2(isYellow(closed.pixelColor(13, 13)), "the glouto is not yellow");
         }
     }
@@ -272,7 +272,7 @@ void TestPictures::gloutoFacingsAndMouth() {
 }
 
 void TestPictures::deathFoldsAway() {
-    const QImage img = picture("Img_Glouto_Mort");
+    const QImage img = picture("glouto_dying");
     QVERIFY(isYellow(frameOf(img, 0).pixelColor(13, 18)));
     int previous = visiblePixels(frameOf(img, 0));
     for (int f = 1; f <= 8; ++f) {
@@ -291,7 +291,7 @@ void TestPictures::deathFoldsAway() {
 void TestPictures::ghostSheetsLayout() {
     QList<QColor> bodies;
     for (int g = 0; g < 5; ++g) {
-        const QImage img = picture(QString("Img_fantome%1").arg(g));
+        const QImage img = picture(QString("ghost%1").arg(g));
         for (int y = 0; y < img.height(); ++y) {
             QVERIFY(isBlack(img.pixelColor(0, y)));
         }
@@ -309,27 +309,27 @@ void TestPictures::ghostSheetsLayout() {
             QVERIFY2(d > 90, qPrintable(QString("ghosts %1 and %2 look alike").arg(a).arg(b)));
         }
     }
-    for (int s = 0; s < 3; ++s) {
-        const QImage img = picture(QString("Img_Fantome_died%1").arg(s));
+    for (const char* name : {"ghost_edible", "ghost_edible_blinking", "ghost_eyes"}) {
+        const QImage img = picture(QString::fromLatin1(name));
         for (int y = 0; y < img.height(); ++y) {
             QVERIFY(isBlack(img.pixelColor(0, y)));
         }
     }
-    const QColor edible = meanColour(frameOf(picture("Img_Fantome_died0"), 1));
+    const QColor edible = meanColour(frameOf(picture("ghost_edible"), 1));
     QVERIFY(edible.blue() > 150 && edible.blue() > edible.red() + 60);
-    const QColor blink = meanColour(frameOf(picture("Img_Fantome_died1"), 1));
+    const QColor blink = meanColour(frameOf(picture("ghost_edible_blinking"), 1));
     QVERIFY(blink.red() > 180 && blink.green() > 180 && blink.blue() > 180);
-    const QImage eyes = frameOf(picture("Img_Fantome_died2"), 1);
+    const QImage eyes = frameOf(picture("ghost_eyes"), 1);
     QVERIFY(visiblePixels(eyes) > 20);
-    QVERIFY(visiblePixels(eyes) < visiblePixels(frameOf(picture("Img_fantome0"), 1)) / 3);
+    QVERIFY(visiblePixels(eyes) < visiblePixels(frameOf(picture("ghost0"), 1)) / 3);
     // The two body frames differ (the skirt moves).
-    const QImage red = picture("Img_fantome0");
+    const QImage red = picture("ghost0");
     QVERIFY(frameOf(red, 1) != frameOf(red, 1 + kFrame));
 }
 
 // Frame 2 * r + i faces r (down, up, left, right): the pupils look that way.
 void TestPictures::ghostEyesFollowFacing() {
-    for (const QString& name : {QString("Img_fantome2"), QString("Img_Fantome_died2")}) {
+    for (const QString& name : {QString("ghost2"), QString("ghost_eyes")}) {
         const QImage img = picture(name);
         QPointF pupils[4];
         for (int facing = 0; facing < 4; ++facing) {
@@ -342,7 +342,7 @@ void TestPictures::ghostEyesFollowFacing() {
 }
 
 void TestPictures::explosionGrowsThenFades() {
-    const QImage img = picture("Img_Fantome_died3");
+    const QImage img = picture("ghost_explosion");
     auto strongest = [](const QImage& frame) {
         int best = 0;
         for (int y = 0; y < frame.height(); ++y) {
@@ -373,22 +373,22 @@ void TestPictures::lcdDigits() {
         }
         return n;
     };
-    const QImage blank = picture("LCD_NULL");
+    const QImage blank = picture("lcd_blank");
     QCOMPARE(lit(blank), 0);
     QVERIFY(visiblePixels(blank, 0) > 20);
-    QVERIFY(lit(picture("LCD_8")) > 2 * lit(picture("LCD_1")));
+    QVERIFY(lit(picture("lcd_8")) > 2 * lit(picture("lcd_1")));
     for (int a = 0; a < 10; ++a) {
-        QVERIFY(lit(picture(QString("LCD_%1").arg(a))) > 0);
+        QVERIFY(lit(picture(QString("lcd_%1").arg(a))) > 0);
         for (int b = a + 1; b < 10; ++b) {
-            QVERIFY(picture(QString("LCD_%1").arg(a)) != picture(QString("LCD_%1").arg(b)));
+            QVERIFY(picture(QString("lcd_%1").arg(a)) != picture(QString("lcd_%1").arg(b)));
         }
     }
 }
 
 // Three frames per item: the item in each, frames 1 and 2 glinting.
 void TestPictures::itemStripsShimmer() {
-    const char* items[] = {"OPT_COUPE", "OPT_COEUR",  "OPT_ETOILE",   "OPT_MARTEAU",
-                           "OPT_BOMBE", "OPT_MASQUE", "OPT_INVISIBLE"};
+    const char* items[] = {"item_cup", "item_heart",  "item_star",   "item_hammer",
+                           "item_bomb", "item_mask", "item_invisible"};
     for (const char* name : items) {
         const QImage img = picture(name);
         const QImage f0 = frameOf(img, 0);
@@ -399,7 +399,7 @@ void TestPictures::itemStripsShimmer() {
         QVERIFY2(frameOf(img, 2 * kFrame) != f0, name);
     }
     // The heart of a life is red on a transparent ground.
-    const QImage heart = picture("COEUR");
+    const QImage heart = picture("life");
     QCOMPARE(heart.pixelColor(0, 0).alpha(), 0);
     QCOMPARE(heart.pixelColor(20, 19).alpha(), 0);
     const QColor centre = heart.pixelColor(10, 11);

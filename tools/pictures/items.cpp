@@ -89,25 +89,25 @@ QImage lcdDigit(int digit) {
 }  // namespace
 
 void add(Pictures& out) {
-    out.push_back({"OPT_COUPE", itemStrip(still(item_art::drawCup))});
-    out.push_back({"OPT_COEUR", itemStrip(still(item_art::drawHeart))});
-    out.push_back({"OPT_ETOILE", itemStrip(still(item_art::drawStar))});
-    out.push_back({"OPT_MARTEAU", itemStrip(still(item_art::drawHammer))});
-    out.push_back({"OPT_BOMBE", itemStrip(item_art::drawBomb)});
-    out.push_back({"OPT_MASQUE", itemStrip(still(item_art::drawMask))});
-    out.push_back({"OPT_INVISIBLE", itemStrip(still(item_art::drawInvisible))});
+    out.push_back({"item_cup", itemStrip(still(item_art::drawCup))});
+    out.push_back({"item_heart", itemStrip(still(item_art::drawHeart))});
+    out.push_back({"item_star", itemStrip(still(item_art::drawStar))});
+    out.push_back({"item_hammer", itemStrip(still(item_art::drawHammer))});
+    out.push_back({"item_bomb", itemStrip(item_art::drawBomb)});
+    out.push_back({"item_mask", itemStrip(still(item_art::drawMask))});
+    out.push_back({"item_invisible", itemStrip(still(item_art::drawInvisible))});
 
-    out.push_back({"COEUR", kit::drawn(21, 20, false, [](QPainter& p) {
+    out.push_back({"life", kit::drawn(21, 20, false, [](QPainter& p) {
                        item_art::drawHeart(p, QRectF(-2.6, -3.2, 26.2, 26.2));
                    })});
     // The bomb sits left of the "x N" the status bar writes from x = 22.
-    out.push_back({"IMG_BOMBE", kit::drawn(26, 26, true, [](QPainter& p) {
+    out.push_back({"bomb", kit::drawn(26, 26, true, [](QPainter& p) {
                        item_art::drawBomb(p, QRectF(-1.5, 2, 23, 23), 1);
                    })});
     for (int d = 0; d < 10; ++d) {
-        out.push_back({QString("LCD_%1").arg(d), lcdDigit(d)});
+        out.push_back({QString("lcd_%1").arg(d), lcdDigit(d)});
     }
-    out.push_back({"LCD_NULL", lcdDigit(-1)});
+    out.push_back({"lcd_blank", lcdDigit(-1)});
 }
 
 }  // namespace items

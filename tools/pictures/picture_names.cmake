@@ -2,17 +2,17 @@
 # each one as ":/images/<name>.png"; the tool refuses to run when its drawings
 # and this list differ.
 set(GLOUTO_PICTURE_NAMES
-  BMP_PASTILLE BMP_GROSSE_PASTILLE BMP_CASE_VIDE BMP_CASE_FANTOME
-  BMP_MUR_JAUNE BMP_MUR_BLEU BMP_MUR_GRIS BMP_MUR_MAUVE
-  BMP_MUR_ROUGE BMP_MUR_TURQUOISE BMP_MUR_VERT BMP_MUR_ORANGE
-  img_anim_pastille
-  Img_Glouto Img_Glouto_Masque Img_Glouto_Invisible Img_Glouto_Mort
-  Img_fantome0 Img_fantome1 Img_fantome2 Img_fantome3 Img_fantome4
-  Img_Fantome_died0 Img_Fantome_died1 Img_Fantome_died2 Img_Fantome_died3
-  img_points
-  OPT_COUPE OPT_COEUR OPT_ETOILE OPT_MARTEAU OPT_BOMBE OPT_MASQUE OPT_INVISIBLE
-  COEUR IMG_BOMBE
-  LCD_0 LCD_1 LCD_2 LCD_3 LCD_4 LCD_5 LCD_6 LCD_7 LCD_8 LCD_9 LCD_NULL
-  Img_Intro Image_Win Image_All_Fant IMG_GLO_DIED Img_Logo
-  GLOUTO_PERSOS1 GLOUTO_PERSOS2 Image_Warning Image_Question
+  pellet power_pellet empty_cell ghost_house_cell
+  wall_yellow wall_blue wall_grey wall_mauve
+  wall_red wall_turquoise wall_green wall_orange
+  power_pellet_frames
+  glouto glouto_masked glouto_invisible glouto_dying
+  ghost0 ghost1 ghost2 ghost3 ghost4
+  ghost_edible ghost_edible_blinking ghost_eyes ghost_explosion
+  points
+  item_cup item_heart item_star item_hammer item_bomb item_mask item_invisible
+  life bomb
+  lcd_0 lcd_1 lcd_2 lcd_3 lcd_4 lcd_5 lcd_6 lcd_7 lcd_8 lcd_9 lcd_blank
+  intro game_won all_ghosts game_over logo
+  chooser_row chooser_row_hovered warning question
 )

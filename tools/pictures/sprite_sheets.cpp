@@ -168,18 +168,18 @@ QColor ghostColour(int index) {
 }
 
 void add(Pictures& out) {
-    out.push_back({"Img_Glouto", gloutoSheet(glouto_art::Style::Plain)});
-    out.push_back({"Img_Glouto_Masque", gloutoSheet(glouto_art::Style::Masked)});
-    out.push_back({"Img_Glouto_Invisible", gloutoSheet(glouto_art::Style::Invisible)});
-    out.push_back({"Img_Glouto_Mort", dyingSheet()});
+    out.push_back({"glouto", gloutoSheet(glouto_art::Style::Plain)});
+    out.push_back({"glouto_masked", gloutoSheet(glouto_art::Style::Masked)});
+    out.push_back({"glouto_invisible", gloutoSheet(glouto_art::Style::Invisible)});
+    out.push_back({"glouto_dying", dyingSheet()});
     for (int i = 0; i < 5; ++i) {
-        out.push_back({QString("Img_fantome%1").arg(i),
+        out.push_back({QString("ghost%1").arg(i),
                        ghostSheet(kGhostColours[size_t(i)], ghost_art::Look::Normal, true)});
     }
-    out.push_back({"Img_Fantome_died0", ghostSheet({}, ghost_art::Look::Edible, false)});
-    out.push_back({"Img_Fantome_died1", ghostSheet({}, ghost_art::Look::EdibleBlink, false)});
-    out.push_back({"Img_Fantome_died2", ghostSheet({}, ghost_art::Look::EyesOnly, false)});
-    out.push_back({"Img_Fantome_died3", kit::drawn(9 * kFrame, kFrame, false, [](QPainter& p) {
+    out.push_back({"ghost_edible", ghostSheet({}, ghost_art::Look::Edible, false)});
+    out.push_back({"ghost_edible_blinking", ghostSheet({}, ghost_art::Look::EdibleBlink, false)});
+    out.push_back({"ghost_eyes", ghostSheet({}, ghost_art::Look::EyesOnly, false)});
+    out.push_back({"ghost_explosion", kit::drawn(9 * kFrame, kFrame, false, [](QPainter& p) {
                        for (int f = 0; f < 9; ++f) {
                            p.save();
                            p.setClipRect(QRectF(f * kFrame, 0, kFrame, kFrame));
@@ -187,7 +187,7 @@ void add(Pictures& out) {
                            p.restore();
                        }
                    })});
-    out.push_back({"img_points", pointsPicture()});
+    out.push_back({"points", pointsPicture()});
 }
 
 }  // namespace sprite_sheets

@@ -18,14 +18,14 @@ struct Wall {
 };
 
 const std::array<Wall, 8> kWalls = {{
-    {"BMP_MUR_JAUNE", QColor(222, 176, 16)},
-    {"BMP_MUR_BLEU", QColor(40, 86, 228)},
-    {"BMP_MUR_GRIS", QColor(146, 150, 164)},
-    {"BMP_MUR_MAUVE", QColor(166, 88, 204)},
-    {"BMP_MUR_ROUGE", QColor(212, 40, 40)},
-    {"BMP_MUR_TURQUOISE", QColor(24, 192, 188)},
-    {"BMP_MUR_VERT", QColor(44, 176, 64)},
-    {"BMP_MUR_ORANGE", QColor(238, 128, 24)},
+    {"wall_yellow", QColor(222, 176, 16)},
+    {"wall_blue", QColor(40, 86, 228)},
+    {"wall_grey", QColor(146, 150, 164)},
+    {"wall_mauve", QColor(166, 88, 204)},
+    {"wall_red", QColor(212, 40, 40)},
+    {"wall_turquoise", QColor(24, 192, 188)},
+    {"wall_green", QColor(44, 176, 64)},
+    {"wall_orange", QColor(238, 128, 24)},
 }};
 
 void drawPellet(QPainter& p) {
@@ -118,12 +118,12 @@ void drawWall(QPainter& p, const QColor& colour) {
 }  // namespace
 
 void add(Pictures& out) {
-    out.push_back({"BMP_PASTILLE", kit::drawn(kCell, kCell, true, drawPellet)});
-    out.push_back({"BMP_GROSSE_PASTILLE", kit::drawn(kCell, kCell, true, [](QPainter& p) {
+    out.push_back({"pellet", kit::drawn(kCell, kCell, true, drawPellet)});
+    out.push_back({"power_pellet", kit::drawn(kCell, kCell, true, [](QPainter& p) {
                        drawPowerPellet(p, 6.5, 1.0);
                    })});
-    out.push_back({"BMP_CASE_VIDE", kit::canvas(kCell, kCell, true)});
-    out.push_back({"BMP_CASE_FANTOME", ghostHouseTile()});
+    out.push_back({"empty_cell", kit::canvas(kCell, kCell, true)});
+    out.push_back({"ghost_house_cell", ghostHouseTile()});
     for (const Wall& wall : kWalls) {
         out.push_back({wall.name, kit::drawn(kCell, kCell, true,
                                              [&](QPainter& p) { drawWall(p, wall.colour); })});
@@ -131,7 +131,7 @@ void add(Pictures& out) {
 
     // The power pellet's blink: frame 0 is the short dim flash, frame 1 the
     // pellet itself, shown for the long phase.
-    out.push_back({"img_anim_pastille", kit::drawn(2 * kCell, kCell, true, [](QPainter& p) {
+    out.push_back({"power_pellet_frames", kit::drawn(2 * kCell, kCell, true, [](QPainter& p) {
                        drawPowerPellet(p, 5.0, 0.55);
                        p.translate(kCell, 0);
                        drawPowerPellet(p, 6.5, 1.0);

@@ -3,10 +3,9 @@
 # then, when clang is installed, runs each fuzz target for a short bounded
 # time (FUZZ_SECONDS each, 10 by default; 0 skips them), failing on any
 # crash, hang, leak or broken property; then runs the whole suite again built
-# with AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize.sh
-# address), failing on any report. SANITIZERS=0 skips that step. The
-# ThreadSanitizer pass (scripts/sanitize.sh thread) is not clean yet against
-# Qt's own threads and runs by hand only (README, "Robustness checks").
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and the tests that
+# start the animation threads built with ThreadSanitizer (scripts/sanitize.sh
+# address thread), failing on any report. SANITIZERS=0 skips that step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -20,5 +19,5 @@ if command -v clang++ >/dev/null && [[ "${FUZZ_SECONDS:-10}" != 0 ]]; then
   tests/fuzz/run_fuzz.sh "${FUZZ_SECONDS:-10}"
 fi
 if [[ "${SANITIZERS:-1}" != 0 ]]; then
-  scripts/sanitize.sh address
+  scripts/sanitize.sh address thread
 fi

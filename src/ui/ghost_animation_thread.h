@@ -1,17 +1,24 @@
 #pragma once
-// The ghost animation thread; see thread_chgmt_glouto.h.
-#include <QThread>
+// The ghost animation thread; see mouth_animation_thread.h.
+#include <atomic>
+#include <thread>
 
 class MainWindow;
 
-class GhostAnimationThread : public QThread {
+class GhostAnimationThread {
 public:
     explicit GhostAnimationThread(MainWindow& form);
-    ~GhostAnimationThread() override;
+    ~GhostAnimationThread();
+    GhostAnimationThread(const GhostAnimationThread&) = delete;
+    GhostAnimationThread& operator=(const GhostAnimationThread&) = delete;
 
-protected:
-    void run() override;
+    // False once its loop has ended.
+    bool running() const { return running_.load(); }
 
 private:
+    void run();
+
     MainWindow& form_;
+    std::atomic<bool> running_{true};
+    std::thread thread_;
 };

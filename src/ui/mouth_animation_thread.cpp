@@ -1,18 +1,20 @@
 #include "ui/mouth_animation_thread.h"
 
+#include <chrono>
+
 #include "ui/main_window.h"
 
-MouthAnimationThread::MouthAnimationThread(MainWindow& form) : form_(form) {
-    start();
-}
+MouthAnimationThread::MouthAnimationThread(MainWindow& form)
+    : form_(form), thread_([this] { run(); }) {}
 
 MouthAnimationThread::~MouthAnimationThread() {
-    wait();
+    thread_.join();
 }
 
 void MouthAnimationThread::run() {
     while (form_.game_status.load() == 0) {
         form_.step_mouth();
-        QThread::msleep(form_.mouth_delay.load());
+        std::this_thread::sleep_for(std::chrono::milliseconds(form_.mouth_delay.load()));
     }
+    running_.store(false);
 }

@@ -2,7 +2,6 @@
 // the shutdown order.
 #include <QDir>
 #include <QMenu>
-#include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -161,7 +160,7 @@ private slots:
         f.new_gameClick();
         QVERIFY(f.game().state().waiting_start);
         QVERIFY(f.loop_running() && f.mouth_thread && f.ghost_thread);
-        QVERIFY(f.mouth_thread->isRunning());
+        QVERIFY(f.mouth_thread->running() && f.ghost_thread->running());
         // Following the same phase again starts nothing new.
         auto* first = f.mouth_thread.get();
         f.follow_phase();
@@ -187,23 +186,12 @@ private slots:
         f.show();
         f.new_gameClick();
         QVERIFY(f.mouth_thread && f.ghost_thread);
-        QMutex lock;
-        QStringList order;
-        auto record = [&](const QString& what) {
-            QMutexLocker l(&lock);
-            order << what;
-        };
-        connect(
-            f.mouth_thread.get(), &QThread::finished, this, [&] { record("bouche"); },
-            Qt::DirectConnection);
-        connect(
-            f.ghost_thread.get(), &QThread::finished, this, [&] { record("fantomes"); },
-            Qt::DirectConnection);
         int close_count = 0;
+        bool threads_joined_first = false;
         connect(&f, &MainWindow::soundsClosed, this, [&] {
             ++close_count;
-            QVERIFY(!f.mouth_thread && !f.ghost_thread && !f.loop_running());
-            record("sons");
+            // A thread object is destroyed only once its thread is joined.
+            threads_joined_first = !f.mouth_thread && !f.ghost_thread && !f.loop_running();
         });
         QTest::qWait(150);
 
@@ -211,8 +199,7 @@ private slots:
         f.close();  // the window closing after the quit closes nothing twice
         QCOMPARE(close_count, 1);
         QCOMPARE(f.sounds_closed, uint8_t(1));
-        QCOMPARE(order.size(), 3);
-        QCOMPARE(order.last(), QString("sons"));
+        QVERIFY(threads_joined_first);
     }
 
     void closing_during_the_pause_closes_the_sounds() {

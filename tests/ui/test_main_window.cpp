@@ -47,9 +47,9 @@ private slots:
     void command_line() {
         AppFolder d;
         MainWindow f(nullptr, d.path());
-        f.FormCreate({"/home/joueur/mes niveaux/labyrinthes.niv"});
+        f.FormCreate({"/home/player/my levels/mazes.niv"});
         QCOMPARE(f.opened_with_file, uint8_t(1));
-        QCOMPARE(f.command_line_file, QString("/home/joueur/mes niveaux/labyrinthes.niv"));
+        QCOMPARE(f.command_line_file, QString("/home/player/my levels/mazes.niv"));
         f.FormCreate({});
         QCOMPARE(f.opened_with_file, uint8_t(0));
     }
@@ -194,16 +194,16 @@ private slots:
             order << what;
         };
         connect(
-            f.mouth_thread.get(), &QThread::finished, this, [&] { record("bouche"); },
+            f.mouth_thread.get(), &QThread::finished, this, [&] { record("mouth"); },
             Qt::DirectConnection);
         connect(
-            f.ghost_thread.get(), &QThread::finished, this, [&] { record("fantomes"); },
+            f.ghost_thread.get(), &QThread::finished, this, [&] { record("ghosts"); },
             Qt::DirectConnection);
         int close_count = 0;
         connect(&f, &MainWindow::soundsClosed, this, [&] {
             ++close_count;
             QVERIFY(!f.mouth_thread && !f.ghost_thread && !f.loop_running());
-            record("sons");
+            record("sounds");
         });
         QTest::qWait(150);
 
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(close_count, 1);
         QCOMPARE(f.sounds_closed, uint8_t(1));
         QCOMPARE(order.size(), 3);
-        QCOMPARE(order.last(), QString("sons"));
+        QCOMPARE(order.last(), QString("sounds"));
     }
 
     void closing_during_the_pause_closes_the_sounds() {

@@ -27,12 +27,12 @@ private slots:
     void help_page_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("page");
-        QTest::newRow("français") << "FR"
-                                  << "help/glouto_fr.htm";
-        QTest::newRow("anglais") << "EN"
+        QTest::newRow("French") << "FR"
+                                << "help/glouto_fr.htm";
+        QTest::newRow("English") << "EN"
                                  << "help/glouto_en.htm";
-        QTest::newRow("allemand") << "DE"
-                                  << "help/glouto_de.htm";
+        QTest::newRow("German") << "DE"
+                                << "help/glouto_de.htm";
     }
     void help_page() {
         QFETCH(QString, code);
@@ -67,14 +67,14 @@ private slots:
     void web_site_data() {
         QTest::addColumn<QByteArray>("host");
         QTest::addColumn<QString>("address");
-        QTest::newRow("pas de fichier") << QByteArray() << QString();
-        QTest::newRow("hôte") << QByteArray("jeux.example.org") << "http://jeux.example.org/";
-        QTest::newRow("hôte, port et fin de ligne")
-            << QByteArray("jeux.example.org:8080\r\n") << "http://jeux.example.org:8080/";
-        QTest::newRow("un chemin glissé dans le fichier")
-            << QByteArray("example.org/autre?x=1") << QString();
-        QTest::newRow("un utilisateur glissé dans le fichier")
-            << QByteArray("moi@example.org") << QString();
+        QTest::newRow("no file") << QByteArray() << QString();
+        QTest::newRow("host") << QByteArray("games.example.org") << "http://games.example.org/";
+        QTest::newRow("host, port and line end")
+            << QByteArray("games.example.org:8080\r\n") << "http://games.example.org:8080/";
+        QTest::newRow("a path slipped into the file")
+            << QByteArray("example.org/other?x=1") << QString();
+        QTest::newRow("a user slipped into the file")
+            << QByteArray("me@example.org") << QString();
     }
     void web_site() {
         QFETCH(QByteArray, host);
@@ -117,15 +117,15 @@ private slots:
     // The host is read once, when the box is built.
     void about_with_server() {
         AppFolder d;
-        write_data(d.path() + "data/synGame", FILE_KEY_SERVER, "jeux.example.org");
+        write_data(d.path() + "data/synGame", FILE_KEY_SERVER, "games.example.org");
         GameWindows w(d.path());
-        write_data(d.path() + "data/synGame", FILE_KEY_SERVER, "autre.example.org");
+        write_data(d.path() + "data/synGame", FILE_KEY_SERVER, "other.example.org");
         FakeBrowser browser;
         const Ui::AboutDialog& a = *w.about->form();
-        QCOMPARE(a.Label_url->text(), QStringLiteral("http://jeux.example.org/"));
+        QCOMPARE(a.Label_url->text(), QStringLiteral("http://games.example.org/"));
         w.about->show();
         QTest::mouseClick(a.Label_url, Qt::LeftButton);
-        QCOMPARE(browser.pages, QList<QUrl>{QUrl("http://jeux.example.org/")});
+        QCOMPARE(browser.pages, QList<QUrl>{QUrl("http://games.example.org/")});
         w.about->hide();
     }
 

@@ -90,24 +90,24 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("name");
         const int keypad = Qt::KeypadModifier;
-        QTest::newRow("lettre") << int(Qt::Key_A) << 0 << 65 << "A";
-        QTest::newRow("flèche droite") << int(Qt::Key_Right) << 0 << 4116 << "Flèche droite";
-        QTest::newRow("entrée") << int(Qt::Key_Return) << 0 << 4100 << "Entrée";
-        QTest::newRow("entrée du pavé")
+        QTest::newRow("letter") << int(Qt::Key_A) << 0 << 65 << "A";
+        QTest::newRow("right arrow") << int(Qt::Key_Right) << 0 << 4116 << "Flèche droite";
+        QTest::newRow("return") << int(Qt::Key_Return) << 0 << 4100 << "Entrée";
+        QTest::newRow("keypad enter")
             << int(Qt::Key_Enter) << keypad << 4101 << "[Pavé num.] Entrée";
-        QTest::newRow("4 du pavé") << int(Qt::Key_4) << keypad << 52 << "[Pavé num.] 4";
-        QTest::newRow("4 du clavier") << int(Qt::Key_4) << 0 << 52 << "[Pavé num.] 4";
-        QTest::newRow("point du pavé") << int(Qt::Key_Period) << keypad << 46 << "[Pavé num.] Suppr";
-        QTest::newRow("espace") << int(Qt::Key_Space) << 0 << 32 << "Espace";
-        QTest::newRow("suppr") << int(Qt::Key_Delete) << 0 << 4103 << "Suppr";
-        QTest::newRow("fin") << int(Qt::Key_End) << 0 << 4113 << "Fin";
+        QTest::newRow("keypad 4") << int(Qt::Key_4) << keypad << 52 << "[Pavé num.] 4";
+        QTest::newRow("4 on the main keyboard") << int(Qt::Key_4) << 0 << 52 << "[Pavé num.] 4";
+        QTest::newRow("keypad point") << int(Qt::Key_Period) << keypad << 46 << "[Pavé num.] Suppr";
+        QTest::newRow("space") << int(Qt::Key_Space) << 0 << 32 << "Espace";
+        QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << 4103 << "Suppr";
+        QTest::newRow("end") << int(Qt::Key_End) << 0 << 4113 << "Fin";
         QTest::newRow("ctrl") << int(Qt::Key_Control) << 0 << 4129 << "CTRL";
         QTest::newRow("alt") << int(Qt::Key_Alt) << 0 << 4131 << "ALT";
         QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << 4097 << "TAB";
         QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 4144 << "F1";
         QTest::newRow("F10") << int(Qt::Key_F10) << 0 << 4153 << "F10";
         // Keys without a name of the game's own keep a readable one.
-        QTest::newRow("origine") << int(Qt::Key_Home) << 0 << 4112 << "HOME";
+        QTest::newRow("home") << int(Qt::Key_Home) << 0 << 4112 << "HOME";
         QTest::newRow("F12") << int(Qt::Key_F12) << 0 << 4155 << "F12";
     }
     void key_names() {
@@ -262,11 +262,11 @@ private slots:
     void damaged_file_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QList<int>>("key_bindings");
-        QTest::newRow("une seule ligne")
+        QTest::newRow("a single line")
             << QByteArray("65\n") << QList<int>{65, 4115, 4116, 4117, 4100, 32, 1, 2};
-        QTest::newRow("lignes vides et CR LF")
+        QTest::newRow("empty lines and CR LF")
             << QByteArray("65\r\n\r\n66\r\n") << QList<int>{65, 66, 4116, 4117, 4100, 32, 1, 2};
-        QTest::newRow("pas un nombre, zéro, trop grand")
+        QTest::newRow("not a number, zero, too large")
             << QByteArray("abc\n0\n70000\n67\n")
             << QList<int>{4114, 4115, 4116, 67, 4100, 32, 1, 2};
     }

@@ -37,11 +37,11 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("sounds");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("allemand, difficile, très lent, muet")
+        QTest::newRow("German, hard, slowest, muted")
             << 2 << 2 << 0 << 1 << QByteArray("DE\r\n2\r\n0\r\n1");
-        QTest::newRow("français, débutant, très rapide")
+        QTest::newRow("French, beginner, fastest")
             << 0 << 0 << 8 << 0 << QByteArray("FR\r\n0\r\n8\r\n0");
-        QTest::newRow("anglais, normal") << 1 << 1 << 4 << 0 << QByteArray("EN\r\n1\r\n4\r\n0");
+        QTest::newRow("English, normal") << 1 << 1 << 4 << 0 << QByteArray("EN\r\n1\r\n4\r\n0");
     }
     void saved_then_read_back() {
         QFETCH(int, language);
@@ -98,7 +98,7 @@ private slots:
     void damaged_file() {
         AppFolder d;
         GameWindows w(d.path());
-        write_data(d.path() + "data/inf002", FILE_KEY_OPTIONS, "XX\r\n7\r\nvite\r\n1");
+        write_data(d.path() + "data/inf002", FILE_KEY_OPTIONS, "XX\r\n7\r\nfast\r\n1");
         w.options->FormShow();
         QCOMPARE(w.options->form()->ComboBox_language->currentIndex(), 0);
         QCOMPARE(w.options->difficulty_index(), 1);
@@ -110,11 +110,11 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("info");
         QTest::addColumn<int>("delay");
-        QTest::newRow("très lent") << 0 << "-4" << 14;
-        QTest::newRow("un cran sous normal") << 3 << "-1" << 11;
+        QTest::newRow("slowest") << 0 << "-4" << 14;
+        QTest::newRow("one step below normal") << 3 << "-1" << 11;
         QTest::newRow("normal") << 4 << "0" << 10;
-        QTest::newRow("deux crans au-dessus") << 6 << "+2" << 8;
-        QTest::newRow("très rapide") << 8 << "+4" << 6;
+        QTest::newRow("two steps above") << 6 << "+2" << 8;
+        QTest::newRow("fastest") << 8 << "+4" << 6;
     }
     void speed() {
         QFETCH(int, position);
@@ -191,9 +191,9 @@ private slots:
         AppFolder d;
         GameWindows w(d.path());
         w.options->FormShow();
-        w.f->language_texts[3] = QStringLiteral("témoin");
+        w.f->language_texts[3] = QStringLiteral("marker");
         w.options->BitBtn_saveClick();
-        QCOMPARE(w.f->language_texts.value(3), QStringLiteral("témoin"));
+        QCOMPARE(w.f->language_texts.value(3), QStringLiteral("marker"));
         QCOMPARE(w.f->form()->options->text(), QStringLiteral("Options"));
         QCOMPARE(read_data(d.path() + "data/inf002", FILE_KEY_OPTIONS),
                  QByteArray("FR\r\n1\r\n4\r\n0"));
@@ -203,9 +203,9 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("difficulty");
         QTest::addColumn<bool>("message");
-        QTest::newRow("partie en pause, difficulté changée") << 1 << 2 << true;
-        QTest::newRow("partie en pause, même difficulté") << 1 << 1 << false;
-        QTest::newRow("pas de partie, difficulté changée") << 2 << 0 << false;
+        QTest::newRow("game paused, difficulty changed") << 1 << 2 << true;
+        QTest::newRow("game paused, same difficulty") << 1 << 1 << false;
+        QTest::newRow("no game, difficulty changed") << 2 << 0 << false;
     }
     void difficulty_message() {
         QFETCH(int, state);

@@ -24,17 +24,17 @@ class TestAssociation : public QObject {
 private slots:
     void file_contents() {
         const QByteArray mime =
-            file_association::mimePackage(QStringLiteral("Niveaux <persos> & co"));
+            file_association::mimePackage(QStringLiteral("Levels <personal> & co"));
         QVERIFY(mime.contains("<mime-type type=\"application/x-glouto-level\">"));
         QVERIFY(mime.contains("<glob pattern=\"*.niv\"/>"));
-        QVERIFY(mime.contains("<comment>Niveaux &lt;persos&gt; &amp; co</comment>"));
+        QVERIFY(mime.contains("<comment>Levels &lt;personal&gt; &amp; co</comment>"));
 
         const QByteArray entry =
-            file_association::desktopEntry(QStringLiteral("/opt/jeux/glouto 2005/glouto"),
+            file_association::desktopEntry(QStringLiteral("/opt/games/glouto 2005/glouto"),
                                            QStringLiteral("Glouto 2005 personal levels"));
         const QList<QByteArray> lines = entry.split('\n');
         QCOMPARE(lines.first(), QByteArray("[Desktop Entry]"));
-        QVERIFY(lines.contains("Exec=\"/opt/jeux/glouto 2005/glouto\" %f"));
+        QVERIFY(lines.contains("Exec=\"/opt/games/glouto 2005/glouto\" %f"));
         QVERIFY(lines.contains("MimeType=application/x-glouto-level;"));
         QVERIFY(lines.contains("Comment=Glouto 2005 personal levels"));
         QVERIFY(lines.contains("Type=Application"));

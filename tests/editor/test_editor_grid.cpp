@@ -232,7 +232,7 @@ private slots:
 
     void state_round_trip() {
         EditorState state;
-        state.file = QStringLiteral("/tmp/mes niveaux/é.niv");
+        state.file = QStringLiteral("/tmp/my levels/é.niv");
         state.level = QStringLiteral("3");
         state.vertical_symmetry = QStringLiteral("0");
         state.horizontal_symmetry = QStringLiteral("1");

@@ -177,7 +177,7 @@ private slots:
     void save_an_untitled_file() {
         Fixture b;
         LevelEditor e(b.context());
-        const QString path = b.file_folder.filePath(QStringLiteral("nouveau.niv"));
+        const QString path = b.file_folder.filePath(QStringLiteral("new.niv"));
         b.prepare(e, path);
         e.show();
         QVERIFY(e.current_file.isEmpty());
@@ -191,7 +191,7 @@ private slots:
         e.save_level();
         QCOMPARE(b.messages.last(), b.text(38));
         QCOMPARE(e.current_file, path);
-        QCOMPARE(e.form()->label_file_name->text(), QStringLiteral("nouveau.niv"));
+        QCOMPARE(e.form()->label_file_name->text(), QStringLiteral("new.niv"));
         QVERIFY(e.form()->btn_load->isEnabled());
         QVERIFY(!e.is_modified());
         const QByteArray text = b.read_text(path);
@@ -205,7 +205,7 @@ private slots:
     void save_failure() {
         Fixture b;
         LevelEditor e(b.context());
-        b.prepare(e, b.file_folder.filePath(QStringLiteral("absent/x.niv")));
+        b.prepare(e, b.file_folder.filePath(QStringLiteral("missing/x.niv")));
         e.show();
         e.grid.cells = playable_level(4);
         QVERIFY(!e.save_level());
@@ -219,7 +219,7 @@ private slots:
 
     void new_level_then_discard() {
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        const QString path = b.level_file(QStringLiteral("two.niv"), {4, 6});
         const QByteArray before = b.read_text(path);
         LevelEditor e(b.context());
         b.prepare(e);
@@ -253,7 +253,7 @@ private slots:
 
     void new_level_saved_at_the_end() {
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        const QString path = b.level_file(QStringLiteral("two.niv"), {4, 6});
         LevelEditor e(b.context());
         b.prepare(e);
         open_level_file(e, path);
@@ -277,7 +277,7 @@ private slots:
 
     void yes_to_question_saves_silently() {
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        const QString path = b.level_file(QStringLiteral("two.niv"), {4, 6});
         LevelEditor e(b.context());
         b.prepare(e);
         open_level_file(e, path);
@@ -308,7 +308,7 @@ private slots:
         QFETCH(int, after);
         QFETCH(QList<int>, remaining);
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("trois.niv"), {4, 6, 8});
+        const QString path = b.level_file(QStringLiteral("three.niv"), {4, 6, 8});
         LevelEditor e(b.context());
         b.prepare(e);
         e.handle_open_request(
@@ -351,8 +351,8 @@ private slots:
 
     void invalid_file_keeps_current_file() {
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("bon.niv"), {4, 6});
-        const QString bad_file = b.write_text(QStringLiteral("mauvais.niv"), "autre chose\n");
+        const QString path = b.level_file(QStringLiteral("good.niv"), {4, 6});
+        const QString bad_file = b.write_text(QStringLiteral("bad.niv"), "something else\n");
         LevelEditor e(b.context());
         b.prepare(e);
         open_level_file(e, path);
@@ -388,7 +388,7 @@ private slots:
 
     void new_file() {
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        const QString path = b.level_file(QStringLiteral("two.niv"), {4, 6});
         LevelEditor e(b.context());
         b.prepare(e);
         open_level_file(e, path);
@@ -429,7 +429,7 @@ private slots:
 
     void state_kept_between_runs() {
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("trois.niv"), {4, 6, 8});
+        const QString path = b.level_file(QStringLiteral("three.niv"), {4, 6, 8});
         {
             LevelEditor e(b.context());
             b.prepare(e);
@@ -477,7 +477,7 @@ private slots:
 
     void close_with_changes() {
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("un.niv"), {4});
+        const QString path = b.level_file(QStringLiteral("one.niv"), {4});
         LevelEditor e(b.context());
         b.prepare(e);
         e.show();
@@ -506,13 +506,13 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(bool, relative);
         Fixture b;
-        const QString path = exists ? b.level_file(QStringLiteral("double clic.niv"), {4, 6})
-                                      : b.file_folder.filePath(QStringLiteral("absent.niv"));
+        const QString path = exists ? b.level_file(QStringLiteral("double click.niv"), {4, 6})
+                                      : b.file_folder.filePath(QStringLiteral("missing.niv"));
         const QString original_dir = QDir::currentPath();
         if (relative) {
             QDir::setCurrent(b.file_folder.path());
         }
-        b.f.FormCreate({relative ? QStringLiteral("double clic.niv") : path});
+        b.f.FormCreate({relative ? QStringLiteral("double click.niv") : path});
         QDir::setCurrent(original_dir);
         QCOMPARE(b.f.opened_with_file, uint8_t(1));
         QCOMPARE(b.f.command_line_file, path);
@@ -601,8 +601,8 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, untitled);
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
-        const QString other_file = b.level_file(QStringLiteral("autre.niv"), {8});
+        const QString path = b.level_file(QStringLiteral("two.niv"), {4, 6});
+        const QString other_file = b.level_file(QStringLiteral("other.niv"), {8});
         const QByteArray before = b.read_text(path);
         LevelEditor e(b.context());
         b.prepare(e);  // the save dialog gets cancelled
@@ -648,7 +648,7 @@ private slots:
     // stroke; the pellets cut off by a wall here.
     void refused_cells_framed() {
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("un.niv"), {4});
+        const QString path = b.level_file(QStringLiteral("one.niv"), {4});
         LevelEditor e(b.context());
         b.prepare(e);
         e.show();
@@ -677,7 +677,7 @@ private slots:
     // strokes made with the mouse; loading a level forgets them.
     void undo_and_redo() {
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("deux.niv"), {4, 6});
+        const QString path = b.level_file(QStringLiteral("two.niv"), {4, 6});
         LevelEditor e(b.context());
         b.prepare(e);
         e.show();
@@ -727,7 +727,7 @@ private slots:
         QByteArray damaged = level_block(playable_level(6));
         damaged.replace(5 * 55 + 10, 4, "x?;-");
         text += damaged;
-        const QString path = b.write_text(QStringLiteral("abime.niv"), text);
+        const QString path = b.write_text(QStringLiteral("damaged.niv"), text);
         LevelEditor e(b.context());
         b.prepare(e);
         e.show();
@@ -746,10 +746,10 @@ private slots:
     // absolute path), so the game's level chooser offers it at once.
     void saved_file_joins_recents() {
         Fixture b;
-        const QString old_file = b.level_file(QStringLiteral("ancien.niv"), {4});
+        const QString old_file = b.level_file(QStringLiteral("old.niv"), {4});
         recent_files::add(b.d.path(), old_file);
         LevelEditor e(b.context());
-        const QString path = b.file_folder.filePath(QStringLiteral("neuf.niv"));
+        const QString path = b.file_folder.filePath(QStringLiteral("new.niv"));
         b.prepare(e, path);
         e.show();
         e.grid.cells = playable_level(6);
@@ -766,7 +766,7 @@ private slots:
     // ends the editor comes back as it was.
     void test_play_of_the_level() {
         Fixture b;
-        const QString path = b.level_file(QStringLiteral("un.niv"), {4});
+        const QString path = b.level_file(QStringLiteral("one.niv"), {4});
         LevelEditor e(b.context());
         b.prepare(e);
         level_editor = &e;
@@ -837,7 +837,7 @@ private slots:
         if (text.count('\n') < 31 + 17) {
             text += level_block(playable_level(4));
         }
-        const QString path = b.write_text(QStringLiteral("vue.niv"), text);
+        const QString path = b.write_text(QStringLiteral("view.niv"), text);
         LevelEditor e(b.context());
         b.prepare(e);
         e.show();

@@ -100,18 +100,18 @@ private slots:
         QTest::addColumn<int>("y");
         QTest::addColumn<int>("requested");
         QTest::newRow("centre") << 0 << 0 << int(NO_DIRECTION);
-        QTest::newRow("gauche") << -32768 << 0 << int(LEFT);
-        QTest::newRow("droite") << 32767 << 0 << int(RIGHT);
-        QTest::newRow("haut") << 0 << -32768 << int(UP);
-        QTest::newRow("bas") << 0 << 32767 << int(DOWN);
-        QTest::newRow("diagonale bas gauche") << -32768 << 32767 << int(DOWN);
-        QTest::newRow("diagonale haut droite") << 32767 << -32768 << int(UP);
-        QTest::newRow("au bord gauche de la zone morte") << 16383 - 32768 << 0 << int(NO_DIRECTION);
-        QTest::newRow("juste a gauche") << 16382 - 32768 << 0 << int(LEFT);
-        QTest::newRow("au bord droit de la zone morte") << 49151 - 32768 << 0 << int(NO_DIRECTION);
-        QTest::newRow("juste a droite") << 49152 - 32768 << 0 << int(RIGHT);
-        QTest::newRow("juste en haut") << 0 << 16382 - 32768 << int(UP);
-        QTest::newRow("juste en bas") << 0 << 49152 - 32768 << int(DOWN);
+        QTest::newRow("left") << -32768 << 0 << int(LEFT);
+        QTest::newRow("right") << 32767 << 0 << int(RIGHT);
+        QTest::newRow("up") << 0 << -32768 << int(UP);
+        QTest::newRow("down") << 0 << 32767 << int(DOWN);
+        QTest::newRow("diagonal down left") << -32768 << 32767 << int(DOWN);
+        QTest::newRow("diagonal up right") << 32767 << -32768 << int(UP);
+        QTest::newRow("left edge of the dead zone") << 16383 - 32768 << 0 << int(NO_DIRECTION);
+        QTest::newRow("just past it to the left") << 16382 - 32768 << 0 << int(LEFT);
+        QTest::newRow("right edge of the dead zone") << 49151 - 32768 << 0 << int(NO_DIRECTION);
+        QTest::newRow("just past it to the right") << 49152 - 32768 << 0 << int(RIGHT);
+        QTest::newRow("just past it upwards") << 0 << 16382 - 32768 << int(UP);
+        QTest::newRow("just past it downwards") << 0 << 49152 - 32768 << int(DOWN);
     }
     void directions() {
         QFETCH(int, x);
@@ -130,13 +130,13 @@ private slots:
         QTest::addColumn<int>("binding");
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("bombs");
-        QTest::newRow("bouton 1") << 1 << 1 << 1;
-        QTest::newRow("bouton 5") << 5 << 5 << 1;
-        QTest::newRow("bouton 32") << 32 << 32 << 1;
-        QTest::newRow("un autre bouton") << 5 << 1 << 0;
-        QTest::newRow("liaison 0") << 0 << 1 << 1;
-        QTest::newRow("liaison 33") << 33 << 1 << 1;
-        QTest::newRow("liaison 33, autre bouton") << 33 << 2 << 0;
+        QTest::newRow("button 1") << 1 << 1 << 1;
+        QTest::newRow("button 5") << 5 << 5 << 1;
+        QTest::newRow("button 32") << 32 << 32 << 1;
+        QTest::newRow("another button") << 5 << 1 << 0;
+        QTest::newRow("binding 0") << 0 << 1 << 1;
+        QTest::newRow("binding 33") << 33 << 1 << 1;
+        QTest::newRow("binding 33, another button") << 33 << 2 << 0;
     }
     void bomb_button() {
         QFETCH(int, binding);

@@ -17,30 +17,30 @@ private slots:
     void translation_data() {
         QTest::addColumn<int>("qt");
         QTest::addColumn<int>("stored");
-        QTest::newRow("gauche") << int(Qt::Key_Left) << 4114;
-        QTest::newRow("haut") << int(Qt::Key_Up) << 4115;
-        QTest::newRow("droite") << int(Qt::Key_Right) << 4116;
-        QTest::newRow("bas") << int(Qt::Key_Down) << 4117;
-        QTest::newRow("entree") << int(Qt::Key_Return) << 4100;
-        QTest::newRow("entree du pave") << int(Qt::Key_Enter) << 4101;
-        QTest::newRow("espace") << int(Qt::Key_Space) << 32;
-        QTest::newRow("echap") << int(Qt::Key_Escape) << 4096;
+        QTest::newRow("left") << int(Qt::Key_Left) << 4114;
+        QTest::newRow("up") << int(Qt::Key_Up) << 4115;
+        QTest::newRow("right") << int(Qt::Key_Right) << 4116;
+        QTest::newRow("down") << int(Qt::Key_Down) << 4117;
+        QTest::newRow("return") << int(Qt::Key_Return) << 4100;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << 4101;
+        QTest::newRow("space") << int(Qt::Key_Space) << 32;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << 4096;
         QTest::newRow("tab") << int(Qt::Key_Tab) << 4097;
-        QTest::newRow("suppr") << int(Qt::Key_Delete) << 4103;
-        QTest::newRow("fin") << int(Qt::Key_End) << 4113;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << 4103;
+        QTest::newRow("end") << int(Qt::Key_End) << 4113;
         QTest::newRow("ctrl") << int(Qt::Key_Control) << 4129;
         QTest::newRow("alt") << int(Qt::Key_Alt) << 4131;
         QTest::newRow("F1") << int(Qt::Key_F1) << 4144;
         QTest::newRow("F10") << int(Qt::Key_F10) << 4153;
         QTest::newRow("A") << int(Qt::Key_A) << 65;
-        QTest::newRow("a minuscule") << int('a') << 65;
+        QTest::newRow("lower-case a") << int('a') << 65;
         QTest::newRow("Z") << int(Qt::Key_Z) << 90;
         QTest::newRow("4") << int(Qt::Key_4) << 52;
-        QTest::newRow("point") << int(Qt::Key_Period) << 46;
-        QTest::newRow("e accent") << int(Qt::Key_Eacute) << 0xC9;
+        QTest::newRow("period") << int(Qt::Key_Period) << 46;
+        QTest::newRow("e acute") << int(Qt::Key_Eacute) << 0xC9;
         QTest::newRow("AltGr") << int(Qt::Key_AltGr) << 0x1103;
-        QTest::newRow("inconnue") << int(Qt::Key_unknown) << 0;
-        QTest::newRow("aucune") << 0 << 0;
+        QTest::newRow("unknown") << int(Qt::Key_unknown) << 0;
+        QTest::newRow("none") << 0 << 0;
     }
     void translation() {
         QFETCH(int, qt);
@@ -67,25 +67,25 @@ private slots:
         QTest::addColumn<int>("bombs");
         const QList<int> defaults{4114, 4115, 4116, 4117, 4100, 32, 1, 2};
         const QList<int> letters{81, 90, 68, 83, 80, 66, 1, 2};  // Q Z D S P B
-        QTest::newRow("gauche") << defaults << 0 << 4114 << int(LEFT) << 0 << 0;
-        QTest::newRow("haut") << defaults << 0 << 4115 << int(UP) << 0 << 0;
-        QTest::newRow("droite") << defaults << 0 << 4116 << int(RIGHT) << 0 << 0;
-        QTest::newRow("bas") << defaults << 0 << 4117 << int(DOWN) << 0 << 0;
+        QTest::newRow("left") << defaults << 0 << 4114 << int(LEFT) << 0 << 0;
+        QTest::newRow("up") << defaults << 0 << 4115 << int(UP) << 0 << 0;
+        QTest::newRow("right") << defaults << 0 << 4116 << int(RIGHT) << 0 << 0;
+        QTest::newRow("down") << defaults << 0 << 4117 << int(DOWN) << 0 << 0;
         QTest::newRow("pause") << defaults << 0 << 4100 << int(NO_DIRECTION) << 1 << 0;
-        QTest::newRow("pause pendant le bandeau")
+        QTest::newRow("pause under the banner")
             << defaults << 1 << 4100 << int(NO_DIRECTION) << 0 << 0;
-        QTest::newRow("bombe") << defaults << 0 << 32 << int(NO_DIRECTION) << 0 << 1;
-        QTest::newRow("bombe pendant le bandeau")
+        QTest::newRow("bomb") << defaults << 0 << 32 << int(NO_DIRECTION) << 0 << 1;
+        QTest::newRow("bomb under the banner")
             << defaults << 1 << 32 << int(NO_DIRECTION) << 0 << 1;
-        QTest::newRow("touche libre") << defaults << 0 << 65 << int(NO_DIRECTION) << 0 << 0;
-        QTest::newRow("Entree du pave") << defaults << 0 << 4101 << int(NO_DIRECTION) << 0 << 0;
-        QTest::newRow("lettres: Z") << letters << 0 << 90 << int(UP) << 0 << 0;
-        QTest::newRow("lettres: P") << letters << 0 << 80 << int(NO_DIRECTION) << 1 << 0;
-        QTest::newRow("lettres: fleche") << letters << 0 << 4114 << int(NO_DIRECTION) << 0 << 0;
+        QTest::newRow("unbound key") << defaults << 0 << 65 << int(NO_DIRECTION) << 0 << 0;
+        QTest::newRow("keypad Enter") << defaults << 0 << 4101 << int(NO_DIRECTION) << 0 << 0;
+        QTest::newRow("letters: Z") << letters << 0 << 90 << int(UP) << 0 << 0;
+        QTest::newRow("letters: P") << letters << 0 << 80 << int(NO_DIRECTION) << 1 << 0;
+        QTest::newRow("letters: arrow") << letters << 0 << 4114 << int(NO_DIRECTION) << 0 << 0;
         // The first binding that matches acts.
-        QTest::newRow("espace a gauche et bombe")
+        QTest::newRow("Space on left and bomb")
             << QList<int>{32, 4115, 4116, 4117, 4100, 32, 1, 2} << 0 << 32 << int(LEFT) << 0 << 0;
-        QTest::newRow("entree a la pause et bombe, bandeau")
+        QTest::newRow("Return on pause and bomb, banner")
             << QList<int>{4114, 4115, 4116, 4117, 4100, 4100, 1, 2} << 1 << 4100
             << int(NO_DIRECTION) << 0 << 1;
     }

@@ -101,7 +101,7 @@ private slots:
         for (int i = 0; i < existing + absent; ++i) {
             QString path = w.path(QStringLiteral("f%1.niv").arg(i));
             if (missing < absent && (existing == 0 || i % 2 == 1)) {
-                path = w.path(QStringLiteral("absent%1.niv").arg(i));
+                path = w.path(QStringLiteral("missing%1.niv").arg(i));
                 missing += 1;
             } else {
                 w.write_level_file(QStringLiteral("f%1.niv").arg(i));
@@ -199,8 +199,8 @@ private slots:
     void play_chosen_row() {
         ScoreWindows w;
         LevelChooser& c = *w.chooser;
-        const QString one = w.write_level_file("un.niv", 2);
-        const QString two = w.write_level_file("deux.niv", 3);
+        const QString one = w.write_level_file("one.niv", 2);
+        const QString two = w.write_level_file("two.niv", 3);
         w.write("data/inf001", FILE_KEY_RECENT_FILES, (one + "\r\n" + two + "\r\n").toUtf8());
         // The menu command opens the chooser; a click on the second row
         // plays that file.
@@ -224,7 +224,7 @@ private slots:
     void play_browsed_file() {
         ScoreWindows w;
         LevelChooser& c = *w.chooser;
-        const QString other = w.write_level_file("autre.niv", 4);
+        const QString other = w.write_level_file("other.niv", 4);
         toolkit::FileDialogOptions request;
         c.OpenDialog1 = [&](QWidget*, const toolkit::FileDialogOptions& d) {
             request = d;
@@ -254,7 +254,7 @@ private slots:
         ScoreWindows w;
         LevelChooser& c = *w.chooser;
         ScoreDialog& s = *w.scores;
-        const QString personal_path = w.write_level_file("perso.niv", 1, {"Lia\t321\t01012006"});
+        const QString personal_path = w.write_level_file("personal.niv", 1, {"Lia\t321\t01012006"});
         w.write("data/inf001", FILE_KEY_RECENT_FILES, (personal_path + "\r\n").toUtf8());
         QTimer::singleShot(0, &c, [&] {
             move_mouse_over(c.form()->Panel_recent1, QPoint(20, 10));
@@ -263,7 +263,7 @@ private slots:
         s.BitBtn_LoadClick();
         QVERIFY(!c.isVisible());
         QCOMPARE(s.shown_level_file, personal_path);
-        QCOMPARE(s.form()->Label_Level->text(), QString("perso.niv"));
+        QCOMPARE(s.form()->Label_Level->text(), QString("personal.niv"));
         QCOMPARE(s.form()->Name1->text(), QString("Lia"));
         QCOMPARE(s.form()->Score1->text(), QString("0000321"));
         QCOMPARE(int(w.form.game_status), 2);  // no game started

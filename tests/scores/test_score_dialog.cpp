@@ -26,11 +26,11 @@ QByteArray table(const QList<int>& mode1) {
         b += "-\r\n";
     }
     for (int p = 1; p <= 10; ++p) {
-        b += (p <= mode1.size() ? entry(("Un" + std::to_string(p)).c_str(), mode1[p - 1])
+        b += (p <= mode1.size() ? entry(("One" + std::to_string(p)).c_str(), mode1[p - 1])
                                 : QByteArray("-")) +
              "\r\n";
     }
-    b += entry("Deux", 70) + "\r\n";
+    b += entry("Two", 70) + "\r\n";
     for (int p = 2; p <= 10; ++p) {
         b += "-\r\n";
     }
@@ -102,9 +102,9 @@ private slots:
         QVERIFY(!ui.BitBtn_Close->isVisibleTo(&s));
         // The places from the new one down are shown one row lower.
         // Taken and free places are padded alike.
-        QCOMPARE(ui.Name1->text(), QString("Un1"));
+        QCOMPARE(ui.Name1->text(), QString("One1"));
         QCOMPARE(ui.Score1->text(), QString("0000900"));
-        QCOMPARE(ui.Name3->text(), QString("Un2"));
+        QCOMPARE(ui.Name3->text(), QString("One2"));
         QCOMPARE(ui.Score3->text(), QString("0000700"));
         QCOMPARE(ui.Score4->text(), QString("0000300"));
         QCOMPARE(ui.Name5->text(), QString("-"));
@@ -166,12 +166,12 @@ private slots:
         ScoreWindows w;
         QList<QByteArray> scores;
         scores << entry("Pia", 400) << entry("Rob", 200);
-        const QString path = w.write_level_file("mes niveaux.niv", 3, scores);
+        const QString path = w.write_level_file("my levels.niv", 3, scores);
         const QByteArray levels = ScoreWindows::level_rows(3);
         ScoreDialog& s = *w.scores;
         QCOMPARE(s.prepare_high_score(path, "0", 300), 2);
-        QCOMPARE(s.form()->Label_Level->text(), QString("mes niveaux.niv"));
-        s.form()->New_best_score->setText("Moi");
+        QCOMPARE(s.form()->Label_Level->text(), QString("my levels.niv"));
+        s.form()->New_best_score->setText("Me");
         QVERIFY(s.save_scores(false));
 
         const QByteArray text =
@@ -180,7 +180,7 @@ private slots:
         const QList<QByteArray> l = block_lines(text);
         QCOMPARE(l[0], w.form.personal_levels_header);
         QCOMPARE(l[1], entry("Pia", 400));
-        QCOMPARE(l[2], "Moi\t300\t" + today().toLatin1());
+        QCOMPARE(l[2], "Me\t300\t" + today().toLatin1());
         QCOMPARE(l[3], entry("Rob", 200));
         QCOMPARE(l.mid(4, 27), QList<QByteArray>(27, "-"));
         // The levels follow untouched, in order.
@@ -192,12 +192,12 @@ private slots:
 
     void unreadable_personal_file() {
         ScoreWindows w;
-        w.write("pas un niveau.niv", FILE_KEY_LEVELS, "quelque chose d'autre\n-\n");
+        w.write("not a level.niv", FILE_KEY_LEVELS, "something else\n-\n");
         ScoreDialog& s = *w.scores;
-        QCOMPARE(s.prepare_high_score(w.path("pas un niveau.niv"), "1", 999), 0);
+        QCOMPARE(s.prepare_high_score(w.path("not a level.niv"), "1", 999), 0);
         QCOMPARE(messages, QStringList({w.form.language_texts.value(62)}));
-        QCOMPARE(w.read("pas un niveau.niv", FILE_KEY_LEVELS),
-                 QByteArray("quelque chose d'autre\n-\n"));
+        QCOMPARE(w.read("not a level.niv", FILE_KEY_LEVELS),
+                 QByteArray("something else\n-\n"));
     }
 
     void reset_to_zero_data() {
@@ -228,7 +228,7 @@ private slots:
         const QList<QByteArray> l = block_lines(w.read("data/inf003", FILE_KEY_SCORES, true));
         if (!yes) {
             QCOMPARE(l, before);
-            QCOMPARE(s.form()->Name1->text(), QString("Un1"));
+            QCOMPARE(s.form()->Name1->text(), QString("One1"));
             return;
         }
         QCOMPARE(l.mid(0, 11), before.mid(0, 11));
@@ -270,12 +270,12 @@ private slots:
         }
         QCOMPARE(ui.ComboBox_Mode->currentIndex(), 2);
         QVERIFY(!ui.New_best_score->isVisibleTo(&s));
-        QCOMPARE(ui.Name1->text(), QString("Deux"));
+        QCOMPARE(ui.Name1->text(), QString("Two"));
         if (answer == "yes") {
             // Saved in the mode it was earned in.
             QCOMPARE(l[11], "Eva\t1000\t" + today().toLatin1());
-            QCOMPARE(l[12], entry("Un1", 900));
-            QCOMPARE(l[21], entry("Deux", 70));
+            QCOMPARE(l[12], entry("One1", 900));
+            QCOMPARE(l[21], entry("Two", 70));
         } else {
             QCOMPARE(l, block_lines(table({900})));
         }
@@ -350,7 +350,7 @@ private slots:
         bool opened = false;
         QTimer::singleShot(0, &s, [&] {
             opened = s.isVisible();
-            s.form()->New_best_score->setText("Fin");
+            s.form()->New_best_score->setText("End");
             s.form()->BitBtn_Save->click();
             s.form()->BitBtn_Close->click();
         });
@@ -358,8 +358,8 @@ private slots:
         QVERIFY(opened);
         QVERIFY(!s.isVisible());
         const QList<QByteArray> l = block_lines(w.read("data/inf003", FILE_KEY_SCORES, true));
-        QCOMPARE(l[12], "Fin\t800\t" + today().toLatin1());
-        QCOMPARE(l[13], entry("Un2", 700));
+        QCOMPARE(l[12], "End\t800\t" + today().toLatin1());
+        QCOMPARE(l[13], entry("One2", 700));
     }
 
 private:

@@ -15,9 +15,9 @@ namespace {
 // A block whose mode 0 holds `mode0` (scores, in place order, the rest free)
 // and whose other modes hold the entries "m1 pN" / "m2 pN".
 QByteArray block_with(const QList<int>& mode0, bool others_full = true) {
-    QByteArray b = "entete d'essai\r\n";
+    QByteArray b = "test header\r\n";
     for (int p = 1; p <= 10; ++p) {
-        b += p <= mode0.size() ? "joueur" + QByteArray::number(p) + "\t" +
+        b += p <= mode0.size() ? "player" + QByteArray::number(p) + "\t" +
                                      QByteArray::number(mode0[p - 1]) + "\t01012005"
                                : QByteArray("-");
         b += "\r\n";
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(e.name, QByteArray("Zoé"));
         QCOMPARE(e.score, QByteArray("1234"));
         // A line a damaged block lacks is a free place.
-        QVERIFY(entry_at("entete\r\n-\r\n", 2, 10).is_free);
+        QVERIFY(entry_at("header\r\n-\r\n", 2, 10).is_free);
     }
 
     void entry_line_and_date() {
@@ -116,17 +116,17 @@ private slots:
         // Mode 1's tenth place: mode 1 loses its old tenth entry only.
         const QByteArray old_block = block_with(full);
         const QByteArray new_block =
-            compose_score_block(old_block, place_line(1, 10), "Dix\t995\t01012007", -1);
+            compose_score_block(old_block, place_line(1, 10), "Ten\t995\t01012007", -1);
         const QList<QByteArray> a = lines(old_block);
         const QList<QByteArray> n = lines(new_block);
         QCOMPARE(n.mid(0, 20), a.mid(0, 20));
-        QCOMPARE(n[20], QByteArray("Dix\t995\t01012007"));
+        QCOMPARE(n[20], QByteArray("Ten\t995\t01012007"));
         QCOMPARE(n.mid(21), a.mid(21));
         // At place 1 of a full mode 0, everything moves down and the old
         // tenth goes; modes 1 and 2 do not move.
         const QList<QByteArray> first =
-            lines(compose_score_block(old_block, 1, "Un\t2000\t01012007", -1));
-        QCOMPARE(first[1], QByteArray("Un\t2000\t01012007"));
+            lines(compose_score_block(old_block, 1, "One\t2000\t01012007", -1));
+        QCOMPARE(first[1], QByteArray("One\t2000\t01012007"));
         QCOMPARE(first.mid(2, 9), a.mid(1, 9));
         QCOMPARE(first.mid(11), a.mid(11));
     }
@@ -166,10 +166,10 @@ private slots:
         QVERIFY(f.rest.endsWith("\r\n"));
         // A rewritten block followed by the rest keeps the levels in order.
         const QByteArray new_block =
-            compose_score_block(f.block, place_line(2, 1), "Moi\t10\t01012007", -1) + f.rest;
+            compose_score_block(f.block, place_line(2, 1), "Me\t10\t01012007", -1) + f.rest;
         const QList<QByteArray> n = lines(new_block);
         QCOMPARE(n[0], QByteArray("Niveaux persos - Glouto 2005 - x"));
-        QCOMPARE(n[21], QByteArray("Moi\t10\t01012007"));
+        QCOMPARE(n[21], QByteArray("Me\t10\t01012007"));
         QCOMPARE(n.mid(31), lines(levels));
     }
 
@@ -204,14 +204,14 @@ private slots:
         QVERIFY(!l[0].isEmpty());
         QCOMPARE(l[1], QByteArray("0"));
         QCOMPARE(l[2], QByteArray("ID42"));
-        QCOMPARE(l[3], QByteArray("joueur1\t900\t01012005"));
-        QCOMPARE(l[5], QByteArray("joueur3\t300\t01012005"));
+        QCOMPARE(l[3], QByteArray("player1\t900\t01012005"));
+        QCOMPARE(l[5], QByteArray("player3\t300\t01012005"));
         QCOMPARE(l[6], QByteArray("#END"));
         // Entries are sent as stored (untrimmed), free places skipped.
-        block.replace("joueur2\t700\t01012005", " j2\t700\t01012005 ");
-        block.replace("joueur1\t900\t01012005", "-");
+        block.replace("player2\t700\t01012005", " p2\t700\t01012005 ");
+        block.replace("player1\t900\t01012005", "-");
         QCOMPARE(entries_to_send(block, 0, count),
-                 QByteArray(" j2\t700\t01012005 \njoueur3\t300\t01012005\n"));
+                 QByteArray(" p2\t700\t01012005 \nplayer3\t300\t01012005\n"));
         QCOMPARE(count, 2);
     }
 
@@ -262,11 +262,11 @@ private slots:
     }
 
     void stable_identifier() {
-        const QByteArray a = installation_id("/jeu/");
+        const QByteArray a = installation_id("/game/");
         QCOMPARE(a.size(), 16);
-        QCOMPARE(installation_id("/jeu/"), a);
-        QVERIFY(installation_id("/autre/") != a);
-        QVERIFY(!a.contains("jeu"));
+        QCOMPARE(installation_id("/game/"), a);
+        QVERIFY(installation_id("/other/") != a);
+        QVERIFY(!a.contains("game"));
     }
 };
 

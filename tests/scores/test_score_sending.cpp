@@ -128,8 +128,8 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::newRow("name") << "scores.example.org"
                               << "http://scores.example.org/synchro.php";
-        QTest::newRow("name, line end") << "jeu.example.net\r\n"
-                                        << "http://jeu.example.net/synchro.php";
+        QTest::newRow("name, line end") << "game.example.net\r\n"
+                                        << "http://game.example.net/synchro.php";
         QTest::newRow("address and port") << "127.0.0.1:8080"
                                           << "http://127.0.0.1:8080/synchro.php";
         QTest::newRow("IPv6") << "[::1]:81"
@@ -249,7 +249,7 @@ private slots:
     // Whatever the identifier holds, it only fills the ns value.
     void sheet_identifier_data() {
         QTest::addColumn<QByteArray>("identifier");
-        QTest::newRow("letters") << QByteArray("IDENTIFIANT0001");
+        QTest::newRow("letters") << QByteArray("IDENTIFIER00001");
         QTest::newRow("query and fragment characters") << QByteArray("a&b=c#d?e/f%g h");
         QTest::newRow("user part") << QByteArray("@evil.example/");
     }

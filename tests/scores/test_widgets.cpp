@@ -142,7 +142,7 @@ private slots:
         PictureChooser c;
         c.resize(149, 34);
         for (int i = 0; i < 12; ++i) {
-            c.add_picture(colored_square(i), QStringLiteral("case %1").arg(i));
+            c.add_picture(colored_square(i), QStringLiteral("cell %1").arg(i));
         }
         c.chosen_index = static_cast<uint16_t>(chosen);
         QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(20, 10));
@@ -162,7 +162,7 @@ private slots:
         PictureChooser c(&window);
         c.setGeometry(20, 20, 149, 34);
         for (int i = 0; i < 12; ++i) {
-            c.add_picture(colored_square(i), QStringLiteral("case %1").arg(i));
+            c.add_picture(colored_square(i), QStringLiteral("cell %1").arg(i));
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -160,7 +160,7 @@ public:
 };
 
 int main(int argc, char** argv) {
-    DiskOutput output(output_folder().filePath("sortie.raw"));
+    DiskOutput output(output_folder().filePath("output.raw"));
     Application app(argc, argv);
     TestGameSounds t;
     t.output = &output;

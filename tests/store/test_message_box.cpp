@@ -48,7 +48,7 @@ private slots:
 
 void TestMessageBox::closing_answers_cancel_data() {
     QTest::addColumn<bool>("three_buttons");
-    QTest::newRow("avertissement") << true;
+    QTest::newRow("warning") << true;
     QTest::newRow("question") << false;
 }
 
@@ -86,13 +86,13 @@ void TestMessageBox::buttons() {
             QTRY_VERIFY(box.isVisible());
             QTest::mouseClick(box.findChild<QPushButton*>(button), Qt::LeftButton);
         });
-        return box.ask_question(nullptr, QStringLiteral("Enregistrer ?"),
-                                  QStringLiteral("Attention"), true);
+        return box.ask_question(nullptr, QStringLiteral("Save?"),
+                                  QStringLiteral("Warning"), true);
     }();
     QCOMPARE(r, answer);
     QCOMPARE(box.answer, answer);
-    QCOMPARE(box.windowTitle(), QStringLiteral("Attention"));
-    QCOMPARE(box.form()->Label1->text(), QStringLiteral("Enregistrer ?"));
+    QCOMPARE(box.windowTitle(), QStringLiteral("Warning"));
+    QCOMPARE(box.form()->Label1->text(), QStringLiteral("Save?"));
 }
 
 void TestMessageBox::yes_has_the_focus() {
@@ -146,8 +146,8 @@ void TestMessageBox::long_question() {
     MessageBox box;
     box.warning_mode();
     const QString question = QStringLiteral(
-        "Le niveau a été modifié. Voulez-vous enregistrer les modifications avant de charger "
-        "un autre niveau ?");
+        "The level has been changed. Do you want to save the changes before loading "
+        "another level?");
     QLabel* label = box.form()->Label1;
     label->setText(question);
     show_then(box, [&box] { box.close(); });

@@ -113,23 +113,23 @@ void TestSettings::path_parts_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("result");
-    QTest::newRow("dossier absolu") << "/opt/glouto 2005/app/glouto"
-                                    << "folder"
-                                    << "/opt/glouto 2005/app/";
-    QTest::newRow("barres doublees") << "//opt//app/glouto"
+    QTest::newRow("absolute folder") << "/opt/glouto 2005/app/glouto"
+                                     << "folder"
+                                     << "/opt/glouto 2005/app/";
+    QTest::newRow("doubled slashes") << "//opt//app/glouto"
                                      << "folder"
                                      << "/opt/app/";
-    QTest::newRow("dossier relatif") << "app/glouto"
+    QTest::newRow("relative folder") << "app/glouto"
                                      << "folder"
                                      << "app/";
-    QTest::newRow("nom seul") << "glouto"
-                              << "folder"
-                              << "";
-    QTest::newRow("file") << "/home/joueur/niveaux/a.niv"
+    QTest::newRow("name alone") << "glouto"
+                                << "folder"
+                                << "";
+    QTest::newRow("file") << "/home/player/levels/a.niv"
                              << "file"
                              << "a.niv";
-    QTest::newRow("autre mode") << "/opt/app/glouto"
-                                << "chemin"
+    QTest::newRow("other mode") << "/opt/app/glouto"
+                                << "path"
                                 << QStringLiteral(
                                        "Erreur dans le paramètre \"type\" de la fonction.");
 }
@@ -147,8 +147,8 @@ void TestSettings::system_language_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("game_menu");
-    QTest::newRow("français") << QStringLiteral("français") << "FR"
-                              << "Partie";
+    QTest::newRow("French") << QStringLiteral("français") << "FR"
+                            << "Partie";
     QTest::newRow("English") << "English"
                              << "EN"
                              << "Game";
@@ -181,18 +181,18 @@ void TestSettings::options_file_data() {
     QTest::addColumn<int>("delay");
     QTest::addColumn<int>("sounds");
     // The system says French.
-    QTest::newRow("DE l'emporte") << QByteArray("DE\n2\n0\n1") << "DE"
-                                  << "2" << 14 << 1;
-    QTest::newRow("le plus rapide") << QByteArray("EN\n0\n8\n0") << "EN"
-                                    << "0" << 6 << 0;
+    QTest::newRow("DE wins") << QByteArray("DE\n2\n0\n1") << "DE"
+                             << "2" << 14 << 1;
+    QTest::newRow("fastest") << QByteArray("EN\n0\n8\n0") << "EN"
+                             << "0" << 6 << 0;
     QTest::newRow("normal, CR LF") << QByteArray("FR\r\n1\r\n4\r\n0\r\n") << "FR"
                                    << "1" << 10 << 0;
-    QTest::newRow("champs abimes") << QByteArray("XX\nun\nvite\n7") << "FR"
-                                   << "1" << 10 << 0;
-    QTest::newRow("deux lignes") << QByteArray("EN\n2") << "EN"
-                                 << "2" << 10 << 0;
-    QTest::newRow("binaire") << QByteArray("\x00\xFF\x13\x80\n\x01", 6) << "FR"
-                             << "1" << 10 << 0;
+    QTest::newRow("damaged fields") << QByteArray("XX\none\nfast\n7") << "FR"
+                                    << "1" << 10 << 0;
+    QTest::newRow("two lines") << QByteArray("EN\n2") << "EN"
+                               << "2" << 10 << 0;
+    QTest::newRow("binary") << QByteArray("\x00\xFF\x13\x80\n\x01", 6) << "FR"
+                            << "1" << 10 << 0;
 }
 
 void TestSettings::options_file() {
@@ -322,17 +322,17 @@ void TestSettings::size_read_data() {
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<QSize>("size");
     const bool wide_screen = screen_rect().width() > 800;
-    QTest::newRow("pas de fichier") << QByteArray() << !wide_screen << QSize(752, 584);
-    QTest::newRow("100% et 584") << QByteArray("100%\r\n584") << true << QSize();
+    QTest::newRow("no file") << QByteArray() << !wide_screen << QSize(752, 584);
+    QTest::newRow("100% and 584") << QByteArray("100%\r\n584") << true << QSize();
     QTest::newRow("640 x 480") << QByteArray("640\n480") << false << QSize(640, 480);
     QTest::newRow("760 x 600") << QByteArray("760\n600") << false << QSize(760, 600);
-    QTest::newRow("six lignes") << QByteArray("/a.niv\n1\n1\n1\n770\n560") << false
-                                << QSize(770, 560);
-    QTest::newRow("six lignes de l'editeur")
+    QTest::newRow("six lines") << QByteArray("/a.niv\n1\n1\n1\n770\n560") << false
+                               << QSize(770, 560);
+    QTest::newRow("six lines from the editor")
         << QByteArray("/a.niv\n1\n1\n1\n100%\n0") << true << QSize();
-    QTest::newRow("quatre lignes")
+    QTest::newRow("four lines")
         << QByteArray("/a.niv\n1\n760\n600") << !wide_screen << QSize(752, 584);
-    QTest::newRow("non numerique") << QByteArray("large\nhaut") << !wide_screen << QSize(752, 584);
+    QTest::newRow("not numeric") << QByteArray("wide\nhigh") << !wide_screen << QSize(752, 584);
     QTest::newRow("32767 x 32767, bounded by the screen")
         << QByteArray("32767\n32767") << false << screen_rect().size();
 }
@@ -359,14 +359,14 @@ void TestSettings::size_written_data() {
     QTest::addColumn<QByteArray>("old_text");
     QTest::addColumn<int>("width");  // 0: maximised, -1: as wide as the screen
     QTest::addColumn<QByteArray>("new_text");
-    QTest::newRow("pas de fichier") << QByteArray() << 760 << QByteArray("760\n600");
-    QTest::newRow("deux lignes restent deux")
+    QTest::newRow("no file") << QByteArray() << 760 << QByteArray("760\n600");
+    QTest::newRow("two lines stay two")
         << QByteArray("640\r\n480") << 770 << QByteArray("770\n600");
-    QTest::newRow("six lignes gardent les quatre premieres")
-        << QByteArray("/jeux/mes niveaux.niv\r\n3\r\n0\r\n1\r\n100%\r\n0") << 760
-        << QByteArray("/jeux/mes niveaux.niv\n3\n0\n1\n760\n600");
-    QTest::newRow("maximisee") << QByteArray("640\n480") << 0 << QByteArray("100%\n600");
-    QTest::newRow("aussi large que l'ecran") << QByteArray() << -1 << QByteArray("100%\n600");
+    QTest::newRow("six lines keep the first four")
+        << QByteArray("/games/my levels.niv\r\n3\r\n0\r\n1\r\n100%\r\n0") << 760
+        << QByteArray("/games/my levels.niv\n3\n0\n1\n760\n600");
+    QTest::newRow("maximised") << QByteArray("640\n480") << 0 << QByteArray("100%\n600");
+    QTest::newRow("as wide as the screen") << QByteArray() << -1 << QByteArray("100%\n600");
     QTest::newRow("wider than the screen is written as the screen's width")
         << QByteArray() << 32000 << QByteArray("100%\n600");
 }
@@ -415,12 +415,12 @@ int main(int argc, char** argv) {
     const QByteArray size = qEnvironmentVariable("GLOUTO_TEST_SCREEN", "1024x768").toLatin1();
     const QList<QByteArray> dimensions = size.split('x');
     QTemporaryDir folder;
-    const QString config = folder.filePath("ecran.json");
+    const QString config = folder.filePath("screen.json");
     QFile file(config);
     if (dimensions.size() != 2 || !file.open(QIODevice::WriteOnly)) {
         return 2;
     }
-    file.write("{\"screens\":[{\"name\":\"Ecran\",\"x\":0,\"y\":0,\"width\":" + dimensions[0] +
+    file.write("{\"screens\":[{\"name\":\"Screen\",\"x\":0,\"y\":0,\"width\":" + dimensions[0] +
                   ",\"height\":" + dimensions[1] +
                   ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
     file.close();

@@ -57,34 +57,34 @@ void TestSettingsRules::split_bytes_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("separators");
     QTest::addColumn<QList<QByteArray>>("pieces");
-    QTest::newRow("vide") << QByteArray() << CRLF << QList<QByteArray>{};
-    QTest::newRow("que des separateurs") << QByteArray("\r\n\n\r") << CRLF << QList<QByteArray>{};
-    QTest::newRow("un morceau") << QByteArray("a") << CRLF << QList<QByteArray>{"a"};
-    QTest::newRow("CR LF, LF, CR et lignes vides")
-        << QByteArray("\r\nun\r\n\r\ndeux\ntrois\rquatre\n") << CRLF
-        << QList<QByteArray>{"un", "deux", "trois", "quatre"};
-    QTest::newRow("sans separateurs")
+    QTest::newRow("empty") << QByteArray() << CRLF << QList<QByteArray>{};
+    QTest::newRow("only separators") << QByteArray("\r\n\n\r") << CRLF << QList<QByteArray>{};
+    QTest::newRow("one piece") << QByteArray("a") << CRLF << QList<QByteArray>{"a"};
+    QTest::newRow("CR LF, LF, CR and empty lines")
+        << QByteArray("\r\none\r\n\r\ntwo\nthree\rfour\n") << CRLF
+        << QList<QByteArray>{"one", "two", "three", "four"};
+    QTest::newRow("without separators")
         << QByteArray("a\r\nb") << QByteArray() << QList<QByteArray>{"a\r\nb"};
-    QTest::newRow("vide sans separateurs") << QByteArray() << QByteArray() << QList<QByteArray>{};
-    QTest::newRow("octets 0 et 255") << QByteArray("\x00\xFF\n\xFF", 4) << CRLF
+    QTest::newRow("empty, no separators") << QByteArray() << QByteArray() << QList<QByteArray>{};
+    QTest::newRow("bytes 0 and 255") << QByteArray("\x00\xFF\n\xFF", 4) << CRLF
                                      << QList<QByteArray>{QByteArray("\x00\xFF", 2), "\xFF"};
-    QTest::newRow("tabulation") << QByteArray("Nom\t0001200\t05032005") << QByteArray("\t")
-                                << QList<QByteArray>{"Nom", "0001200", "05032005"};
-    QTest::newRow("separateur repete")
+    QTest::newRow("tab") << QByteArray("Name\t0001200\t05032005") << QByteArray("\t")
+                         << QList<QByteArray>{"Name", "0001200", "05032005"};
+    QTest::newRow("repeated separator")
         << QByteArray("a\nb\r\nc") << QByteArray("\n\n\r\n") << QList<QByteArray>{"a", "b", "c"};
-    QTest::newRow("trois separateurs")
+    QTest::newRow("three separators")
         << QByteArray(";a,b;;c d,") << QByteArray(",; ") << QList<QByteArray>{"a", "b", "c", "d"};
-    QTest::newRow("octet 0 separateur")
+    QTest::newRow("byte 0 as separator")
         << QByteArray("x\0\0y\0", 5) << QByteArray("\0", 1) << QList<QByteArray>{"x", "y"};
-    QTest::newRow("separateur en tete et en fin")
-        << QByteArray("\nun\rdeux\n") << CRLF << QList<QByteArray>{"un", "deux"};
+    QTest::newRow("separator at the start and the end")
+        << QByteArray("\none\rtwo\n") << CRLF << QList<QByteArray>{"one", "two"};
     QByteArray long_text;
     QList<QByteArray> long_lines;
     for (int i = 0; i < 200; ++i) {
         long_lines.append(QByteArray(i % 7 + 1, char('a' + i % 26)));
         long_text += long_lines.last() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n\n" : "\r");
     }
-    QTest::newRow("200 lignes") << long_text << CRLF << long_lines;
+    QTest::newRow("200 lines") << long_text << CRLF << long_lines;
 }
 
 // The views and the single pieces give the same pieces as split_text(), the
@@ -117,34 +117,34 @@ void TestSettingsRules::options_data() {
     QTest::addColumn<int>("delay");
     QTest::addColumn<int>("sounds");
     // The values before reading: "EN", "1", 10, 0.
-    QTest::newRow("vide") << QByteArray() << "EN"
-                          << "1" << 10 << 0;
-    QTest::newRow("ecrit par les options") << QByteArray("FR\n1\n4\n0") << "FR"
-                                           << "1" << 10 << 0;
-    QTest::newRow("CR LF, lent, sans sons") << QByteArray("DE\r\n2\r\n0\r\n1\r\n") << "DE"
+    QTest::newRow("empty") << QByteArray() << "EN"
+                           << "1" << 10 << 0;
+    QTest::newRow("written by the options") << QByteArray("FR\n1\n4\n0") << "FR"
+                                            << "1" << 10 << 0;
+    QTest::newRow("CR LF, slow, no sounds") << QByteArray("DE\r\n2\r\n0\r\n1\r\n") << "DE"
                                             << "2" << 14 << 1;
-    QTest::newRow("le plus rapide") << QByteArray("FR\n0\n8\n0") << "FR"
-                                    << "0" << 6 << 0;
-    QTest::newRow("lignes vides") << QByteArray("\n\nDE\n\n\n0\n\n3\n1") << "DE"
-                                  << "0" << 11 << 1;
-    QTest::newRow("une seule ligne") << QByteArray("DE") << "DE"
-                                     << "1" << 10 << 0;
-    QTest::newRow("trois lignes") << QByteArray("FR\n2\n7") << "FR"
-                                  << "2" << 7 << 0;
-    QTest::newRow("champs non numeriques") << QByteArray("FR\nfacile\nvite\noui") << "FR"
-                                           << "1" << 10 << 0;
-    QTest::newRow("hors limites") << QByteArray("FR\n3\n9\n2") << "FR"
+    QTest::newRow("fastest") << QByteArray("FR\n0\n8\n0") << "FR"
+                             << "0" << 6 << 0;
+    QTest::newRow("empty lines") << QByteArray("\n\nDE\n\n\n0\n\n3\n1") << "DE"
+                                 << "0" << 11 << 1;
+    QTest::newRow("a single line") << QByteArray("DE") << "DE"
+                                   << "1" << 10 << 0;
+    QTest::newRow("three lines") << QByteArray("FR\n2\n7") << "FR"
+                                 << "2" << 7 << 0;
+    QTest::newRow("fields not numeric") << QByteArray("FR\neasy\nfast\nyes") << "FR"
+                                        << "1" << 10 << 0;
+    QTest::newRow("out of range") << QByteArray("FR\n3\n9\n2") << "FR"
                                   << "1" << 10 << 0;
-    QTest::newRow("negatifs") << QByteArray("FR\n-1\n-1\n-1") << "FR"
+    QTest::newRow("negative") << QByteArray("FR\n-1\n-1\n-1") << "FR"
                               << "1" << 10 << 0;
     QTest::newRow("hexadecimal") << QByteArray("FR\n0x1\n0x4\n0") << "FR"
                                  << "1" << 10 << 0;
-    QTest::newRow("langue inconnue") << QByteArray("XX\n2\n4\n1") << "EN"
-                                     << "2" << 10 << 1;
-    QTest::newRow("minuscules et espaces") << QByteArray(" de \n 2 \n 5 \n 1 ") << "DE"
+    QTest::newRow("unknown language") << QByteArray("XX\n2\n4\n1") << "EN"
+                                      << "2" << 10 << 1;
+    QTest::newRow("lower case and spaces") << QByteArray(" de \n 2 \n 5 \n 1 ") << "DE"
                                            << "2" << 9 << 1;
-    QTest::newRow("binaire") << QByteArray("\x00\x9C\xFF\x01\x02\x80\x7F", 7) << "EN"
-                             << "1" << 10 << 0;
+    QTest::newRow("binary") << QByteArray("\x00\x9C\xFF\x01\x02\x80\x7F", 7) << "EN"
+                            << "1" << 10 << 0;
 }
 
 void TestSettingsRules::options() {
@@ -163,10 +163,10 @@ void TestSettingsRules::options() {
 void TestSettingsRules::default_language_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("code");
-    QTest::newRow("français") << QStringLiteral("français") << "FR";
-    QTest::newRow("Français") << QStringLiteral("Français") << "FR";
-    QTest::newRow("francais") << "francais"
-                              << "FR";
+    QTest::newRow("French") << QStringLiteral("français") << "FR";
+    QTest::newRow("French, capitalised") << QStringLiteral("Français") << "FR";
+    QTest::newRow("French without the cedilla") << "francais"
+                                                << "FR";
     QTest::newRow("Deutsch") << "Deutsch"
                              << "DE";
     QTest::newRow("deutsch") << "deutsch"
@@ -180,7 +180,7 @@ void TestSettingsRules::default_language_data() {
     QTest::newRow("español") << QStringLiteral("español") << "EN";
     QTest::newRow("Schweizer Hochdeutsch") << "Schweizer Hochdeutsch"
                                            << "EN";
-    QTest::newRow("vide") << QString() << "EN";
+    QTest::newRow("empty") << QString() << "EN";
 }
 
 void TestSettingsRules::default_language() {
@@ -248,8 +248,8 @@ void TestSettingsRules::parse_language_texts_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QStringList>("first_texts");
     QTest::addColumn<int>("count");
-    QTest::newRow("vide") << QByteArray() << QStringList{"", ""} << LANGUAGE_TEXT_COUNT;
-    QTest::newRow("lignes vides entre les textes")
+    QTest::newRow("empty") << QByteArray() << QStringList{"", ""} << LANGUAGE_TEXT_COUNT;
+    QTest::newRow("empty lines between the texts")
         << QByteArray("Partie\r\n\r\nNouvelle partie\n\n\nOptions\r\n")
         << QStringList{"Partie", "Nouvelle partie", "Options", ""} << LANGUAGE_TEXT_COUNT;
     QTest::newRow("latin-1") << QByteArray("\xC9\x64iteur\n\xC0 propos")
@@ -259,7 +259,7 @@ void TestSettingsRules::parse_language_texts_data() {
     for (int i = 0; i < LANGUAGE_TEXT_COUNT + 5; ++i) {
         long_text += "t" + QByteArray::number(i) + "\n";
     }
-    QTest::newRow("plus long") << long_text << QStringList{"t0", "t1"} << LANGUAGE_TEXT_COUNT + 5;
+    QTest::newRow("longer") << long_text << QStringList{"t0", "t1"} << LANGUAGE_TEXT_COUNT + 5;
 }
 
 void TestSettingsRules::parse_language_texts() {
@@ -279,26 +279,26 @@ void TestSettingsRules::window_conf_read_data() {
     QTest::addColumn<Mode>("mode");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("vide") << QByteArray() << Mode::Default << 0 << 0;
-    QTest::newRow("deux lignes") << QByteArray("640\r\n480") << Mode::Sized << 640 << 480;
-    QTest::newRow("100% et 584") << QByteArray("100%\n584") << Mode::Maximised << 0 << 0;
-    QTest::newRow("100% seul") << QByteArray("100%") << Mode::Maximised << 0 << 0;
-    QTest::newRow("largeur seule") << QByteArray("640") << Mode::Default << 0 << 0;
-    QTest::newRow("six lignes") << QByteArray("C:/niv.niv\n3\n1\n0\n800\n600") << Mode::Sized
-                                << 800 << 600;
-    QTest::newRow("six lignes de l'editeur")
-        << QByteArray("/jeu/a.niv\n2\n0\n1\n100%\n0") << Mode::Maximised << 0 << 0;
-    QTest::newRow("sept lignes") << QByteArray("a\nb\nc\nd\n700\n500\nz") << Mode::Sized << 700
+    QTest::newRow("empty") << QByteArray() << Mode::Default << 0 << 0;
+    QTest::newRow("two lines") << QByteArray("640\r\n480") << Mode::Sized << 640 << 480;
+    QTest::newRow("100% and 584") << QByteArray("100%\n584") << Mode::Maximised << 0 << 0;
+    QTest::newRow("100% alone") << QByteArray("100%") << Mode::Maximised << 0 << 0;
+    QTest::newRow("width alone") << QByteArray("640") << Mode::Default << 0 << 0;
+    QTest::newRow("six lines") << QByteArray("C:/niv.niv\n3\n1\n0\n800\n600") << Mode::Sized
+                               << 800 << 600;
+    QTest::newRow("six lines from the editor")
+        << QByteArray("/game/a.niv\n2\n0\n1\n100%\n0") << Mode::Maximised << 0 << 0;
+    QTest::newRow("seven lines") << QByteArray("a\nb\nc\nd\n700\n500\nz") << Mode::Sized << 700
                                  << 500;
-    QTest::newRow("trois lignes") << QByteArray("a\n640\n480") << Mode::Default << 0 << 0;
-    QTest::newRow("quatre lignes") << QByteArray("a\nb\n640\n480") << Mode::Default << 0 << 0;
-    QTest::newRow("cinq lignes") << QByteArray("a\nb\nc\n640\n480") << Mode::Default << 0 << 0;
-    QTest::newRow("largeur non numerique") << QByteArray("large\n480") << Mode::Default << 0 << 0;
-    QTest::newRow("hauteur non numerique") << QByteArray("640\n48O") << Mode::Default << 0 << 0;
+    QTest::newRow("three lines") << QByteArray("a\n640\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("four lines") << QByteArray("a\nb\n640\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("five lines") << QByteArray("a\nb\nc\n640\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("width not numeric") << QByteArray("wide\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("height not numeric") << QByteArray("640\n48O") << Mode::Default << 0 << 0;
     QTest::newRow("zero") << QByteArray("0\n480") << Mode::Default << 0 << 0;
-    QTest::newRow("negatif") << QByteArray("640\n-480") << Mode::Default << 0 << 0;
-    QTest::newRow("trop grand") << QByteArray("99999\n480") << Mode::Default << 0 << 0;
-    QTest::newRow("binaire") << QByteArray("\x01\xFF\x00\n\x80", 5) << Mode::Default << 0 << 0;
+    QTest::newRow("negative") << QByteArray("640\n-480") << Mode::Default << 0 << 0;
+    QTest::newRow("too large") << QByteArray("99999\n480") << Mode::Default << 0 << 0;
+    QTest::newRow("binary") << QByteArray("\x01\xFF\x00\n\x80", 5) << Mode::Default << 0 << 0;
 }
 
 void TestSettingsRules::window_conf_read() {
@@ -318,17 +318,17 @@ void TestSettingsRules::window_conf_written_data() {
     QTest::addColumn<QByteArray>("old_text");
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<QByteArray>("new_text");
-    QTest::newRow("pas d'ancien") << QByteArray() << false << QByteArray("752\n584");
-    QTest::newRow("deux lignes restent deux")
+    QTest::newRow("no old text") << QByteArray() << false << QByteArray("752\n584");
+    QTest::newRow("two lines stay two")
         << QByteArray("640\r\n480") << false << QByteArray("752\n584");
-    QTest::newRow("plein ecran") << QByteArray() << true << QByteArray("100%\n584");
-    QTest::newRow("six lignes, CR LF devient LF")
-        << QByteArray("/jeu/a.niv\r\n2\r\n0\r\n1\r\n100%\r\n0") << false
-        << QByteArray("/jeu/a.niv\n2\n0\n1\n752\n584");
-    QTest::newRow("trois lignes") << QByteArray("/jeu/a.niv\n2\n0") << false
-                                  << QByteArray("/jeu/a.niv\n2\n0\n1\n752\n584");
-    QTest::newRow("cinq lignes") << QByteArray("a\nb\nc\nd\ne") << true
-                                 << QByteArray("a\nb\nc\nd\n100%\n584");
+    QTest::newRow("full screen") << QByteArray() << true << QByteArray("100%\n584");
+    QTest::newRow("six lines, CR LF becomes LF")
+        << QByteArray("/game/a.niv\r\n2\r\n0\r\n1\r\n100%\r\n0") << false
+        << QByteArray("/game/a.niv\n2\n0\n1\n752\n584");
+    QTest::newRow("three lines") << QByteArray("/game/a.niv\n2\n0") << false
+                                 << QByteArray("/game/a.niv\n2\n0\n1\n752\n584");
+    QTest::newRow("five lines") << QByteArray("a\nb\nc\nd\ne") << true
+                                << QByteArray("a\nb\nc\nd\n100%\n584");
 }
 
 void TestSettingsRules::window_conf_written() {

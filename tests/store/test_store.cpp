@@ -144,14 +144,14 @@ void TestStore::encode_examples_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("key");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("vide") << QByteArray() << 58 << QByteArray();
-    QTest::newRow("un octet") << QByteArray("\xFF", 1) << 3 << QByteArray("\x02", 1);
-    QTest::newRow("cle 0, impair") << QByteArray("abcde") << 0 << QByteArray("badce");
-    QTest::newRow("cle 0, pair") << QByteArray("abcd") << 0 << QByteArray("badc");
-    QTest::newRow("cle 1") << QByteArray("AB") << 1 << QByteArray("CB");
-    QTest::newRow("zero et 255") << QByteArray("\x00\xFF\x80", 3) << 1
-                                 << QByteArray("\x00\x01\x81", 3);
-    QTest::newRow("cle 97, accent latin-1")
+    QTest::newRow("empty") << QByteArray() << 58 << QByteArray();
+    QTest::newRow("one byte") << QByteArray("\xFF", 1) << 3 << QByteArray("\x02", 1);
+    QTest::newRow("key 0, odd") << QByteArray("abcde") << 0 << QByteArray("badce");
+    QTest::newRow("key 0, even") << QByteArray("abcd") << 0 << QByteArray("badc");
+    QTest::newRow("key 1") << QByteArray("AB") << 1 << QByteArray("CB");
+    QTest::newRow("zero and 255") << QByteArray("\x00\xFF\x80", 3) << 1
+                                  << QByteArray("\x00\x01\x81", 3);
+    QTest::newRow("key 97, Latin-1 accent")
         << QByteArray("\xE9t\xE9", 3) << 97 << QByteArray("\xD5\x4A\x4A", 3);
 }
 
@@ -166,11 +166,11 @@ void TestStore::encode_examples() {
 
 void TestStore::decode_inverts_encode_data() {
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("vide") << QByteArray();
-    QTest::newRow("un octet") << QByteArray("\x00", 1);
-    QTest::newRow("trois octets") << QByteArray("x\xFFy");
-    QTest::newRow("tous les octets") << all_bytes();
-    QTest::newRow("tous les octets, impair") << all_bytes().left(255);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("one byte") << QByteArray("\x00", 1);
+    QTest::newRow("three bytes") << QByteArray("x\xFFy");
+    QTest::newRow("all bytes") << all_bytes();
+    QTest::newRow("all bytes, odd") << all_bytes().left(255);
 }
 
 void TestStore::decode_inverts_encode() {
@@ -202,13 +202,13 @@ void TestStore::only_the_key_modulo_256_counts() {
 void TestStore::pack_examples_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("packed");
-    QTest::newRow("vide") << QByteArray() << QByteArray();
+    QTest::newRow("empty") << QByteArray() << QByteArray();
     QTest::newRow("0xFF") << QByteArray("\xFF", 1) << QByteArray("\xFF\x01", 2);
     // 1 00000000 1 00000000 -> 10000000 01000000 00
-    QTest::newRow("deux zeros") << QByteArray(2, '\0') << QByteArray("\x80\x40\x00", 3);
+    QTest::newRow("two zeros") << QByteArray(2, '\0') << QByteArray("\x80\x40\x00", 3);
     // 72 bits: no filler.
-    QTest::newRow("huit zeros") << QByteArray(8, '\0')
-                                << QByteArray("\x80\x40\x20\x10\x08\x04\x02\x01\x00", 9);
+    QTest::newRow("eight zeros") << QByteArray(8, '\0')
+                                 << QByteArray("\x80\x40\x20\x10\x08\x04\x02\x01\x00", 9);
     // 1 01000001 1 01000010 -> 10100000 11010000 10
     QTest::newRow("AB") << QByteArray("AB") << QByteArray("\xA0\xD0\x02", 3);
 }
@@ -263,11 +263,11 @@ void TestStore::unpack_matches_bit_by_bit() {
 void TestStore::file_byte_for_byte_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("pack");
-    QTest::newRow("vide") << QByteArray() << false;
-    QTest::newRow("CR LF et zeros") << QByteArray("a\r\nb\nc\0\0", 8) << false;
-    QTest::newRow("tous les octets") << all_bytes() << false;
-    QTest::newRow("tous les octets, compacte") << all_bytes() << true;
-    QTest::newRow("impair, compacte") << QByteArray("Glouto\t0001200\t05032005\r\n") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("CR LF and zeros") << QByteArray("a\r\nb\nc\0\0", 8) << false;
+    QTest::newRow("all bytes") << all_bytes() << false;
+    QTest::newRow("all bytes, packed") << all_bytes() << true;
+    QTest::newRow("odd, packed") << QByteArray("Glouto\t0001200\t05032005\r\n") << true;
 }
 
 void TestStore::file_byte_for_byte() {
@@ -302,7 +302,7 @@ void TestStore::read_file_written_elsewhere() {
 void TestStore::write_empty_truncates() {
     DataStore f(58);
     f.path = folder.filePath("conf.inf");
-    write_bytes(f.path, "ancien contenu");
+    write_bytes(f.path, "old contents");
     QVERIFY(write_data_file(f, QByteArray(), 0, false));
     QCOMPARE(read_bytes(f.path), QByteArray());
     QCOMPARE(read_data_file(f, 0, {}, {}, false, true), QByteArray());
@@ -336,10 +336,10 @@ void TestStore::read_missing_reported() {
     DataStore f(97);
     f.path = folder.filePath("languages/XX");
     QCOMPARE(
-        read_data_file(f, 1, QStringLiteral("pas de langue"), QStringLiteral("Error"), false, true),
+        read_data_file(f, 1, QStringLiteral("no language"), QStringLiteral("Error"), false, true),
         QByteArray());
     QCOMPARE(journal.messages.size(), 1);
-    QCOMPARE(journal.messages[0].text, QStringLiteral("pas de langue"));
+    QCOMPARE(journal.messages[0].text, QStringLiteral("no language"));
     QCOMPARE(journal.messages[0].title, QStringLiteral("Error"));
     QVERIFY(journal.messages[0].style == StoreServices::Style::Warning);
     QCOMPARE(journal.quit_requests, 1);
@@ -371,11 +371,11 @@ void TestStore::read_limited() {
         }
         f.path = QStringLiteral("/dev/zero");
     } else {
-        f.path = folder.filePath("gros");
+        f.path = folder.filePath("big");
         write_bytes(f.path, QByteArray(size, 'a'));
     }
     const QByteArray text =
-        read_data_file(f, 1, QStringLiteral("illisible"), QStringLiteral("Erreur"), false, false);
+        read_data_file(f, 1, QStringLiteral("unreadable"), QStringLiteral("Error"), false, false);
     QCOMPARE(text.size(), read ? size : 0);
     QCOMPARE(journal.messages.size(), read ? 0 : 1);
     QCOMPARE(journal.quit_requests, read ? 0 : 1);
@@ -384,24 +384,24 @@ void TestStore::read_limited() {
 void TestStore::write_messages_data() {
     QTest::addColumn<QString>("relative_path");
     QTest::addColumn<bool>("success");
-    QTest::newRow("fichier neuf") << QStringLiteral("neuf.niv") << true;
-    QTest::newRow("dossier absent") << QStringLiteral("absent/neuf.niv") << false;
-    QTest::newRow("parent est un fichier") << QStringLiteral("un_fichier/neuf.niv") << false;
-    QTest::newRow("cible est un dossier") << QStringLiteral("un_dossier") << false;
+    QTest::newRow("new file") << QStringLiteral("new.niv") << true;
+    QTest::newRow("missing folder") << QStringLiteral("missing/new.niv") << false;
+    QTest::newRow("parent is a file") << QStringLiteral("a_file/new.niv") << false;
+    QTest::newRow("target is a folder") << QStringLiteral("a_folder") << false;
 }
 
 void TestStore::write_messages() {
     QFETCH(QString, relative_path);
     QFETCH(bool, success);
-    write_bytes(folder.filePath("un_fichier"), "x");
-    QVERIFY(folder.mkpath("un_dossier"));
+    write_bytes(folder.filePath("a_file"), "x");
+    QVERIFY(folder.mkpath("a_folder"));
     DataStore f(149);
     f.path = folder.filePath(relative_path);
-    f.success_text = QStringLiteral("Niveau enregistré");
+    f.success_text = QStringLiteral("Level saved");
     f.success_title = QStringLiteral("Glouto");
-    f.failure_text = QStringLiteral("Échec");
-    f.failure_title = QStringLiteral("Erreur");
-    QCOMPARE(write_data_file(f, "niveau", 1, false), success);
+    f.failure_text = QStringLiteral("Failure");
+    f.failure_title = QStringLiteral("Error");
+    QCOMPARE(write_data_file(f, "level", 1, false), success);
     QCOMPARE(journal.messages.size(), 1);
     QCOMPARE(journal.messages[0].text, success ? f.success_text : f.failure_text);
     QCOMPARE(journal.messages[0].title, success ? f.success_title : f.failure_title);
@@ -409,30 +409,30 @@ void TestStore::write_messages() {
     // Without messages a success shows nothing; a failure is still told,
     // with the file's path, unless the caller tells it itself.
     journal.messages.clear();
-    write_data_file(f, "niveau", 0, false);
+    write_data_file(f, "level", 0, false);
     QVERIFY(journal.messages.isEmpty());
     QCOMPARE(journal.write_failures, success ? QStringList() : QStringList{f.path});
     journal.write_failures.clear();
     f.reports_own_failure = true;
-    write_data_file(f, "niveau", 0, false);
+    write_data_file(f, "level", 0, false);
     QVERIFY(journal.messages.isEmpty());
     QVERIFY(journal.write_failures.isEmpty());
 }
 
 void TestStore::failed_write_keeps_the_old_file_data() {
     QTest::addColumn<bool>("read_only_folder");
-    QTest::newRow("fichier en lecture seule") << false;
-    QTest::newRow("dossier en lecture seule") << true;
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("read-only folder") << true;
 }
 
 void TestStore::failed_write_keeps_the_old_file() {
     QFETCH(bool, read_only_folder);
-    const QString subfolder = folder.filePath("protege");
+    const QString subfolder = folder.filePath("protected");
     QVERIFY(QDir().mkpath(subfolder));
     DataStore f(203);
     f.path = subfolder + "/inf001";
-    f.failure_text = QStringLiteral("echec");
-    QVERIFY(write_data_file(f, "ancien\r\n", 0, false));
+    f.failure_text = QStringLiteral("failure");
+    QVERIFY(write_data_file(f, "old\r\n", 0, false));
     const QByteArray old_bytes = read_bytes(f.path);
     if (read_only_folder) {
         QVERIFY(QFile::setPermissions(subfolder, QFile::ReadOwner | QFile::ExeOwner));
@@ -440,10 +440,10 @@ void TestStore::failed_write_keeps_the_old_file() {
         QVERIFY(QFile::setPermissions(f.path, QFile::ReadOwner));
     }
     // Some accounts write through any permission; then there is nothing to see.
-    QFile attempt(read_only_folder ? subfolder + "/essai" : f.path);
+    QFile attempt(read_only_folder ? subfolder + "/attempt" : f.path);
     const bool bypassed = attempt.open(QIODevice::Append);
     attempt.close();
-    const bool written = bypassed ? false : write_data_file(f, "nouveau", 1, false);
+    const bool written = bypassed ? false : write_data_file(f, "new", 1, false);
     QFile::setPermissions(subfolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(f.path, QFile::ReadOwner | QFile::WriteOwner);
     if (bypassed) {
@@ -452,7 +452,7 @@ void TestStore::failed_write_keeps_the_old_file() {
     QVERIFY(!written);
     QCOMPARE(read_bytes(f.path), old_bytes);
     QCOMPARE(journal.messages.size(), 1);
-    QCOMPARE(journal.messages[0].text, QStringLiteral("echec"));
+    QCOMPARE(journal.messages[0].text, QStringLiteral("failure"));
 }
 
 void TestStore::interrupted_write_keeps_the_old_file() {
@@ -461,7 +461,7 @@ void TestStore::interrupted_write_keeps_the_old_file() {
     DataStore f(162);
     f.path = folder.filePath("inf003");
     f.success_text = QStringLiteral("ok");
-    f.failure_text = QStringLiteral("echec");
+    f.failure_text = QStringLiteral("failure");
     const QByteArray old_text("places\r\n-\r\n-\r\n");
     QVERIFY(write_data_file(f, old_text, 0, true));
     const QByteArray old_bytes = read_bytes(f.path);
@@ -480,7 +480,7 @@ void TestStore::interrupted_write_keeps_the_old_file() {
     QCOMPARE(read_bytes(f.path), old_bytes);
     QCOMPARE(read_data_file(f, 0, {}, {}, true, true), old_text);
     QCOMPARE(journal.messages.size(), 1);
-    QCOMPARE(journal.messages[0].text, QStringLiteral("echec"));
+    QCOMPARE(journal.messages[0].text, QStringLiteral("failure"));
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"inf003"});
 #else
     QSKIP("needs a file-size limit");

@@ -110,7 +110,7 @@ private slots:
 
     void after_the_last_level_the_win_panel_shows() {
         AppFolder d;
-        const QString path = d.path() + "data/un niveau.niv";
+        const QString path = d.path() + "data/a level.niv";
         MainWindow f(nullptr, d.path());
         QByteArray text = f.personal_levels_header + '\n';
         for (int i = 0; i < 30; ++i) {
@@ -146,7 +146,7 @@ private slots:
     // soon as its banner goes, instead of a game that can never end.
     void a_level_without_pellets_is_cleared() {
         AppFolder d;
-        const QString path = d.path() + "data/vide.niv";
+        const QString path = d.path() + "data/empty.niv";
         MainWindow f(nullptr, d.path());
         QByteArray text = f.personal_levels_header + '\n';
         for (int i = 0; i < 30; ++i) {
@@ -187,7 +187,7 @@ private slots:
         MainWindow f(nullptr, d.path());
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.levels_file = personal ? d.path() + "data/un niveau.niv" : QString();
+        f.levels_file = personal ? d.path() + "data/a level.niv" : QString();
         // A one-level set with nothing to eat: won as its banner ends.
         GameSetup setup;
         setup.level_text = "-\n" + level_text(4).replace("00", "02");
@@ -223,7 +223,7 @@ private slots:
     void an_unreadable_file_shows_its_message() {
         AppFolder d;
         MainWindow f(nullptr, d.path());
-        f.levels_file = d.path() + "absent.niv";
+        f.levels_file = d.path() + "missing.niv";
         f.start_new_game();
         QCOMPARE(messages, QStringList{f.language_texts.value(62)});
         QCOMPARE(f.game_status.load(), uint8_t(2));

@@ -46,9 +46,9 @@ private slots:
     void command_line() {
         AppFolder d;
         MainWindow f(nullptr, d.path());
-        f.FormCreate({"/home/joueur/mes niveaux/labyrinthes.niv"});
+        f.FormCreate({"/home/player/my levels/mazes.niv"});
         QCOMPARE(f.opened_with_file, uint8_t(1));
-        QCOMPARE(f.command_line_file, QString("/home/joueur/mes niveaux/labyrinthes.niv"));
+        QCOMPARE(f.command_line_file, QString("/home/player/my levels/mazes.niv"));
         f.FormCreate({});
         QCOMPARE(f.opened_with_file, uint8_t(0));
     }

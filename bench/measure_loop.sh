@@ -6,25 +6,26 @@
 # CPU use is reported, as a shared machine's figures vary from run to run).
 #   bench/measure_loop.sh <application folder> <glouto-data tool> [seconds] [positions...]
 # The tick times come from the debug-only trace GLOUTO_TRACE_TICS. Beside
-# each run, bench/empty_wakeup (an empty timer at the same period, REVEIL to
+# each run, bench/empty_wakeup (an empty timer at the same period, EMPTY_WAKEUP to
 # give its path) shows what waking up that often costs on this machine.
+# KEEP_TRACES names a folder that receives the traces (ticks-<position>.txt).
 set -euo pipefail
 
 app_source=$1
 glouto_data=$2
-duree=${3:-20}
+seconds=${3:-20}
 shift 3 || shift $#
 positions=("$@")
 ((${#positions[@]})) || positions=(4 8)
 runs=${RUNS:-3}
-reveil=${REVEIL:-$(dirname "$glouto_data")/../../bench/empty_wakeup}
+empty_wakeup=${EMPTY_WAKEUP:-$(dirname "$glouto_data")/../../bench/empty_wakeup}
 
 work=$(mktemp -d)
 cleanup() {
   [[ -n "${game_pid:-}" ]] && kill "$game_pid" 2>/dev/null || true
-  [[ -n "${reveil_pid:-}" ]] && kill "$reveil_pid" 2>/dev/null || true
+  [[ -n "${empty_wakeup_pid:-}" ]] && kill "$empty_wakeup_pid" 2>/dev/null || true
   [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  [[ -n "${GARDER:-}" ]] && cp "$work"/tics-*.txt "$GARDER"/ 2>/dev/null; rm -rf "$work"
+  [[ -n "${KEEP_TRACES:-}" ]] && cp "$work"/ticks-*.txt "$KEEP_TRACES"/ 2>/dev/null; rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -50,16 +51,16 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 for p in "${positions[@]}"; do
-  delai=$((14 - p))
+  tick_ms=$((14 - p))
   : >"$work/cpu.txt"
   : >"$work/reference.txt"
   : >"$work/rss.txt"
-  : >"$work/prive.txt"
+  : >"$work/private.txt"
   for ((run = 1; run <= runs; run++)); do
     rm -rf "$work/app"
     cp -r "$app_source" "$work/app"
     printf 'EN\r\n1\r\n%s\r\n1' "$p" | "$glouto_data" encode --key 71 >"$work/app/data/inf002"
-    trace=$work/tics-$p.txt
+    trace=$work/ticks-$p.txt
     : >"$trace"
     GLOUTO_TRACE_TICS=$trace "$work/app/glouto" >"$work/game.log" 2>&1 &
     game_pid=$!
@@ -74,16 +75,16 @@ for p in "${positions[@]}"; do
     xdotool windowfocus --sync "$win" 2>/dev/null || true
     xdotool key F2
     sleep 2
-    debut_us=$(($(date +%s%N) / 1000))
+    start_us=$(($(date +%s%N) / 1000))
     c0=$(cpu_ticks "$game_pid")
     x0=$(cpu_ticks "$xvfb_pid")
     t0=$(date +%s%N)
-    if [[ -x "$reveil" ]]; then
-      "$reveil" "$delai" "$duree" >"$work/reveil.txt" &
-      reveil_pid=$!
+    if [[ -x "$empty_wakeup" ]]; then
+      "$empty_wakeup" "$tick_ms" "$seconds" >"$work/empty_wakeup.txt" &
+      empty_wakeup_pid=$!
     fi
     # Keep the glouto moving round level 1 while measuring.
-    for ((i = 0; i < duree; i++)); do
+    for ((i = 0; i < seconds; i++)); do
       case $((i % 4)) in 0) k=Right ;; 1) k=Down ;; 2) k=Left ;; 3) k=Up ;; esac
       xdotool key "$k"
       sleep 1
@@ -91,17 +92,17 @@ for p in "${positions[@]}"; do
     c1=$(cpu_ticks "$game_pid")
     x1=$(cpu_ticks "$xvfb_pid")
     t1=$(date +%s%N)
-    rss_pic_vivant=$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status")
+    peak_rss_mb=$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status")
     # Private memory: the pages the game wrote (heap, pictures, frame
     # buffers), not those of libraries that only this process happens to map.
-    prive_vivant=$(awk '/^Private_Dirty/ { s += $2 } END { printf "%.1f", s / 1024 }' "/proc/$game_pid/smaps_rollup")
+    private_mb=$(awk '/^Private_Dirty/ { s += $2 } END { printf "%.1f", s / 1024 }' "/proc/$game_pid/smaps_rollup")
     xdotool key ctrl+q
     wait "$game_pid" || true
     game_pid=""
-    if [[ -n "${reveil_pid:-}" ]]; then
-      wait "$reveil_pid" || true
-      reveil_pid=""
-      cat "$work/reveil.txt" >>"$work/reference.txt"
+    if [[ -n "${empty_wakeup_pid:-}" ]]; then
+      wait "$empty_wakeup_pid" || true
+      empty_wakeup_pid=""
+      cat "$work/empty_wakeup.txt" >>"$work/reference.txt"
     fi
     cpu=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
     cpu_x=$(awk -v c="$((x1 - x0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * (c / hz) / (ns / 1e9) }')
@@ -111,26 +112,26 @@ for p in "${positions[@]}"; do
     # previous wake, its lateness that period less the ticks the previous
     # wake ran times the tick period. A gap of more than 100 ms is the loop
     # standing still (the glouto caught, the game over): counted apart.
-    awk -v d="$delai" '{ t[NR] = $1; k[NR] = ($4 == "" ? 1 : $4) }
+    awk -v d="$tick_ms" '{ t[NR] = $1; k[NR] = ($4 == "" ? 1 : $4) }
       END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6)
               printf "%.3f %d\n", (t[i] - t[i-1]) / 1000.0, k[i-1] }' \
-      "$trace" >"$work/tous.txt"
-    arrets=$(awk '$1 > 100' "$work/tous.txt" | wc -l)
-    awk '$1 <= 100' "$work/tous.txt" >"$work/periodes.txt"
-    n=$(awk '{ s += $2 } END { print s + 0 }' "$work/periodes.txt")
-    reveils=$(wc -l <"$work/periodes.txt")
-    ((reveils >= 10)) || { echo "too few wakes ($reveils)"; exit 1; }
+      "$trace" >"$work/all_wakes.txt"
+    stops=$(awk '$1 > 100' "$work/all_wakes.txt" | wc -l)
+    awk '$1 <= 100' "$work/all_wakes.txt" >"$work/periods.txt"
+    n=$(awk '{ s += $2 } END { print s + 0 }' "$work/periods.txt")
+    wakes=$(wc -l <"$work/periods.txt")
+    ((wakes >= 10)) || { echo "too few wakes ($wakes)"; exit 1; }
     # Mean tick period: the time the wakes took over the ticks they ran.
-    moyenne=$(awk '{ s += $1; k += $2 } END { printf "%.3f", s / k }' "$work/periodes.txt")
-    retard99=$(awk -v d="$delai" '{ printf "%.3f\n", $1 - $2 * d }' "$work/periodes.txt" | sort -n |
-      awk -v n="$reveils" 'NR == int(0.99 * n) { printf "%.2f", $1 }')
-    ecart=$(awk -v m="$moyenne" -v d="$delai" 'BEGIN { printf "%.2f", 100 * (m - d) / d }')
+    mean=$(awk '{ s += $1; k += $2 } END { printf "%.3f", s / k }' "$work/periods.txt")
+    late_p99=$(awk -v d="$tick_ms" '{ printf "%.3f\n", $1 - $2 * d }' "$work/periods.txt" | sort -n |
+      awk -v n="$wakes" 'NR == int(0.99 * n) { printf "%.2f", $1 }')
+    deviation=$(awk -v m="$mean" -v d="$tick_ms" 'BEGIN { printf "%.2f", 100 * (m - d) / d }')
     # Frames sent to the screen per second of play (third column of the trace).
-    images=$(awk '{ t[NR] = $1; e[NR] = $3 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) { if (!d) d = t[i]; f = t[i]; n += e[i]; if (t[i] - t[i-1] > 1e5) d += t[i] - t[i-1] } if (f > d) printf "%.1f", n / ((f - d) / 1e6) }' "$trace")
+    frames=$(awk '{ t[NR] = $1; e[NR] = $3 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) { if (!d) d = t[i]; f = t[i]; n += e[i]; if (t[i] - t[i-1] > 1e5) d += t[i] - t[i-1] } if (f > d) printf "%.1f", n / ((f - d) / 1e6) }' "$trace")
     echo "$cpu" >>"$work/cpu.txt"
-    echo "$rss_pic_vivant" >>"$work/rss.txt"
-    echo "$prive_vivant" >>"$work/prive.txt"
-    echo "  run $run, speed position $p (delai_jeu $delai ms): $n ticks in $reveils wakes, mean tick period $moyenne ms ($ecart% off), 99th percentile of wakes late by $retard99 ms, CPU $cpu% of one core (X server $cpu_x%), $images frames sent a second, peak resident $rss_pic_vivant MB, private (written) $prive_vivant MB ($arrets loop stops left out)"
+    echo "$peak_rss_mb" >>"$work/rss.txt"
+    echo "$private_mb" >>"$work/private.txt"
+    echo "  run $run, speed position $p (game_delay $tick_ms ms): $n ticks in $wakes wakes, mean tick period $mean ms ($deviation% off), 99th percentile of wakes late by $late_p99 ms, CPU $cpu% of one core (X server $cpu_x%), $frames frames sent a second, peak resident $peak_rss_mb MB, private (written) $private_mb MB ($stops loop stops left out)"
   done
-  echo "speed position $p: median CPU $(median <"$work/cpu.txt")% of one core over $runs runs; an empty timer every $delai ms: median $(median <"$work/reference.txt")%; peak resident $(median <"$work/rss.txt") MB, private (written) $(median <"$work/prive.txt") MB"
+  echo "speed position $p: median CPU $(median <"$work/cpu.txt")% of one core over $runs runs; an empty timer every $tick_ms ms: median $(median <"$work/reference.txt")%; peak resident $(median <"$work/rss.txt") MB, private (written) $(median <"$work/private.txt") MB"
 done

@@ -71,8 +71,8 @@ def house_place(design, rng):
 def island_ok(part, blocks, design):
     if len(blocks) > design.maxsize:
         return False
-    rows = [b // part.nbc for b in blocks]
-    cols = [b % part.nbc for b in blocks]
+    rows = [b // part.block_cols for b in blocks]
+    cols = [b % part.block_cols for b in blocks]
     hh = max(rows) - min(rows) + 1
     ww = max(cols) - min(cols) + 1
     if max(hh, ww) > design.maxlen:
@@ -87,7 +87,7 @@ def try_merge(part, a, b, design):
     border_root_before = part.find(part.border_idx)
     merging_border = b == part.border_idx
     if merging_border:
-        blocks = [x for x in range(part.nbr * part.nbc)
+        blocks = [x for x in range(part.block_rows * part.block_cols)
                   if x not in part.house and part.find(x) == part.find(a)]
         if len(blocks) > design.bmax or part.find(a) == border_root_before:
             return False
@@ -99,7 +99,7 @@ def try_merge(part, a, b, design):
             i, j = part.ij(x)
             for di, dj in ((0, 1), (1, 0), (0, -1), (-1, 0)):
                 ni, nj = i + di, j + dj
-                if 0 <= ni < part.nbr and 0 <= nj < part.nbc:
+                if 0 <= ni < part.block_rows and 0 <= nj < part.block_cols:
                     y = part.idx(ni, nj)
                     if y not in part.house and part.find(y) == broot:
                         return False
@@ -115,7 +115,7 @@ def try_merge(part, a, b, design):
                 # an island that already belongs to the border grows
                 part.parent = saved
                 return False
-            blocks = [x for x in range(part.nbr * part.nbc)
+            blocks = [x for x in range(part.block_rows * part.block_cols)
                       if x not in part.house and part.find(x) == root]
             if not island_ok(part, blocks, design):
                 part.parent = saved
@@ -155,20 +155,20 @@ def pick_streets(part, design, rng):
 def merge_islands(part, design, rng):
     """Random symmetric merges of neighbouring blocks into islands, then most
     one-block islands are merged into a neighbour."""
-    n = part.nbr * part.nbc
+    n = part.block_rows * part.block_cols
     street_rows, street_cols = pick_streets(part, design, rng)
     pairs = []
     for b in range(n):
         if b in part.house:
             continue
         i, j = part.ij(b)
-        if j + 1 < part.nbc and part.idx(i, j + 1) not in part.house:
+        if j + 1 < part.block_cols and part.idx(i, j + 1) not in part.house:
             if j + 1 not in street_cols:
                 pairs.append((b, part.idx(i, j + 1), "h"))
-        if i + 1 < part.nbr and part.idx(i + 1, j) not in part.house:
+        if i + 1 < part.block_rows and part.idx(i + 1, j) not in part.house:
             if i + 1 not in street_rows:
                 pairs.append((b, part.idx(i + 1, j), "v"))
-        if i in (0, part.nbr - 1) or j in (0, part.nbc - 1):
+        if i in (0, part.block_rows - 1) or j in (0, part.block_cols - 1):
             pairs.append((b, part.border_idx, "b"))
     allowed = {frozenset((a, b)) for a, b, _ in pairs}
     rng.shuffle(pairs)
@@ -182,8 +182,8 @@ def merge_islands(part, design, rng):
             # keep islands straight: refuse a merge that would bend one
             blocks = [x for x in range(n) if x not in part.house
                       and part.find(x) in (part.find(a), part.find(b))]
-            rows = {x // part.nbc for x in blocks}
-            cols = {x % part.nbc for x in blocks}
+            rows = {x // part.block_cols for x in blocks}
+            cols = {x % part.block_cols for x in blocks}
             if len(rows) > 1 and len(cols) > 1:
                 continue
         try_merge(part, a, b, design)
@@ -199,7 +199,7 @@ def merge_islands(part, design, rng):
             continue
         i, j = part.ij(b)
         options = [part.idx(i + di, j + dj) for di, dj in ((0, 1), (1, 0), (0, -1), (-1, 0))
-                   if 0 <= i + di < part.nbr and 0 <= j + dj < part.nbc
+                   if 0 <= i + di < part.block_rows and 0 <= j + dj < part.block_cols
                    and frozenset((b, part.idx(i + di, j + dj))) in allowed]
         rng.shuffle(options)
         for o in options:

@@ -79,13 +79,13 @@ class Partition:
 
     def __init__(self, R, C, sym, house_rects):
         self.R, self.C, self.sym = R, C, sym
-        self.nbr, self.nbc = len(R) - 1, len(C) - 1
-        n = self.nbr * self.nbc
+        self.block_rows, self.block_cols = len(R) - 1, len(C) - 1
+        n = self.block_rows * self.block_cols
         self.parent = list(range(n + 1))  # index n is the border
         self.house = {}  # block -> house number
         for k, (top, left, h, w) in enumerate(house_rects):
-            for i in range(self.nbr):
-                for j in range(self.nbc):
+            for i in range(self.block_rows):
+                for j in range(self.block_cols):
                     r0, c0 = R[i] + 1, C[j] + 1
                     if top <= r0 and R[i + 1] - 1 <= top + h - 1 and left <= c0 \
                             and C[j + 1] - 1 <= left + w - 1:
@@ -93,21 +93,21 @@ class Partition:
         self.border_idx = n
 
     def idx(self, i, j):
-        return i * self.nbc + j
+        return i * self.block_cols + j
 
     def ij(self, b):
-        return divmod(b, self.nbc)
+        return divmod(b, self.block_cols)
 
     def images(self, b):
         i, j = self.ij(b)
         out = {b}
         if self.sym in ("mirror", "both"):
-            out.add(self.idx(i, self.nbc - 1 - j))
+            out.add(self.idx(i, self.block_cols - 1 - j))
         if self.sym in ("rot",):
-            out.add(self.idx(self.nbr - 1 - i, self.nbc - 1 - j))
+            out.add(self.idx(self.block_rows - 1 - i, self.block_cols - 1 - j))
         if self.sym == "both":
-            out.add(self.idx(self.nbr - 1 - i, j))
-            out.add(self.idx(self.nbr - 1 - i, self.nbc - 1 - j))
+            out.add(self.idx(self.block_rows - 1 - i, j))
+            out.add(self.idx(self.block_rows - 1 - i, self.block_cols - 1 - j))
         return out
 
     def image_pairs(self, a, b):
@@ -116,11 +116,11 @@ class Partition:
         pairs = [(a, b)]
         maps = []
         if self.sym in ("mirror", "both"):
-            maps.append(lambda i, j: (i, self.nbc - 1 - j))
+            maps.append(lambda i, j: (i, self.block_cols - 1 - j))
         if self.sym in ("rot", "both"):
-            maps.append(lambda i, j: (self.nbr - 1 - i, self.nbc - 1 - j))
+            maps.append(lambda i, j: (self.block_rows - 1 - i, self.block_cols - 1 - j))
         if self.sym == "both":
-            maps.append(lambda i, j: (self.nbr - 1 - i, j))
+            maps.append(lambda i, j: (self.block_rows - 1 - i, j))
         for f in maps:
             na = self.idx(*f(*self.ij(a)))
             nb = b if b == self.border_idx else self.idx(*f(*self.ij(b)))
@@ -135,7 +135,7 @@ class Partition:
 
     def label(self, i, j):
         """Island label of block (i, j); outside the lattice is the border."""
-        if i < 0 or j < 0 or i >= self.nbr or j >= self.nbc:
+        if i < 0 or j < 0 or i >= self.block_rows or j >= self.block_cols:
             return BORDER
         b = self.idx(i, j)
         if b in self.house:
@@ -145,7 +145,7 @@ class Partition:
 
     def islands(self):
         groups = {}
-        for b in range(self.nbr * self.nbc):
+        for b in range(self.block_rows * self.block_cols):
             if b in self.house:
                 continue
             groups.setdefault(self.label(*self.ij(b)), []).append(b)

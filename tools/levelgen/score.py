@@ -4,9 +4,9 @@ from build import OPEN
 from lattice import COLS, ROWS
 
 
-def island_shape_ok(blocks, nbc):
+def island_shape_ok(blocks, block_cols):
     """Bars, rectangles and shapes made of one row and one column (L, T, +)."""
-    cells = {divmod(b, nbc) for b in blocks}
+    cells = {divmod(b, block_cols) for b in blocks}
     rows = [i for i, _ in cells]
     cols = [j for _, j in cells]
     h = max(rows) - min(rows) + 1
@@ -36,10 +36,10 @@ def evaluate(cand):
         if label < 0:
             continue
         if len(blocks) == 1:
-            i, j = divmod(blocks[0], part.nbc)
+            i, j = divmod(blocks[0], part.block_cols)
             area = (part.R[i + 1] - part.R[i] - 1) * (part.C[j + 1] - part.C[j] - 1)
             penalty += 4 if area == 1 else 1
-        elif not island_shape_ok(blocks, part.nbc):
+        elif not island_shape_ok(blocks, part.block_cols):
             penalty += 2
     for r in range(1, ROWS - 1):
         for c in range(1, COLS - 1):

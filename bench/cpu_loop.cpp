@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         t.start();
         QTimer::singleShot(seconds * 1000, [&] {
             const double cpu = cpu_time_s() - c0;
-            std::printf("delai_jeu %d ms: %.2f%% of one core over %.1f s\n", f.game_delay,
+            std::printf("game_delay %d ms: %.2f%% of one core over %.1f s\n", f.game_delay,
                         100.0 * cpu / (t.elapsed() / 1000.0), t.elapsed() / 1000.0);
             f.stop_loop();
             app.quit();

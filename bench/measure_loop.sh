@@ -5,7 +5,7 @@
 # positions given (default 4 and 8), RUNS times each (default 3; the median
 # CPU use is reported, as a shared machine's figures vary from run to run).
 #   bench/measure_loop.sh <application folder> <glouto-data tool> [seconds] [positions...]
-# The tick times come from the debug-only trace GLOUTO_TRACE_TICS. Beside
+# The tick times come from the debug-only trace GLOUTO_TRACE_TICKS. Beside
 # each run, bench/empty_wakeup (an empty timer at the same period, EMPTY_WAKEUP to
 # give its path) shows what waking up that often costs on this machine.
 # KEEP_TRACES names a folder that receives the traces (ticks-<position>.txt).
@@ -62,7 +62,7 @@ for p in "${positions[@]}"; do
     printf 'EN\r\n1\r\n%s\r\n1' "$p" | "$glouto_data" encode --key 71 >"$work/app/data/inf002"
     trace=$work/ticks-$p.txt
     : >"$trace"
-    GLOUTO_TRACE_TICS=$trace "$work/app/glouto" >"$work/game.log" 2>&1 &
+    GLOUTO_TRACE_TICKS=$trace "$work/app/glouto" >"$work/game.log" 2>&1 &
     game_pid=$!
     win=""
     for _ in $(seq 100); do

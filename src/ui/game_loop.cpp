@@ -29,14 +29,14 @@
 
 namespace {
 
-// Debug-only channel for measuring the tick rhythm: when GLOUTO_TRACE_TICS
+// Debug-only channel for measuring the tick rhythm: when GLOUTO_TRACE_TICKS
 // names a file, the start time of every tick (microseconds of the monotonic
 // clock), the period in force and whether the tick sent the frame to the
 // screen are appended to it. Players never set it.
 class TickTrace {
 public:
     TickTrace() {
-        const QByteArray path = qgetenv("GLOUTO_TRACE_TICS");
+        const QByteArray path = qgetenv("GLOUTO_TRACE_TICKS");
         if (!path.isEmpty()) {
             file_.setFileName(QString::fromLocal8Bit(path));
             if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {

@@ -1,5 +1,5 @@
 // The about box. It receives the version, the language texts and the
-// application folder (AboutContext); the rest is in form_a_propos.h.
+// application folder (AboutContext); the rest is in about_dialog.h.
 #include "dialogs/about_dialog.h"
 
 #include <QDesktopServices>

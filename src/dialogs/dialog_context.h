@@ -52,7 +52,7 @@ struct AboutContext : DialogContext {
 // The key dialog shows and changes the bindings in force and captures
 // joystick buttons.
 struct KeysContext : DialogContext {
-    // The eight bindings in force (see form_clavier.h for their order).
+    // The eight bindings in force (see keys_dialog.h for their order).
     std::function<std::array<uint16_t, 8>()> bindings{};
     // Reads data/clavier again, once the dialog has written it.
     std::function<void()> reload_bindings{};

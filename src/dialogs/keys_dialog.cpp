@@ -1,6 +1,6 @@
 // The key and joystick dialog. It receives the bindings, the joystick and the
 // main window's menu commands with the texts and folder (KeysContext); the
-// rules are in form_clavier.h.
+// rules are in keys_dialog.h.
 #include "dialogs/keys_dialog.h"
 
 #include <QAction>

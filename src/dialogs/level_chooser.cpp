@@ -1,5 +1,5 @@
 // The level chooser. It receives the texts and folder, the main window's focus
-// and the start of a game (ChooserContext); its modes are in choose_niveau.h.
+// and the start of a game (ChooserContext); its modes are in level_chooser.h.
 #include "dialogs/level_chooser.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // The question box. It receives the language texts of its buttons
-// (DialogContext); the rest is in formmsgbox.h.
+// (DialogContext); the rest is in message_box.h.
 #include "dialogs/message_box.h"
 
 #include <QGuiApplication>

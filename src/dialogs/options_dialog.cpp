@@ -1,6 +1,6 @@
 // The options dialog. It receives the texts, language and folder, and what
 // applies a saved choice to the game (OptionsContext); the file it writes is
-// described in options.h.
+// described in options_dialog.h.
 #include "dialogs/options_dialog.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The score dialog. It receives the texts and language, the folder, the
 // personal level header and the main window's focus (DialogContext); its
-// rules are in formmeilleursscores.h.
+// rules are in score_dialog.h.
 #include "dialogs/score_dialog.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // The level editor's window, files and levels. It receives the texts and
 // language, the folder, the personal level header, the command-line file and
-// the way to show itself (EditorContext); see editeur_niveaux.h.
+// the way to show itself (EditorContext); see level_editor.h.
 #include "editor/level_editor.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // through read_data_file() and write_data_file(), whole, as one byte string.
 //
 // On disk a file holds exactly the transformed bytes of its text (encoding.h)
-// and, for the score file, their 9-bit packing (compactage.h): no header, no
+// and, for the score file, their 9-bit packing (bit_packing.h): no header, no
 // terminator, no line-end translation. The store never interprets a text;
 // each file's owner gives it its key (one per kind of file, the same for
 // reading and writing) and checks the content itself.

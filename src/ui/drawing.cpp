@@ -226,7 +226,7 @@ void MainWindow::draw_frame() {
     constexpr int T = CELL_SIZE;
     const GameState& s = model.state();
     sent_rects.clear();
-    // The squares are copied without a painter (see copie_pixels.h); a
+    // The squares are copied without a painter (see pixel_copy.h); a
     // surface of another format is drawn with one.
     auto restore_maze = [&](const QRect& area) {
         if (!pixels::copy(maze_image, area, frame_image, area.topLeft())) {

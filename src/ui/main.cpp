@@ -1,6 +1,6 @@
 // The process entry: the application object, then every window once, in
 // order: the main window, then each other window with what it receives from
-// the main window (main.h's *_context functions), each assigned to its
+// the main window (main_window.h's *_context functions), each assigned to its
 // global; then the run loop. Only this file holds the main window, through
 // a local pointer.
 #include <exception>

@@ -50,7 +50,7 @@ struct Journal {
     QStringList write_failures;
 };
 
-// Unpacking as compactage.h words it, one bit at a time: 9-bit groups from
+// Unpacking as bit_packing.h words it, one bit at a time: 9-bit groups from
 // the start, the marker dropped; the last group's data is the 8 - m bits
 // after its marker, then the last m bits of the string.
 QByteArray unpack_bit_by_bit(const QByteArray& text) {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "ui/main_window.h"
 #include "platform/toolkit.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/main_window.h"
+#include "cpu_time.h"
 #include "platform/application.h"
 #include "platform/toolkit.h"
-#include "cpu_time.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);  // the game's platform settings too

@@ -17,7 +17,7 @@ int body() {
     QByteArray entries;
     for (int place = 1; place <= 10; ++place) {
         entries += entry_line("Jou\xE9ur <" + QByteArray::number(place) + "> & co",
-                                QByteArray::number(100000 - place * 1000), QDate(2024, 6, place)) +
+                              QByteArray::number(100000 - place * 1000), QDate(2024, 6, place)) +
                    '\n';
     }
     const QByteArray b = score_submission_body(score_payload(1, "load0123456789ab", entries));

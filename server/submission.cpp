@@ -1,9 +1,9 @@
 // Decoding and checking one score submission with the game's own store code.
 #include "submission.h"
 
-#include "store/file_keys.h"
 #include "store/bit_packing.h"
 #include "store/encoding.h"
+#include "store/file_keys.h"
 #include "store/scores.h"
 
 #include <algorithm>

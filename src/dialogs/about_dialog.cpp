@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "store/server_address.h"
 #include "platform/toolkit.h"
+#include "store/server_address.h"
 #include "ui_about_dialog.h"
 
 AboutDialog* about_dialog = nullptr;

@@ -12,13 +12,13 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "store/settings_files.h"
 #include "platform/joystick.h"
 #include "platform/keys.h"
 #include "platform/timer.h"
+#include "store/data_store.h"
 #include "store/file_keys.h"
 #include "store/player_files.h"
-#include "store/data_store.h"
+#include "store/settings_files.h"
 #include "store/text_numbers.h"
 #include "ui_keys_dialog.h"
 
@@ -41,8 +41,8 @@ KeysDialog::KeysDialog(const KeysContext& context, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     folder = context.folder();
 
-    key_fields = {ui->Label_DLeft, ui->Label_DUp,   ui->Label_DRight,
-                      ui->Label_DDown,    ui->Label_DPause1, ui->Label_DExplosion1};
+    key_fields = {ui->Label_DLeft, ui->Label_DUp,     ui->Label_DRight,
+                  ui->Label_DDown, ui->Label_DPause1, ui->Label_DExplosion1};
     for (QLineEdit* field : key_fields) {
         field->installEventFilter(this);
     }
@@ -58,10 +58,8 @@ KeysDialog::KeysDialog(const KeysContext& context, QWidget* parent)
     ui->BitBtn_save->hover_color = QColor(0, 128, 0);
     ui->BitBtn_close->hover_color = QColor(192, 0, 0);
     // Moving over the dialog or the buttons' panel puts the frames back.
-    PictureButton::init_color_on_hover({this, ui->Panel1},
-                                     {ui->BitBtn_save, ui->BitBtn_close});
-    connect(ui->BitBtn_save, &QPushButton::clicked, this,
-            &KeysDialog::BitBtn_saveClick);
+    PictureButton::init_color_on_hover({this, ui->Panel1}, {ui->BitBtn_save, ui->BitBtn_close});
+    connect(ui->BitBtn_save, &QPushButton::clicked, this, &KeysDialog::BitBtn_saveClick);
     connect(ui->BitBtn_close, &QPushButton::clicked, this, &KeysDialog::BitBtn_closeClick);
 
     apply_texts();
@@ -144,7 +142,7 @@ QString KeysDialog::key_name(uint16_t code, const QStringList& t) {
     // Other special keys (Shift, Home, Page Up, F11...) by the toolkit's
     // name for them rather than as an unprintable character.
     const QString name = QKeySequence(int(code) - FIRST_SPECIAL_CODE + int(Qt::Key_Escape))
-                            .toString(QKeySequence::NativeText);
+                             .toString(QKeySequence::NativeText);
     return name.isEmpty() ? QStringLiteral("#%1").arg(code) : name.toUpper();
 }
 
@@ -237,8 +235,8 @@ uint16_t KeysDialog::binding(size_t index) const {
 }
 
 QString KeysDialog::key_holder(int index, uint16_t code) const {
-    const QLabel* const actions[] = {ui->Label_Left, ui->Label_Up,   ui->Label_Right,
-                                     ui->Label_Down,    ui->Label_Pause1, ui->Label_Explosion1};
+    const QLabel* const actions[] = {ui->Label_Left, ui->Label_Up,     ui->Label_Right,
+                                     ui->Label_Down, ui->Label_Pause1, ui->Label_Explosion1};
     for (size_t i = 0; i < key_fields.size(); ++i) {
         if (static_cast<int>(i) != index && binding(i) == code) {
             return actions[i]->text();

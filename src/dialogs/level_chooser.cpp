@@ -10,11 +10,11 @@
 #include <QScreen>
 
 #include "dialogs/score_dialog.h"
+#include "store/data_store.h"
 #include "store/file_keys.h"
-#include "store/split.h"
 #include "store/player_files.h"
 #include "store/recent_files.h"
-#include "store/data_store.h"
+#include "store/split.h"
 #include "ui_level_chooser.h"
 
 LevelChooser* level_chooser = nullptr;
@@ -79,8 +79,7 @@ LevelChooser::LevelChooser(const ChooserContext& context, QWidget* parent)
     }
     ui->Btn_LoadLevel->setIcon(QIcon(normal_picture));
     ui->BitBtn_Glouto2005->setIcon(QIcon(toolkit::load_picture(QStringLiteral("logo"))));
-    connect(ui->Btn_LoadLevel, &QPushButton::clicked, this,
-            &LevelChooser::Btn_LoadLevelClick);
+    connect(ui->Btn_LoadLevel, &QPushButton::clicked, this, &LevelChooser::Btn_LoadLevelClick);
     connect(ui->BitBtn_Glouto2005, &QPushButton::clicked, this,
             &LevelChooser::BitBtn_Glouto2005Click);
     apply_texts();
@@ -118,9 +117,9 @@ void LevelChooser::apply_texts() {
     } else {
         ui->Btn_LoadLevel->setText(t.value(67));
         ui->Label_recent_files->setText(row_count == 1 ? t.value(64)
-                                                           : t.value(65) + QLatin1Char(' ') +
-                                                                 QString::number(row_count) +
-                                                                 QLatin1Char(' ') + t.value(66));
+                                                       : t.value(65) + QLatin1Char(' ') +
+                                                             QString::number(row_count) +
+                                                             QLatin1Char(' ') + t.value(66));
     }
 }
 
@@ -289,8 +288,7 @@ void LevelChooser::Btn_LoadLevelClick() {
         d.filter = QStringLiteral("(*.niv)");
     }
     d.default_extension = QStringLiteral("niv");
-    d.initial_folder =
-        player_files::path(app_folder(), QStringLiteral("personals levels"));
+    d.initial_folder = player_files::path(app_folder(), QStringLiteral("personals levels"));
     const QString path = OpenDialog1 ? OpenDialog1(this, d) : QString();
     if (!path.isEmpty()) {
         add_recent(path);

@@ -61,7 +61,7 @@ void MessageBox::apply_texts(const QStringList& texts) {
 }
 
 QString MessageBox::ask_question(QWidget* requester, const QString& question, const QString& title,
-                                bool three_buttons) {
+                                 bool three_buttons) {
     ui->Label1->setText(question);
     setWindowTitle(title);
     owner = requester;

@@ -41,7 +41,7 @@ public:
     // Shows `question` under `title` modally for `requester`, in the warning
     // layout when `three_buttons` is set, and returns the answer.
     QString ask_question(QWidget* requester, const QString& question, const QString& title,
-                           bool three_buttons);
+                         bool three_buttons);
 
     Ui::MessageBox* form() const { return ui.get(); }
 

@@ -13,11 +13,11 @@
 
 #include "dialogs/score_server_field.h"
 #include "platform/toolkit.h"
+#include "store/data_store.h"
 #include "store/file_keys.h"
-#include "store/split.h"
 #include "store/player_files.h"
 #include "store/settings_files.h"
-#include "store/data_store.h"
+#include "store/split.h"
 #include "ui_options_dialog.h"
 
 OptionsDialog* options_dialog = nullptr;
@@ -55,14 +55,12 @@ OptionsDialog::OptionsDialog(const OptionsContext& context, QWidget* parent)
     ui->BitBtn_save->hover_color = QColor(0, 128, 0);
     ui->BitBtn_close->hover_color = QColor(192, 0, 0);
     // Moving over the dialog or the buttons' panel puts the frames back.
-    PictureButton::init_color_on_hover({this, ui->Panel1},
-                                     {ui->BitBtn_save, ui->BitBtn_close});
+    PictureButton::init_color_on_hover({this, ui->Panel1}, {ui->BitBtn_save, ui->BitBtn_close});
     ui->BitBtn_save->installEventFilter(this);
     ui->BitBtn_close->installEventFilter(this);
 
     connect(ui->TrackBar1, &QSlider::valueChanged, this, &OptionsDialog::TrackBar1Change);
-    connect(ui->BitBtn_save, &QPushButton::clicked, this,
-            &OptionsDialog::BitBtn_saveClick);
+    connect(ui->BitBtn_save, &QPushButton::clicked, this, &OptionsDialog::BitBtn_saveClick);
     connect(ui->BitBtn_close, &QPushButton::clicked, this, &OptionsDialog::BitBtn_closeClick);
 
     TrackBar1Change();
@@ -182,8 +180,8 @@ void OptionsDialog::BitBtn_saveClick() {
     const QString code = language_code_for(ui->ComboBox_language->currentText());
     const int position = ui->TrackBar1->value();
     const QByteArray text = code.toLatin1() + "\r\n" + QByteArray::number(difficulty_index()) +
-                             "\r\n" + QByteArray::number(position) + "\r\n" +
-                             QByteArray::number(sounds_index());
+                            "\r\n" + QByteArray::number(position) + "\r\n" +
+                            QByteArray::number(sounds_index());
     DataStore file(FILE_KEY_OPTIONS);
     file.path = player_files::path(folder, QStringLiteral("inf002"));
     write_data_file(file, text, 0, false);
@@ -196,10 +194,9 @@ void OptionsDialog::BitBtn_saveClick() {
     if (context.set_game_delay) {
         context.set_game_delay(delay_for_speed(position));
     }
-    if (context.game_paused && context.game_paused() &&
-        difficulty_index() != shown_difficulty) {
+    if (context.game_paused && context.game_paused() && difficulty_index() != shown_difficulty) {
         toolkit::show_message(this, context.text(68), context.text(29),
-                                  toolkit::MessageStyle::Information);
+                              toolkit::MessageStyle::Information);
     }
     if (context.set_sounds) {
         context.set_sounds(static_cast<uint16_t>(sounds_index()));

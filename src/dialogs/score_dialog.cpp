@@ -17,12 +17,12 @@
 #include "levels/level_file.h"
 #include "platform/score_client.h"
 #include "platform/toolkit.h"
-#include "store/file_keys.h"
-#include "store/split.h"
-#include "store/player_files.h"
-#include "store/settings_files.h"
 #include "store/data_store.h"
+#include "store/file_keys.h"
+#include "store/player_files.h"
 #include "store/scores.h"
+#include "store/settings_files.h"
+#include "store/split.h"
 #include "store/text_numbers.h"
 #include "ui_score_dialog.h"
 #include "widgets/latin1_name_validator.h"
@@ -108,16 +108,11 @@ ScoreDialog::ScoreDialog(const DialogContext& context, QWidget* parent)
     set_color(ui->New_best_score2, QPalette::Base, Qt::white);
     set_color(ui->New_best_score2, QPalette::Text, Qt::black);
 
-    connect(ui->BitBtn_Save, &QPushButton::clicked, this,
-            &ScoreDialog::BitBtn_SaveClick);
-    connect(ui->New_best_score, &QLineEdit::returnPressed, this,
-            &ScoreDialog::BitBtn_SaveClick);
-    connect(ui->BitBtn_Close, &QPushButton::clicked, this,
-            &ScoreDialog::BitBtn_CloseClick);
-    connect(ui->BitBtn_Init, &QPushButton::clicked, this,
-            &ScoreDialog::BitBtn_InitClick);
-    connect(ui->BitBtn_Load, &QPushButton::clicked, this,
-            &ScoreDialog::BitBtn_LoadClick);
+    connect(ui->BitBtn_Save, &QPushButton::clicked, this, &ScoreDialog::BitBtn_SaveClick);
+    connect(ui->New_best_score, &QLineEdit::returnPressed, this, &ScoreDialog::BitBtn_SaveClick);
+    connect(ui->BitBtn_Close, &QPushButton::clicked, this, &ScoreDialog::BitBtn_CloseClick);
+    connect(ui->BitBtn_Init, &QPushButton::clicked, this, &ScoreDialog::BitBtn_InitClick);
+    connect(ui->BitBtn_Load, &QPushButton::clicked, this, &ScoreDialog::BitBtn_LoadClick);
     connect(ui->BitBtn_Web, &QPushButton::clicked, this, &ScoreDialog::BitBtn_WebClick);
     connect(ui->ComboBox_Mode, &QComboBox::currentIndexChanged, this,
             &ScoreDialog::ComboBox_ModeChange);
@@ -134,7 +129,7 @@ QString ScoreDialog::text(int n) const {
 
 void ScoreDialog::message(int n) const {
     toolkit::show_message(const_cast<ScoreDialog*>(this), text(n), text(29),
-                              toolkit::MessageStyle::Information);
+                          toolkit::MessageStyle::Information);
 }
 
 QLineEdit* ScoreDialog::name(int place) const {
@@ -200,8 +195,7 @@ QByteArray ScoreDialog::load_scores(QByteArray& rest, bool force) {
     return block;
 }
 
-void ScoreDialog::show_place(int place, const QString& place_name,
-                                           const QString& score_place) {
+void ScoreDialog::show_place(int place, const QString& place_name, const QString& score_place) {
     name(place)->setText(place_name);
     name(place)->setCursorPosition(0);
     score(place)->setText(score_place);
@@ -240,8 +234,8 @@ void ScoreDialog::show_scores() {
     }
 }
 
-int ScoreDialog::prepare_high_score(const QString& level_file,
-                                                    const QString& difficulty, int32_t final_score) {
+int ScoreDialog::prepare_high_score(const QString& level_file, const QString& difficulty,
+                                    int32_t final_score) {
     shown_level_file = level_file;
     QByteArray rest;
     const QByteArray block = load_scores(rest, false);
@@ -270,8 +264,8 @@ int ScoreDialog::prepare_high_score(const QString& level_file,
     return rank;
 }
 
-void ScoreDialog::offer_high_score(const QString& level_file,
-                                                     const QString& difficulty, int32_t final_score) {
+void ScoreDialog::offer_high_score(const QString& level_file, const QString& difficulty,
+                                   int32_t final_score) {
     if (prepare_high_score(level_file, difficulty, final_score) != 0) {
         exec();
     }
@@ -327,7 +321,7 @@ void ScoreDialog::showEvent(QShowEvent* event) {
         QTimer::singleShot(0, this, [this] {
             if (new_rank != 0 && isVisible()) {
                 toolkit::show_message(this, congratulation_text(), text(29),
-                                          toolkit::MessageStyle::Information);
+                                      toolkit::MessageStyle::Information);
                 ui->New_best_score->setFocus();
             }
         });
@@ -354,8 +348,8 @@ bool ScoreDialog::save_scores(bool reset) {
         const int target_line = reset ? 0 : place_line(entry_mode, new_rank);
         const QByteArray entry =
             reset ? QByteArray()
-                          : entry_line(typed_name.toLatin1(), QByteArray::number(new_score),
-                                         QDate::currentDate());
+                  : entry_line(typed_name.toLatin1(), QByteArray::number(new_score),
+                               QDate::currentDate());
         const QByteArray block = compose_score_block(old_block, target_line, entry, cleared_mode);
         cached_block = block;
         if (personal) {
@@ -399,8 +393,8 @@ void ScoreDialog::BitBtn_InitClick() {
         end_sentence(text(94) + QLatin1Char(' ') + ui->ComboBox_Mode->currentText().toLower(),
                      QLatin1Char('?'), language_code());
     const QString answer = message_box != nullptr
-                                ? message_box->ask_question(this, question, text(61), false)
-                                : QStringLiteral("cancel");
+                               ? message_box->ask_question(this, question, text(61), false)
+                               : QStringLiteral("cancel");
     if (answer == QLatin1String("yes")) {
         save_scores(true);
     }
@@ -414,8 +408,8 @@ void ScoreDialog::show_mode(int index) {
 void ScoreDialog::ComboBox_ModeChange(int) {
     if (!ui->New_best_score->isHidden()) {
         const QString answer = message_box != nullptr
-                                    ? message_box->ask_question(this, text(89), text(25), true)
-                                    : QStringLiteral("cancel");
+                                   ? message_box->ask_question(this, text(89), text(25), true)
+                                   : QStringLiteral("cancel");
         if (answer == QLatin1String("yes")) {
             if (!save_scores(false)) {
                 show_mode(entry_mode);
@@ -446,8 +440,8 @@ void ScoreDialog::reject() {
         const QString question =
             end_sentence(text(TEXT_KEEP_SCORE), QLatin1Char('?'), language_code());
         const QString answer = message_box != nullptr
-                                    ? message_box->ask_question(this, question, text(25), true)
-                                    : QStringLiteral("cancel");
+                                   ? message_box->ask_question(this, question, text(25), true)
+                                   : QStringLiteral("cancel");
         if (answer == QLatin1String("yes")) {
             const QString typed_name = ui->New_best_score->text();
             if (typed_name == text(95) || typed_name.trimmed().isEmpty()) {

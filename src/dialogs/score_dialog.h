@@ -53,10 +53,8 @@ public:
     // `difficulty`: when `score` earns a place, gets the name entry ready and
     // returns the place, else 0. offer_high_score() then shows the
     // dialog modally.
-    int prepare_high_score(const QString& level_file, const QString& difficulty,
-                                int32_t score);
-    void offer_high_score(const QString& level_file, const QString& difficulty,
-                                 int32_t score);
+    int prepare_high_score(const QString& level_file, const QString& difficulty, int32_t score);
+    void offer_high_score(const QString& level_file, const QString& difficulty, int32_t score);
 
     // The congratulation shown when the dialog opens for a name entry.
     QString congratulation_text() const;

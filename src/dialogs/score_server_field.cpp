@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "store/data_store.h"
 #include "store/file_keys.h"
 #include "store/player_files.h"
-#include "store/data_store.h"
 
 namespace {
 

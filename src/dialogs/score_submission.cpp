@@ -6,9 +6,9 @@
 
 #include "platform/score_client.h"
 #include "platform/toolkit.h"
+#include "store/data_store.h"
 #include "store/file_keys.h"
 #include "store/player_files.h"
-#include "store/data_store.h"
 #include "store/scores.h"
 #include "store/text_numbers.h"
 
@@ -54,7 +54,7 @@ void submit_scores(QWidget* parent, ScoreClient& client, const QString& app_dir,
                    const QStringList& texts) {
     const auto message = [&](int n) {
         toolkit::show_message(parent, texts.value(n), texts.value(29),
-                                  toolkit::MessageStyle::Information);
+                              toolkit::MessageStyle::Information);
     };
 
     DataStore server_file(FILE_KEY_SERVER);

@@ -30,14 +30,14 @@ void connect_store_to_toolkit() {
     install_store_services(StoreServices{
         [](const QString& text, const QString& title, StoreServices::Style style) {
             toolkit::show_message(QApplication::activeWindow(), text, title,
-                                      style == StoreServices::Style::Warning
-                                          ? toolkit::MessageStyle::Warning
-                                          : toolkit::MessageStyle::Information);
+                                  style == StoreServices::Style::Warning
+                                      ? toolkit::MessageStyle::Warning
+                                      : toolkit::MessageStyle::Information);
         },
         [] { Application::request_quit(); },
         [](const QString& path) {
             toolkit::show_message(QApplication::activeWindow(),
-                                      failure_texts().text + QStringLiteral("\n") + path,
-                                      failure_texts().title, toolkit::MessageStyle::Error);
+                                  failure_texts().text + QStringLiteral("\n") + path,
+                                  failure_texts().title, toolkit::MessageStyle::Error);
         }});
 }

@@ -1,7 +1,6 @@
 #include "editor/editor_grid.h"
 
-QList<QPoint> EditorGrid::mirrored_cells(int row, int column, bool vertical,
-                                               bool horizontal) {
+QList<QPoint> EditorGrid::mirrored_cells(int row, int column, bool vertical, bool horizontal) {
     QList<QPoint> points{QPoint(column, row)};
     const auto add = [&points](int c, int l) {
         if (!points.contains(QPoint(c, l))) {
@@ -22,8 +21,7 @@ QList<QPoint> EditorGrid::mirrored_cells(int row, int column, bool vertical,
     return points;
 }
 
-QList<QPoint> EditorGrid::paint(int row, int column, int16_t code, bool vertical,
-                                     bool horizontal) {
+QList<QPoint> EditorGrid::paint(int row, int column, int16_t code, bool vertical, bool horizontal) {
     if (row < 0 || row >= MAZE_ROWS || column < 0 || column >= MAZE_COLUMNS) {
         return {};
     }

@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "model/maze.h"
 #include "levels/playability.h"
+#include "model/maze.h"
 
 class EditorGrid {
 public:
@@ -35,8 +35,7 @@ public:
     static constexpr int HISTORY_LIMIT = 200;
 
     // The cell and its mirrors, without repeats, as (column, row) points.
-    static QList<QPoint> mirrored_cells(int row, int column, bool vertical,
-                                           bool horizontal);
+    static QList<QPoint> mirrored_cells(int row, int column, bool vertical, bool horizontal);
 
     // Gives `code` to the cell and its mirrors; returns the cells painted.
     // A cell outside the grid paints nothing.

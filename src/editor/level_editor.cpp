@@ -17,11 +17,11 @@
 #include "levels/level_file.h"
 #include "platform/file_association.h"
 #include "platform/toolkit.h"
+#include "store/data_store.h"
 #include "store/file_keys.h"
 #include "store/player_files.h"
 #include "store/recent_files.h"
 #include "store/settings_files.h"
-#include "store/data_store.h"
 #include "ui_level_editor.h"
 
 LevelEditor* level_editor = nullptr;
@@ -30,10 +30,9 @@ namespace {
 
 constexpr int INITIAL_PALETTE_INDEX = 4;  // the first wall colour
 
-const char* const TILE_NAMES[12] = {"pellet",      "power_pellet", "empty_cell",
-                                     "ghost_house_cell",  "wall_yellow",       "wall_blue",
-                                     "wall_grey",      "wall_mauve",       "wall_red",
-                                     "wall_turquoise", "wall_green",        "wall_orange"};
+const char* const TILE_NAMES[12] = {
+    "pellet",    "power_pellet", "empty_cell", "ghost_house_cell", "wall_yellow", "wall_blue",
+    "wall_grey", "wall_mauve",   "wall_red",   "wall_turquoise",   "wall_green",  "wall_orange"};
 
 }  // namespace
 
@@ -67,27 +66,22 @@ LevelEditor::LevelEditor(const EditorContext& context, QWidget* parent)
     ui->Panel1->installEventFilter(this);
     ui->Panel1->setMouseTracking(true);
 
-    connect(ui->BitBtn_save, &QPushButton::clicked, this,
-            &LevelEditor::save_level);
-    connect(ui->BitBtn_delete, &QPushButton::clicked, this,
-            &LevelEditor::delete_level);
-    connect(ui->BitBtn_new, &QPushButton::clicked, this,
-            &LevelEditor::new_level);
+    connect(ui->BitBtn_save, &QPushButton::clicked, this, &LevelEditor::save_level);
+    connect(ui->BitBtn_delete, &QPushButton::clicked, this, &LevelEditor::delete_level);
+    connect(ui->BitBtn_new, &QPushButton::clicked, this, &LevelEditor::new_level);
     connect(ui->btn_browse, &QPushButton::clicked, this, &LevelEditor::open_file);
     connect(ui->btn_new_file, &QPushButton::clicked, this, &LevelEditor::new_file);
     connect(ui->btn_load, &QPushButton::clicked, this, &LevelEditor::load_level);
     connect(ui->btn_undo, &QPushButton::clicked, this, &LevelEditor::undo);
     connect(ui->btn_redo, &QPushButton::clicked, this, &LevelEditor::redo);
-    connect(ui->btn_test_play, &QPushButton::clicked, this,
-            &LevelEditor::start_test_play);
+    connect(ui->btn_test_play, &QPushButton::clicked, this, &LevelEditor::start_test_play);
     for (QPushButton* b : std::initializer_list<QPushButton*>{
-             ui->BitBtn_save, ui->BitBtn_delete, ui->BitBtn_new, ui->btn_browse,
-             ui->btn_new_file, ui->btn_load, ui->btn_undo, ui->btn_redo, ui->btn_test_play}) {
+             ui->BitBtn_save, ui->BitBtn_delete, ui->BitBtn_new, ui->btn_browse, ui->btn_new_file,
+             ui->btn_load, ui->btn_undo, ui->btn_redo, ui->btn_test_play}) {
         b->setAutoDefault(false);
     }
     ui->btn_test_play->hover_color = QColor(0, 128, 0);
-    const auto shortcut = [this](const QKeySequence& keys,
-                                 void (LevelEditor::*action)()) {
+    const auto shortcut = [this](const QKeySequence& keys, void (LevelEditor::*action)()) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &LevelEditor::undo);
@@ -97,7 +91,7 @@ LevelEditor::LevelEditor(const EditorContext& context, QWidget* parent)
 
     ask_question = [this](const QString& question, const QString& title) {
         return message_box ? message_box->ask_question(this, question, title, true)
-                      : QStringLiteral("cancel");
+                           : QStringLiteral("cancel");
     };
     const auto file_dialog = [this](int title) {
         toolkit::FileDialogOptions d;
@@ -126,8 +120,8 @@ LevelEditor::LevelEditor(const EditorContext& context, QWidget* parent)
     if (!context.command_line_file.isEmpty()) {
         if (QFileInfo::exists(context.command_line_file)) {
             handle_open_request(QStringLiteral("open file"),
-                              {context.command_line_file, QStringLiteral("1"), QStringLiteral("1"),
-                               QStringLiteral("1")});
+                                {context.command_line_file, QStringLiteral("1"),
+                                 QStringLiteral("1"), QStringLiteral("1")});
         }
         if (context.open_editor) {
             QTimer::singleShot(0, this, context.open_editor);
@@ -147,7 +141,7 @@ QString LevelEditor::app_folder() const {
 
 QByteArray LevelEditor::file_header() const {
     return !context.personal_header.isEmpty() ? context.personal_header
-                                               : QByteArray("Niveaux persos - Glouto 2005 - ");
+                                              : QByteArray("Niveaux persos - Glouto 2005 - ");
 }
 
 void LevelEditor::message(int n) const {
@@ -156,7 +150,7 @@ void LevelEditor::message(int n) const {
 
 void LevelEditor::message(const QString& message_text) const {
     toolkit::show_message(const_cast<LevelEditor*>(this), message_text, text(29),
-                              toolkit::MessageStyle::Information);
+                          toolkit::MessageStyle::Information);
 }
 
 void LevelEditor::register_level_type() {
@@ -273,7 +267,7 @@ void LevelEditor::handle_open_request(const QString& action, const QStringList& 
         fields.clear();
         if (state) {
             fields = {state->file, state->level, state->vertical_symmetry,
-                       state->horizontal_symmetry};
+                      state->horizontal_symmetry};
         }
     }
     while (!fields.isEmpty() && fields.size() < 4) {
@@ -289,7 +283,8 @@ void LevelEditor::handle_open_request(const QString& action, const QStringList& 
         const QByteArray old_text = file_text;
         ok = load_editor_file(fields[0], action == QStringLiteral("open file"));
         if (ok) {
-            Game trial_game(nullptr, CELL_SIZE, GRID_ORIGIN_X, GRID_ORIGIN_Y, MAZE_ROWS, MAZE_COLUMNS);
+            Game trial_game(nullptr, CELL_SIZE, GRID_ORIGIN_X, GRID_ORIGIN_Y, MAZE_ROWS,
+                            MAZE_COLUMNS);
             trial_game.read_level(codes, file_text, PERSONAL_LEVEL_HEADER_LINES, 1);
             level = static_cast<uint16_t>(
                 std::clamp<int>(fields[1].toInt(), 1, std::max<int>(1, trial_game.level_count())));
@@ -440,8 +435,8 @@ void LevelEditor::delete_level() {
         return;
     }
     const QString question =
-        end_sentence(text(32) + QLatin1Char(' ') + QString::number(current_level),
-                     QLatin1Char('?'), context.language());
+        end_sentence(text(32) + QLatin1Char(' ') + QString::number(current_level), QLatin1Char('?'),
+                     context.language());
     if (ask_question(question, text(25)) != QStringLiteral("yes")) {
         return;
     }
@@ -460,9 +455,8 @@ void LevelEditor::delete_level() {
     --level_count;
     current_level = std::min(current_level, level_count);
     fill_level_list(level_count);
-    handle_open_request(QStringLiteral("load level"),
-                      {current_file, QString::number(current_level), QStringLiteral("1"),
-                       QStringLiteral("1")});
+    handle_open_request(QStringLiteral("load level"), {current_file, QString::number(current_level),
+                                                       QStringLiteral("1"), QStringLiteral("1")});
     ui->PaintBox1->update();
 }
 
@@ -493,7 +487,7 @@ void LevelEditor::load_level() {
         level_pending = 0;
     }
     handle_open_request(QStringLiteral("load level"), {current_file, QString::number(level_number),
-                                                     QStringLiteral("1"), QStringLiteral("1")});
+                                                       QStringLiteral("1"), QStringLiteral("1")});
     redraw_cells();
 }
 
@@ -507,7 +501,7 @@ void LevelEditor::open_file() {
         return;
     }
     handle_open_request(QStringLiteral("open file"),
-                      {path, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+                        {path, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
     redraw_cells();
 }
 
@@ -560,7 +554,8 @@ void LevelEditor::showEvent(QShowEvent* event) {
         already_shown = true;
         redraw_cells();
     } else if (!current_file.isEmpty()) {
-        const QByteArray reread = load_level_file_text(FILE_KEY_LEVELS, current_file, file_header());
+        const QByteArray reread =
+            load_level_file_text(FILE_KEY_LEVELS, current_file, file_header());
         if (!reread.isEmpty()) {
             file_text = reread;
         }

@@ -17,8 +17,8 @@ constexpr int TOOLBAR_HEIGHT = 64;
 }  // namespace
 
 bool LevelEditor::in_grid(int x, int y) {
-    return x >= GRID_ORIGIN_X && x < GRID_ORIGIN_X + MAZE_COLUMNS * CELL_SIZE && y >= GRID_ORIGIN_Y &&
-           y < GRID_ORIGIN_Y + MAZE_ROWS * CELL_SIZE;
+    return x >= GRID_ORIGIN_X && x < GRID_ORIGIN_X + MAZE_COLUMNS * CELL_SIZE &&
+           y >= GRID_ORIGIN_Y && y < GRID_ORIGIN_Y + MAZE_ROWS * CELL_SIZE;
 }
 
 // The palette and the picture buttons cannot tell by themselves that the
@@ -27,9 +27,8 @@ void LevelEditor::clear_hovers() {
     if (ui->picture_chooser->hovered) {
         ui->picture_chooser->initColor();
     }
-    for (PictureButton* b :
-         {ui->btn_browse, ui->btn_new_file, ui->BitBtn_save, ui->BitBtn_delete,
-          ui->BitBtn_new, ui->btn_undo, ui->btn_redo, ui->btn_test_play}) {
+    for (PictureButton* b : {ui->btn_browse, ui->btn_new_file, ui->BitBtn_save, ui->BitBtn_delete,
+                             ui->BitBtn_new, ui->btn_undo, ui->btn_redo, ui->btn_test_play}) {
         if (b->hovered) {
             b->initColor();
         }
@@ -59,7 +58,7 @@ bool LevelEditor::eventFilter(QObject* watched, QEvent* event) {
                 clear_hovers();
                 if (watched == ui->PaintBox1) {
                     ui->PaintBox1->setCursor(in_grid(p.x(), p.y()) ? Qt::CrossCursor
-                                                                       : Qt::ArrowCursor);
+                                                                   : Qt::ArrowCursor);
                     if (painting) {
                         paint_at(p.x(), p.y());
                     }
@@ -92,8 +91,8 @@ void LevelEditor::draw_cell(int x, int y, int16_t code) {
         code = 0;
     }
     const QList<QPoint> cells =
-        grid.paint(game.y_to_row(y), game.x_to_column(x), code,
-                       ui->check_vertical->isChecked(), ui->check_horizontal->isChecked());
+        grid.paint(game.y_to_row(y), game.x_to_column(x), code, ui->check_vertical->isChecked(),
+                   ui->check_horizontal->isChecked());
     for (const QPoint& c : cells) {
         draw_tile(c.y(), c.x());
     }
@@ -125,10 +124,12 @@ void LevelEditor::draw_grid_lines() {
     const int right = GRID_ORIGIN_X + MAZE_COLUMNS * CELL_SIZE;
     const int bottom = GRID_ORIGIN_Y + MAZE_ROWS * CELL_SIZE;
     for (int i = 0; i <= MAZE_ROWS; ++i) {
-        p.drawLine(GRID_ORIGIN_X, GRID_ORIGIN_Y + CELL_SIZE * i, right, GRID_ORIGIN_Y + CELL_SIZE * i);
+        p.drawLine(GRID_ORIGIN_X, GRID_ORIGIN_Y + CELL_SIZE * i, right,
+                   GRID_ORIGIN_Y + CELL_SIZE * i);
     }
     for (int j = 0; j <= MAZE_COLUMNS; ++j) {
-        p.drawLine(GRID_ORIGIN_X + CELL_SIZE * j, GRID_ORIGIN_Y, GRID_ORIGIN_X + CELL_SIZE * j, bottom);
+        p.drawLine(GRID_ORIGIN_X + CELL_SIZE * j, GRID_ORIGIN_Y, GRID_ORIGIN_X + CELL_SIZE * j,
+                   bottom);
     }
 }
 
@@ -154,7 +155,7 @@ void LevelEditor::PaintBox1Paint(QPainter& p) {
     p.setPen(QPen(QColor(255, 0, 0), 3));
     p.setBrush(Qt::NoBrush);
     for (const QPoint& cell : flagged) {
-        p.drawRect(game.column_to_x(cell.x()) + 2, game.row_to_y(cell.y()) + 2,
-                   CELL_SIZE - 4, CELL_SIZE - 4);
+        p.drawRect(game.column_to_x(cell.x()) + 2, game.row_to_y(cell.y()) + 2, CELL_SIZE - 4,
+                   CELL_SIZE - 4);
     }
 }

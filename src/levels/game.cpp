@@ -53,8 +53,7 @@ void Game::draw(int x, int y, const QPixmap& image) const {
     }
 }
 
-bool Game::read_level(QList<int16_t>& codes, const QByteArray& text, int header_lines,
-                       int level) {
-    return level_text::read_codes(text, header_lines, level, row_count_, column_count_,
-                                  separators_, codes, level_count_);
+bool Game::read_level(QList<int16_t>& codes, const QByteArray& text, int header_lines, int level) {
+    return level_text::read_codes(text, header_lines, level, row_count_, column_count_, separators_,
+                                  codes, level_count_);
 }

@@ -1,7 +1,7 @@
 #include "levels/level_file.h"
 
-#include "store/split.h"
 #include "store/data_store.h"
+#include "store/split.h"
 
 QByteArray load_level_file_text(uint16_t key, const QString& path, const QByteArray& header) {
     DataStore file(key);
@@ -55,8 +55,7 @@ namespace {
 // by `block` (which may be empty).
 QByteArray rewrite_level(const QByteArray& text, int level, const QByteArray& block) {
     const QList<QByteArrayView> lines = split_text_views(text, "\r\n", text.size());
-    const qsizetype first =
-        PERSONAL_LEVEL_HEADER_LINES + 1 + qsizetype(MAZE_ROWS) * (level - 1);
+    const qsizetype first = PERSONAL_LEVEL_HEADER_LINES + 1 + qsizetype(MAZE_ROWS) * (level - 1);
     const qsizetype last = first + MAZE_ROWS - 1;
     QByteArray result;
     result.reserve(text.size() + block.size());

@@ -57,5 +57,5 @@ bool Application::quit_requested() {
 
 void Application::show_exception(const QString& message) {
     toolkit::show_message(nullptr, message, QStringLiteral("Glouto 2005"),
-                              toolkit::MessageStyle::Error);
+                          toolkit::MessageStyle::Error);
 }

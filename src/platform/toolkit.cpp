@@ -21,8 +21,7 @@ QPixmap load_picture(const QString& name) {
     return QPixmap(picture_path(name));
 }
 
-void show_message(QWidget* parent, const QString& text, const QString& title,
-                      MessageStyle style) {
+void show_message(QWidget* parent, const QString& text, const QString& title, MessageStyle style) {
     if (interceptor()) {
         interceptor()(Message{text, title, style});
         return;

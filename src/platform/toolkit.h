@@ -30,8 +30,7 @@ struct Message {
 };
 
 // One OK button, modal.
-void show_message(QWidget* parent, const QString& text, const QString& title,
-                      MessageStyle style);
+void show_message(QWidget* parent, const QString& text, const QString& title, MessageStyle style);
 
 // While a handler is installed, messages go to it and nothing is shown.
 using Interceptor = std::function<void(const Message&)>;
@@ -39,7 +38,7 @@ void intercept_messages(Interceptor handler);
 
 struct FileDialogOptions {
     QString title;
-    QString filter;                // "Niveaux (*.niv)"
+    QString filter;             // "Niveaux (*.niv)"
     QString default_extension;  // "niv", without the dot
     QString initial_folder;
 };

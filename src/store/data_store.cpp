@@ -5,9 +5,9 @@
 #include <QSaveFile>
 #include <utility>
 
-#include "store/file_keys.h"
 #include "store/bit_packing.h"
 #include "store/encoding.h"
+#include "store/file_keys.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ void install_store_services(StoreServices s) {
     services() = std::move(s);
 }
 
-bool write_data_file(const DataStore& file, const QByteArray& content,
-                    uint16_t show_messages, bool pack) {
+bool write_data_file(const DataStore& file, const QByteArray& content, uint16_t show_messages,
+                     bool pack) {
     QByteArray bytes = encoding(file.key).encode(content);
     if (pack) {
         bytes = pack_bits(bytes);
@@ -75,9 +75,8 @@ qint64 read_limit(uint16_t key) {
     }
 }
 
-QByteArray read_data_file(const DataStore& file, uint16_t report_error,
-                        const QString& error_text, const QString& error_title, bool unpack,
-                        bool decode) {
+QByteArray read_data_file(const DataStore& file, uint16_t report_error, const QString& error_text,
+                          const QString& error_title, bool unpack, bool decode) {
     QFile source(file.path);
     const qint64 limit = read_limit(file.key);
     // At most one byte past the limit is read, so a device that never ends

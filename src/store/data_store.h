@@ -56,8 +56,8 @@ void install_store_services(StoreServices services);
 // the new file is in place, the failure message otherwise; with it zero a
 // failure still goes to the services' write_failed unless the caller reports
 // it itself. Returns whether the new file is in place.
-bool write_data_file(const DataStore& file, const QByteArray& content,
-                    uint16_t show_messages, bool pack);
+bool write_data_file(const DataStore& file, const QByteArray& content, uint16_t show_messages,
+                     bool pack);
 
 // The largest file of a kind the store reads, in bytes: level files 4 MB,
 // the score file 1 MB, every settings and language file 256 KB.
@@ -67,6 +67,5 @@ qint64 read_limit(uint16_t key);
 // with the file's key when `decode` is set), or the empty text when the file
 // cannot be read or is larger than read_limit() of its key. In that case, with `report_error`
 // non-zero, it shows the warning `error_text` / `error_title` and asks the application to end.
-QByteArray read_data_file(const DataStore& file, uint16_t report_error,
-                        const QString& error_text, const QString& error_title, bool unpack,
-                        bool decode);
+QByteArray read_data_file(const DataStore& file, uint16_t report_error, const QString& error_text,
+                          const QString& error_title, bool unpack, bool decode);

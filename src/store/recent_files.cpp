@@ -2,10 +2,10 @@
 
 #include <QList>
 
-#include "store/file_keys.h"
-#include "store/split.h"
-#include "store/player_files.h"
 #include "store/data_store.h"
+#include "store/file_keys.h"
+#include "store/player_files.h"
+#include "store/split.h"
 
 namespace recent_files {
 

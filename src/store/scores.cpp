@@ -3,10 +3,10 @@
 #include <QCryptographicHash>
 #include <QSysInfo>
 
-#include "store/file_keys.h"
 #include "store/bit_packing.h"
-#include "store/split.h"
 #include "store/encoding.h"
+#include "store/file_keys.h"
+#include "store/split.h"
 
 namespace {
 
@@ -121,8 +121,8 @@ QByteArray entry_line(const QByteArray& name, const QByteArray& score, const QDa
     return clean + '\t' + score + '\t' + date.toString(QStringLiteral("ddMMyyyy")).toLatin1();
 }
 
-QByteArray compose_score_block(const QByteArray& old_block, int target_line, const QByteArray& entry,
-                                int cleared_mode) {
+QByteArray compose_score_block(const QByteArray& old_block, int target_line,
+                               const QByteArray& entry, int cleared_mode) {
     const QList<QByteArrayView> old_lines = lines_up_to(old_block, SCORE_BLOCK_LINES - 1);
     QByteArray block = old_lines.isEmpty() ? score_header() : old_lines.first().toByteArray();
     block += CRLF;
@@ -136,8 +136,8 @@ QByteArray compose_score_block(const QByteArray& old_block, int target_line, con
         } else {
             const QByteArrayView copied = old_lines.value(c);
             block.append(!old_lines.isEmpty() && mode != cleared_mode && !copied.isEmpty()
-                            ? copied
-                            : QByteArrayView(FREE_MARK));
+                             ? copied
+                             : QByteArrayView(FREE_MARK));
             c += 1;
         }
         block += CRLF;

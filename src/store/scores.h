@@ -67,8 +67,8 @@ QByteArray entry_line(const QByteArray& name, const QByteArray& score, const QDa
 //  cleared_mode  0 to 2: every place of that mode becomes "-"; -1: none.
 // The other lines are copied from `old_block`; an empty `old_block` gives free
 // places and the header of score_header().
-QByteArray compose_score_block(const QByteArray& old_block, int target_line, const QByteArray& entry,
-                                int cleared_mode);
+QByteArray compose_score_block(const QByteArray& old_block, int target_line,
+                               const QByteArray& entry, int cleared_mode);
 
 // A personal level file's text cut into its score block (lines 0 to 30) and
 // the rest (lines 31 on), each line followed by CR LF.

@@ -164,7 +164,7 @@ WindowConf parse_window_conf(const QByteArray& text, const QByteArray& separator
 }
 
 QByteArray compose_window_conf(const QByteArray& old_text, const QByteArray& separators,
-                                 bool maximised, int width, int height) {
+                               bool maximised, int width, int height) {
     const QList<QByteArray> lines = split_text(old_text, separators);
     QByteArray text;
     if (lines.size() > 2) {

@@ -74,9 +74,9 @@ QString end_sentence(const QString& text, QChar mark, const QString& language_co
 
 struct WindowConf {
     enum class Mode {
-        Default,     // no usable size: the window takes its default
+        Default,    // no usable size: the window takes its default
         Maximised,  // the width is "100%"
-        Sized,     // width x height
+        Sized,      // width x height
     };
     Mode mode = Mode::Default;
     int width = 0;
@@ -89,7 +89,7 @@ WindowConf parse_window_conf(const QByteArray& text, const QByteArray& separator
 // more than two lines, then the width ("100%" when `maximised`), LF and the
 // height. A damaged old text of three lines gets "1" as its fourth line.
 QByteArray compose_window_conf(const QByteArray& old_text, const QByteArray& separators,
-                                 bool maximised, int width, int height);
+                               bool maximised, int width, int height);
 
 inline constexpr int KEY_BINDING_COUNT = 8;
 using KeyBindings = std::array<uint16_t, KEY_BINDING_COUNT>;

@@ -74,7 +74,7 @@ QList<QByteArray> split_text(const QByteArray& text, const QByteArray& separator
 }
 
 QList<QByteArrayView> split_text_views(QByteArrayView text, QByteArrayView separators,
-                                    qsizetype count) {
+                                       qsizetype count) {
     if (count <= 0) {
         return {};
     }

@@ -18,7 +18,7 @@ QStringList split_text(const QString& text, const QString& separators);
 // at the head of a long text cuts only those. The views are valid while the
 // text they point into lives unchanged.
 QList<QByteArrayView> split_text_views(QByteArrayView text, QByteArrayView separators,
-                                    qsizetype count);
+                                       qsizetype count);
 
 // Piece number `index` (from 0) of split_text(text, separators) as a view into
 // `text`, found without cutting the pieces after it; the empty view when the

@@ -10,25 +10,25 @@
 #include <QUrl>
 #include <QVersionNumber>
 
-#include "dialogs/level_chooser.h"
-#include "dialogs/dialog_context.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/dialog_context.h"
 #include "dialogs/keys_dialog.h"
-#include "dialogs/score_dialog.h"
+#include "dialogs/level_chooser.h"
 #include "dialogs/message_box.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/score_dialog.h"
 #include "editor/level_editor.h"
-#include "ui/main_window.h"
 #include "platform/browser.h"
 #include "platform/joystick.h"
 #include "platform/score_client.h"
 #include "platform/toolkit.h"
 #include "platform/version_check.h"
+#include "store/data_store.h"
 #include "store/file_keys.h"
 #include "store/player_files.h"
 #include "store/server_address.h"
 #include "store/settings_files.h"
-#include "store/data_store.h"
+#include "ui/main_window.h"
 #include "ui_main_window.h"
 
 void MainWindow::connect_dialogs() {
@@ -66,7 +66,7 @@ void MainWindow::Web_siteClick() {
     const QString address = site_address(read_server(app_folder));
     if (address.isEmpty()) {
         toolkit::show_message(this, language_texts.value(105), language_texts.value(29),
-                                  toolkit::MessageStyle::Information);
+                              toolkit::MessageStyle::Information);
         return;
     }
     openInBrowser(QUrl(address));
@@ -82,7 +82,7 @@ void MainWindow::versionClick() {
     }
     const auto inform = [this](int text_index) {
         toolkit::show_message(this, language_texts.value(text_index), language_texts.value(29),
-                                  toolkit::MessageStyle::Information);
+                              toolkit::MessageStyle::Information);
     };
     const QString host = read_server(app_folder);
     const QUrl address = ScoreClient::serverUrl(host, QStringLiteral("/version"));
@@ -106,9 +106,9 @@ void MainWindow::versionClick() {
     // The question box has room for the question alone: its title names the
     // new version.
     const QString title = QStringLiteral("Glouto 2005 ") + answer.latest.toString();
-    const QString choice = message_box
-                              ? message_box->ask_question(this, language_texts.value(112), title, false)
-                              : QStringLiteral("no");
+    const QString choice =
+        message_box ? message_box->ask_question(this, language_texts.value(112), title, false)
+                    : QStringLiteral("no");
     if (choice == QLatin1String("yes")) {
         openInBrowser(answer.downloadPage);
     }
@@ -185,7 +185,9 @@ void apply_language_everywhere(MainWindow& window, const QString& code) {
 
 OptionsContext options_context(MainWindow& window) {
     OptionsContext context{dialog_context(window)};
-    context.change_language = [&window](const QString& code) { apply_language_everywhere(window, code); };
+    context.change_language = [&window](const QString& code) {
+        apply_language_everywhere(window, code);
+    };
     context.set_game_delay = [&window](uint16_t delay) { window.game_delay = delay; };
     context.set_sounds = [&window](uint16_t choice) { window.sound_choice = choice; };
     context.game_paused = [&window] { return window.game_status == 1; };

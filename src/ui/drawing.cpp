@@ -24,23 +24,23 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/status_bar.h"
-#include "ui/pixel_copy.h"
-#include "ui/main_window.h"
-#include "ui/screen_areas.h"
 #include "platform/paint_box.h"
 #include "platform/toolkit.h"
+#include "ui/main_window.h"
+#include "ui/pixel_copy.h"
+#include "ui/screen_areas.h"
+#include "ui/status_bar.h"
 #include "ui_main_window.h"
 
 namespace {
 
-const char* const CELL_RESOURCE_NAMES[12] = {"pellet",      "power_pellet", "empty_cell",
-                                    "ghost_house_cell",  "wall_yellow",       "wall_blue",
-                                    "wall_grey",      "wall_mauve",       "wall_red",
-                                    "wall_turquoise", "wall_green",        "wall_orange"};
+const char* const CELL_RESOURCE_NAMES[12] = {
+    "pellet",    "power_pellet", "empty_cell", "ghost_house_cell", "wall_yellow", "wall_blue",
+    "wall_grey", "wall_mauve",   "wall_red",   "wall_turquoise",   "wall_green",  "wall_orange"};
 
-const char* const ITEM_RESOURCE_NAMES[7] = {"item_cup", "item_heart",  "item_star",   "item_hammer",
-                                     "item_bomb", "item_mask", "item_invisible"};
+const char* const ITEM_RESOURCE_NAMES[7] = {"item_cup",      "item_heart", "item_star",
+                                            "item_hammer",   "item_bomb",  "item_mask",
+                                            "item_invisible"};
 
 // The death strip has 12 frames; later frames show the glouto gone.
 constexpr int DEATH_FRAMES = 12;
@@ -98,7 +98,8 @@ void MainWindow::load_sprite_strips() {
     });
     ui->PaintBox_Lives->setPaintHandler(
         [this](QPainter& p, const QRect&) { PaintBox_LivesPaint(p); });
-    ui->PaintBox_Bombs->setPaintHandler([this](QPainter& p, const QRect&) { PaintBox_BombsPaint(p); });
+    ui->PaintBox_Bombs->setPaintHandler(
+        [this](QPainter& p, const QRect&) { PaintBox_BombsPaint(p); });
 }
 
 void MainWindow::load_cell_bitmaps() {
@@ -215,7 +216,8 @@ QRect MainWindow::popup_rect(const Popup& popup) const {
     const int picture_width = points_image.width();
     const int picture_height = points_image.height();
     return QRect(popup.x + (CELL_SIZE - picture_width) / 2,
-                 popup.y + (CELL_SIZE - picture_height) / 2 + 3 - popup.age, picture_width, picture_height);
+                 popup.y + (CELL_SIZE - picture_height) / 2 + 3 - popup.age, picture_width,
+                 picture_height);
 }
 
 void MainWindow::forget_figures() {
@@ -264,8 +266,8 @@ void MainWindow::draw_frame() {
         }
     } else {
         glouto.strip = g.mask == POWER_ON        ? &glouto_masked_strip
-                         : g.invisible == POWER_ON ? &glouto_invisible_strip
-                                                   : &glouto_strip;
+                       : g.invisible == POWER_ON ? &glouto_invisible_strip
+                                                 : &glouto_strip;
         glouto.source = QRect(glouto_frame_x, 0, T, T);
     }
     figures.push_back(glouto);
@@ -410,10 +412,11 @@ void MainWindow::flush_screen() {
         QRect banner_cover;
         if (ui->Panel_Level->isVisible()) {
             constexpr int CORNER_MARGIN = 12;
-            banner_cover = QRect(ui->PaintBox_Game->mapFrom(ui->Panel_Level->parentWidget(),
-                                                     ui->Panel_Level->pos()),
-                          ui->Panel_Level->size())
-                        .adjusted(CORNER_MARGIN, CORNER_MARGIN, -CORNER_MARGIN, -CORNER_MARGIN);
+            banner_cover =
+                QRect(ui->PaintBox_Game->mapFrom(ui->Panel_Level->parentWidget(),
+                                                 ui->Panel_Level->pos()),
+                      ui->Panel_Level->size())
+                    .adjusted(CORNER_MARGIN, CORNER_MARGIN, -CORNER_MARGIN, -CORNER_MARGIN);
         }
         QRegion areas;
         for (const QRect& area : pending_rects) {
@@ -473,8 +476,9 @@ void MainWindow::PaintBox_BombsPaint(QPainter& area) {
     area.setPen(QColor(255, 255, 255));
     area.drawPixmap(0, 1, bomb_image);
     // The text's top-left corner at (22, 13).
-    area.drawText(QRect(22, 13, ui->PaintBox_Bombs->width() - 22, ui->PaintBox_Bombs->height() - 13),
-                  Qt::AlignLeft | Qt::AlignTop, QStringLiteral("x %1").arg(bombs));
+    area.drawText(
+        QRect(22, 13, ui->PaintBox_Bombs->width() - 22, ui->PaintBox_Bombs->height() - 13),
+        Qt::AlignLeft | Qt::AlignTop, QStringLiteral("x %1").arg(bombs));
 }
 
 void MainWindow::lay_out_window() {
@@ -493,11 +497,10 @@ void MainWindow::lay_out_window() {
     ui->Image_Win->move((W - ui->Image_Win->width()) / 2, (H - ui->Image_Win->height()) / 2 - 65);
     ui->Panel_Lost->resize(W, H);
     ui->Image_All_Ghosts->move((W - ui->Image_All_Ghosts->width()) / 2,
-                             (H - ui->Image_All_Ghosts->height()) / 2 - 50);
+                               (H - ui->Image_All_Ghosts->height()) / 2 - 50);
     ui->Panel_Intro->setGeometry(0, 0, W, H);
     ui->Img_Intro->move((W - ui->Img_Intro->width()) / 2, (H - ui->Img_Intro->height()) / 2 - 12);
-    ui->Label_Intro_Keys->setGeometry(0, ui->Img_Intro->y() + ui->Img_Intro->height() - 44, W,
-                                         36);
+    ui->Label_Intro_Keys->setGeometry(0, ui->Img_Intro->y() + ui->Img_Intro->height() - 44, W, 36);
     info_bar->move((W - info_bar->width()) / 2, (H - pb->height() - hp) / 2 - 12);
 }
 

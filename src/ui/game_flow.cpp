@@ -19,21 +19,22 @@
 #include <ctime>
 
 #include "dialogs/level_chooser.h"
-#include "dialogs/score_dialog.h"
 #include "dialogs/message_box.h"
-#include "levels/level_file.h"
+#include "dialogs/score_dialog.h"
 #include "levels/builtin_levels.h"
-#include "ui/main_window.h"
-#include "ui/game_over_animation.h"
+#include "levels/level_file.h"
 #include "model/replay.h"
 #include "platform/sound_bank.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
+#include "ui/game_over_animation.h"
+#include "ui/main_window.h"
 #include "ui_main_window.h"
 
 void MainWindow::connect_game() {
     connect(ui->new_game, &QAction::triggered, this, &MainWindow::new_gameClick);
-    connect(ui->new_game_personal_levels, &QAction::triggered, this, &MainWindow::new_game_personal_levelsClick);
+    connect(ui->new_game_personal_levels, &QAction::triggered, this,
+            &MainWindow::new_game_personal_levelsClick);
     connect(ui->Pause, &QAction::triggered, this, &MainWindow::PauseClick);
     connect(ui->end_game, &QAction::triggered, this, &MainWindow::end_gameClick);
 
@@ -88,7 +89,7 @@ void MainWindow::start_new_game() {
     GameSetup setup;
     setup.level_text =
         in_test_play() ? test_level_text
-        : personal        ? load_level_file_text(levels_file_key, levels_file, personal_levels_header)
+        : personal     ? load_level_file_text(levels_file_key, levels_file, personal_levels_header)
                        : built_in_levels();
     setup.header_lines = personal ? PERSONAL_LEVEL_HEADER_LINES : 0;
     setup.difficulty = difficulty == QLatin1String("0")   ? 0
@@ -246,8 +247,7 @@ void MainWindow::handle_report(const Report& report) {
                 break;
             case EventKind::LevelUnreadable:
                 toolkit::show_message(
-                    this,
-                    language_texts.value(in_test_play() || !levels_file.isEmpty() ? 62 : 59),
+                    this, language_texts.value(in_test_play() || !levels_file.isEmpty() ? 62 : 59),
                     language_texts.value(29), toolkit::MessageStyle::Information);
                 stop_loop();
                 hide_game(true);
@@ -265,8 +265,7 @@ void MainWindow::offer_high_score() {
     // The score table takes over here: it finds the place the score earns
     // among the ten of its difficulty and asks for the player's name.
     if (score_dialog != nullptr) {
-        score_dialog->offer_high_score(levels_file, difficulty,
-                                                       model.state().score);
+        score_dialog->offer_high_score(levels_file, difficulty, model.state().score);
     }
 }
 
@@ -301,8 +300,8 @@ void MainWindow::end_gameClick() {
     }
     toggle_pause();
     const QString answer = message_box ? message_box->ask_question(this, language_texts.value(60),
-                                                            language_texts.value(61), false)
-                                   : QStringLiteral("cancel");
+                                                                   language_texts.value(61), false)
+                                       : QStringLiteral("cancel");
     if (answer == QLatin1String("yes")) {
         abandon_game();
     } else {

@@ -23,8 +23,8 @@
 #include <QTimer>
 #include <chrono>
 
-#include "ui/main_window.h"
 #include "ui/ghost_animation_thread.h"
+#include "ui/main_window.h"
 #include "ui/mouth_animation_thread.h"
 
 namespace {
@@ -53,7 +53,7 @@ public:
     // wake sent the frame to the screen, and the ticks it ran.
     void record(int64_t start_us, int delay, bool sent, int ticks) {
         file_.write(QByteArray::number(qint64(start_us)) + ' ' + QByteArray::number(delay) +
-                       (sent ? " 1 " : " 0 ") + QByteArray::number(ticks) + '\n');
+                    (sent ? " 1 " : " 0 ") + QByteArray::number(ticks) + '\n');
         if (++lines_ % 200 == 0) {
             file_.flush();
         }

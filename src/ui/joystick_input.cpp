@@ -5,9 +5,9 @@
 // range from the centre (joy_x_min ... joy_y_max). A button acts once per
 // press, however long it is held: the last button seen pressed is kept as
 // text (last_bomb_button, last_pause_button) and cleared on release.
-#include "ui/main_window.h"
 #include "platform/joystick.h"
 #include "platform/timer.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 // press when `allowed` holds.
 template <typename Action>
 void act_once_per_press(uint32_t buttons, uint16_t button, QString& last, bool allowed,
-                     Action action) {
+                        Action action) {
     if (buttons & MainWindow::button_mask(button)) {
         const QString t = QString::number(button);
         if (t != last) {
@@ -100,11 +100,11 @@ bool MainWindow::joystick_step() {
         emit bombRequested();
         use_bomb();
     });
-    act_once_per_press(state.buttons, key_bindings[7], last_pause_button, !model.state().waiting_start,
-                    [this] {
-                        emit pauseRequested();
-                        toggle_pause();
-                    });
+    act_once_per_press(state.buttons, key_bindings[7], last_pause_button,
+                       !model.state().waiting_start, [this] {
+                           emit pauseRequested();
+                           toggle_pause();
+                       });
     return true;
 }
 
@@ -117,9 +117,9 @@ void MainWindow::Timer_Joystick_PauseTimer() {
     if (!was_read || capture_joystick != 0) {
         return;
     }
-    act_once_per_press(state.buttons, key_bindings[7], last_pause_button, !model.state().waiting_start,
-                    [this] {
-                        emit pauseRequested();
-                        toggle_pause();
-                    });
+    act_once_per_press(state.buttons, key_bindings[7], last_pause_button,
+                       !model.state().waiting_start, [this] {
+                           emit pauseRequested();
+                           toggle_pause();
+                       });
 }

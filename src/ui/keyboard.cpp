@@ -5,8 +5,8 @@
 // pressed while paused or between games waits for the glouto's next move.
 #include <QKeyEvent>
 
-#include "ui/main_window.h"
 #include "platform/keys.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 // a local pointer.
 #include <exception>
 
-#include "dialogs/level_chooser.h"
-#include "dialogs/dialog_context.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/dialog_context.h"
 #include "dialogs/keys_dialog.h"
-#include "dialogs/score_dialog.h"
+#include "dialogs/level_chooser.h"
 #include "dialogs/message_box.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/score_dialog.h"
 #include "editor/level_editor.h"
-#include "ui/main_window.h"
 #include "platform/application.h"
 #include "platform/first_frame.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "ui/game_over_animation.h"
 #include "platform/midi_player.h"
 #include "platform/sound_bank.h"
 #include "platform/timer.h"
 #include "store/player_files.h"
+#include "ui/game_over_animation.h"
 #include "ui/ghost_animation_thread.h"
 #include "ui/mouth_animation_thread.h"
 #include "ui_main_window.h"
@@ -64,9 +64,9 @@ MainWindow::MainWindow(QWidget* parent, const QString& given_app_folder)
 
     // 7.
     app_folder = given_app_folder.isEmpty()
-                        ? player_files::application_folder(extract_path(
-                              QCoreApplication::applicationFilePath(), QStringLiteral("folder")))
-                        : given_app_folder;
+                     ? player_files::application_folder(extract_path(
+                           QCoreApplication::applicationFilePath(), QStringLiteral("folder")))
+                     : given_app_folder;
     if (!app_folder.endsWith(QLatin1Char('/'))) {
         app_folder += QLatin1Char('/');
     }

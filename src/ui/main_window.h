@@ -41,10 +41,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/maze.h"
-#include "ui/pixel_copy.h"
-#include "platform/game_clock.h"
 #include "model/game_model.h"
+#include "model/maze.h"
+#include "platform/game_clock.h"
+#include "ui/pixel_copy.h"
 #include "ui/shared_value.h"
 
 class JoystickDevice;

@@ -50,7 +50,8 @@ void prefetch_rows(const uchar* s, qsizetype stride, int width, int height) {
 // Clips `area` (in the source) at `corner` (in the target) to both images, then
 // calls copy_row(source row, target row, width in pixels) for each row left.
 template <typename RowFunction>
-void for_each_row(const QImage& source, QRect area, QImage& target, QPoint corner, RowFunction copy_row) {
+void for_each_row(const QImage& source, QRect area, QImage& target, QPoint corner,
+                  RowFunction copy_row) {
     if (!clip(source, area, target, corner)) {
         return;
     }
@@ -72,9 +73,8 @@ bool copy(const QImage& source, const QRect& area, QImage& target, QPoint corner
     if (source.format() != target.format() || !format_32(source.format())) {
         return false;
     }
-    for_each_row(source, area, target, corner, [](const uchar* s, uchar* d, int width) {
-        std::memcpy(d, s, size_t(width) * 4);
-    });
+    for_each_row(source, area, target, corner,
+                 [](const uchar* s, uchar* d, int width) { std::memcpy(d, s, size_t(width) * 4); });
     return true;
 }
 

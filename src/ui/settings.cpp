@@ -8,14 +8,14 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "ui/main_window.h"
+#include "dialogs/store_messages.h"
 #include "platform/toolkit.h"
+#include "store/data_store.h"
 #include "store/file_keys.h"
-#include "store/split.h"
 #include "store/player_files.h"
 #include "store/settings_files.h"
-#include "store/data_store.h"
-#include "dialogs/store_messages.h"
+#include "store/split.h"
+#include "ui/main_window.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -80,8 +80,7 @@ void MainWindow::load_language() {
     if (completed_texts) {
         language_texts = *completed_texts;
     } else if (present) {
-        toolkit::show_message(this, error, QStringLiteral("Error"),
-                                  toolkit::MessageStyle::Warning);
+        toolkit::show_message(this, error, QStringLiteral("Error"), toolkit::MessageStyle::Warning);
         language_texts = built_in_english_texts();
         while (language_texts.size() < LANGUAGE_TEXT_COUNT) {
             language_texts.append(QString());
@@ -119,7 +118,7 @@ void MainWindow::apply_texts() {
     // The start screen tells how to begin.
     f.Label_Intro_Keys->setText(QStringLiteral("F2 : ") + text(1));
     help_file = app_folder + QStringLiteral("help/glouto_") + language_code.toLower() +
-                   QStringLiteral(".hlp");
+                QStringLiteral(".hlp");
 }
 
 void MainWindow::read_window_config() {
@@ -150,7 +149,8 @@ void MainWindow::read_window_config() {
     }
     setWindowState(windowState() & ~Qt::WindowMaximized);
     resize(window_width, window_height);
-    move(display.x() + (display.width() - width()) / 2, display.y() + (display.height() - height()) / 2);
+    move(display.x() + (display.width() - width()) / 2,
+         display.y() + (display.height() - height()) / 2);
 }
 
 void MainWindow::write_window_config() {
@@ -162,9 +162,10 @@ void MainWindow::write_window_config() {
     const int window_width = std::min(width(), display.width());
     const int window_height = std::min(height(), display.height());
     const bool full_screen = isMaximized() || window_width == display.width();
-    write_data_file(file,
-                   compose_window_conf(old_content, line_separators, full_screen, window_width, window_height),
-                   0, false);
+    write_data_file(
+        file,
+        compose_window_conf(old_content, line_separators, full_screen, window_width, window_height),
+        0, false);
 }
 
 void MainWindow::read_key_bindings() {

@@ -3,9 +3,9 @@
 // effects loaded when sounds are on and a game starts or a first effect
 // plays. Stopping and closing always act. The
 // MIDI music is driven by command strings ("PLAY soundWin FROM 0").
-#include "ui/main_window.h"
 #include "platform/midi_player.h"
 #include "platform/sound_bank.h"
+#include "ui/main_window.h"
 
 void MainWindow::open_sounds() {
     // Opening the sound output starts its mixing thread, which then wakes

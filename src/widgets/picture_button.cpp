@@ -60,7 +60,7 @@ private:
 }  // namespace
 
 void PictureButton::init_color_on_hover(std::initializer_list<QWidget*> areas,
-                                      std::initializer_list<PictureButton*> buttons) {
+                                        std::initializer_list<PictureButton*> buttons) {
     if (areas.size() == 0) {
         return;
     }

@@ -50,8 +50,7 @@ void PictureChooser::open() {
     if (open_) {
         return;
     }
-    scroll_box_->setGeometry(1, header_height + 1, width() - 2,
-                             open_height - header_height - 2);
+    scroll_box_->setGeometry(1, header_height + 1, width() - 2, open_height - header_height - 2);
     list_->resize(width() - 2, list_->height());
     closed_height = static_cast<uint16_t>(height());
     open_ = true;

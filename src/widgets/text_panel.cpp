@@ -24,7 +24,8 @@ const QPixmap& TextPanel::image() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(YELLOW, BORDER));
     p.setBrush(Qt::black);
-    const QRectF frame_rect = QRectF(rect()).adjusted(BORDER / 2.0, BORDER / 2.0, -BORDER / 2.0, -BORDER / 2.0);
+    const QRectF frame_rect =
+        QRectF(rect()).adjusted(BORDER / 2.0, BORDER / 2.0, -BORDER / 2.0, -BORDER / 2.0);
     p.drawRoundedRect(frame_rect, RADIUS - BORDER / 2.0, RADIUS - BORDER / 2.0);
     p.setFont(font());
     p.drawText(rect().adjusted(BORDER, BORDER, -BORDER, -BORDER), int(alignment()), text());

@@ -9,18 +9,18 @@
 #include <QUrl>
 #include <memory>
 
-#include "dialogs/level_chooser.h"
-#include "dialogs/dialog_context.h"
+#include "app_folder.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/dialog_context.h"
 #include "dialogs/keys_dialog.h"
-#include "dialogs/score_dialog.h"
+#include "dialogs/level_chooser.h"
 #include "dialogs/message_box.h"
 #include "dialogs/options_dialog.h"
-#include "app_folder.h"
+#include "dialogs/score_dialog.h"
 #include "editor/level_editor.h"
-#include "ui/main_window.h"
-#include "store/file_keys.h"
 #include "store/data_store.h"
+#include "store/file_keys.h"
+#include "ui/main_window.h"
 
 class GameWindows {
 public:

@@ -73,8 +73,7 @@ private slots:
             << QByteArray("games.example.org:8080\r\n") << "http://games.example.org:8080/";
         QTest::newRow("a path slipped into the file")
             << QByteArray("example.org/other?x=1") << QString();
-        QTest::newRow("a user slipped into the file")
-            << QByteArray("me@example.org") << QString();
+        QTest::newRow("a user slipped into the file") << QByteArray("me@example.org") << QString();
     }
     void web_site() {
         QFETCH(QByteArray, host);

@@ -161,8 +161,8 @@ private slots:
             holder = t.value(holder.mid(1).toInt());
         }
         const Ui::KeysDialog& c = *w.keyboard->form();
-        QLineEdit* const fields[] = {c.Label_DLeft, c.Label_DUp,   c.Label_DRight,
-                                     c.Label_DDown,    c.Label_DPause1, c.Label_DExplosion1};
+        QLineEdit* const fields[] = {c.Label_DLeft, c.Label_DUp,     c.Label_DRight,
+                                     c.Label_DDown, c.Label_DPause1, c.Label_DExplosion1};
         const QString before = fields[field]->text();
         QTest::keyClick(fields[field], Qt::Key(key));
         const uint16_t code = keys::stored_code(key);

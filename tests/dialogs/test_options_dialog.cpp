@@ -17,8 +17,8 @@
 #include "store/settings_files.h"
 #include "ui_about_dialog.h"
 #include "ui_keys_dialog.h"
-#include "ui_message_box.h"
 #include "ui_main_window.h"
+#include "ui_message_box.h"
 #include "ui_options_dialog.h"
 
 class TestOptions : public QObject {

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "dialogs/score_server_field.h"
 #include "dialog_windows.h"
+#include "dialogs/score_server_field.h"
 #include "platform/application.h"
-#include "store/server_address.h"
 #include "platform/toolkit.h"
+#include "store/server_address.h"
 #include "store/settings_files.h"
 
 class TestScoreServerField : public QObject {

@@ -14,8 +14,8 @@
 #include "platform/toolkit.h"
 #include "platform/version_check.h"
 #include "store/settings_files.h"
-#include "ui_message_box.h"
 #include "ui_main_window.h"
+#include "ui_message_box.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         AppFolder d;
         write_data(d.path() + "data/synGame", FILE_KEY_SERVER,
-                      "127.0.0.1:" + QByteArray::number(silent.serverPort()));
+                   "127.0.0.1:" + QByteArray::number(silent.serverPort()));
         GameWindows w(d.path());
         FakeBrowser browser;
         bool waitingShown = false;

@@ -53,10 +53,12 @@ private slots:
         const QString xml = home + QStringLiteral("/mime/packages/glouto-niv.xml");
         const QString desktop = home + QStringLiteral("/applications/glouto.desktop");
         QCOMPARE(read_all(xml), file_association::mimePackage(QStringLiteral("Levels")));
-        QCOMPARE(read_all(desktop), file_association::desktopEntry(game_path, QStringLiteral("Levels")));
+        QCOMPARE(read_all(desktop),
+                 file_association::desktopEntry(game_path, QStringLiteral("Levels")));
         QCOMPARE(file_association::registerLevelType(home, game_path, QStringLiteral("Levels")), 0);
         // Another language changes both files, another place only the entry.
-        QCOMPARE(file_association::registerLevelType(home, game_path, QStringLiteral("Niveaux")), 2);
+        QCOMPARE(file_association::registerLevelType(home, game_path, QStringLiteral("Niveaux")),
+                 2);
         QCOMPARE(file_association::registerLevelType(home, QStringLiteral("/usr/games/glouto"),
                                                      QStringLiteral("Niveaux")),
                  1);

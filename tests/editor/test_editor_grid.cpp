@@ -3,8 +3,8 @@
 // data/conf.inf.
 #include <QtTest>
 
-#include "editor/editor_state.h"
 #include "editor/editor_grid.h"
+#include "editor/editor_state.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ private slots:
         Grid g = playable_grid();
         for (qsizetype i = 0; i + 4 < rectangles.size(); i += 5) {
             fill_rect(g, rectangles[i], rectangles[i + 1], rectangles[i + 2], rectangles[i + 3],
-                    int16_t(rectangles[i + 4]));
+                      int16_t(rectangles[i + 4]));
         }
         QCOMPARE(EditorGrid::refused_rule(g), refusal);
     }

@@ -8,19 +8,19 @@
 
 #include "app_folder.h"
 #include "editor/level_editor.h"
-#include "levels/level_file.h"
-#include "levels/game.h"
 #include "levels/builtin_levels.h"
-#include "ui/main_window.h"
-#include "window_game.h"
+#include "levels/game.h"
+#include "levels/level_file.h"
 #include "platform/toolkit.h"
-#include "store/file_keys.h"
-#include "store/split.h"
-#include "store/recent_files.h"
 #include "store/data_store.h"
+#include "store/file_keys.h"
+#include "store/recent_files.h"
+#include "store/split.h"
+#include "ui/main_window.h"
 #include "ui_level_editor.h"
 #include "ui_main_window.h"
 #include "widgets/picture_chooser.h"
+#include "window_game.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ struct Fixture {
     // A level file with one level per wall code given.
     QString level_file(const QString& name, const QList<int16_t>& walls) {
         QByteArray text = new_level_file_text(f.personal_levels_header,
-                                                 level_block(playable_level(walls.first())));
+                                              level_block(playable_level(walls.first())));
         for (qsizetype i = 1; i < walls.size(); ++i) {
             text += level_block(playable_level(walls[i]));
         }
@@ -127,7 +127,7 @@ QList<int16_t> level_of(const QByteArray& text, int n, int* count = nullptr) {
 
 void open_level_file(LevelEditor& e, const QString& path) {
     e.handle_open_request(QStringLiteral("open file"),
-                        {path, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+                          {path, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
 }
 
 }  // namespace
@@ -507,7 +507,7 @@ private slots:
         QFETCH(bool, relative);
         Fixture b;
         const QString path = exists ? b.level_file(QStringLiteral("double click.niv"), {4, 6})
-                                      : b.file_folder.filePath(QStringLiteral("missing.niv"));
+                                    : b.file_folder.filePath(QStringLiteral("missing.niv"));
         const QString original_dir = QDir::currentPath();
         if (relative) {
             QDir::setCurrent(b.file_folder.path());
@@ -800,7 +800,7 @@ private slots:
         bool came_back = false;
         QTimer::singleShot(0, &e, [&] {  // runs once the editor is back
             came_back = e.isVisible() && e.current_file == path && e.grid.cells == tried_grid &&
-                     e.is_modified();
+                        e.is_modified();
             e.done(0);
         });
         QTRY_VERIFY(came_back);

@@ -3,8 +3,8 @@
 // that reads back level by level.
 #include <QtTest>
 
-#include "levels/level_file.h"
 #include "levels/game.h"
+#include "levels/level_file.h"
 #include "store/split.h"
 
 namespace {

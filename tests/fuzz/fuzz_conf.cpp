@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(again.mode == WindowConf::Mode::Sized);
     FUZZ_CHECK(again.width == width && again.height == height);
     const QByteArray maximised = compose_window_conf(text, separators, true, width, height);
-    FUZZ_CHECK(parse_window_conf(maximised, separators).mode ==
-               WindowConf::Mode::Maximised);
+    FUZZ_CHECK(parse_window_conf(maximised, separators).mode == WindowConf::Mode::Maximised);
 
     // The editor's state: what it reads, it writes back the same.
     if (const auto state = EditorState::read_conf(text)) {
@@ -41,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(reread->level == state->level);
         FUZZ_CHECK(reread->vertical_symmetry == state->vertical_symmetry);
         FUZZ_CHECK(reread->horizontal_symmetry == state->horizontal_symmetry);
-        FUZZ_CHECK(parse_window_conf(saved, separators).mode ==
-                   WindowConf::Mode::Maximised);
+        FUZZ_CHECK(parse_window_conf(saved, separators).mode == WindowConf::Mode::Maximised);
     }
     return 0;
 }

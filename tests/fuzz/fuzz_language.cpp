@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "check.h"
-#include "store/split.h"
 #include "store/settings_files.h"
+#include "store/split.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

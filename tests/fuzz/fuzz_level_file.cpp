@@ -7,10 +7,10 @@
 #include <array>
 
 #include "check.h"
-#include "levels/level_file.h"
 #include "levels/game.h"
-#include "store/split.h"
+#include "levels/level_file.h"
 #include "store/scores.h"
+#include "store/split.h"
 
 namespace {
 

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Two bytes choose the header length and the level, the rest is the text.
     const int header_lines = data[0] % 32;
     const int level = 1 + data[1] % 8;
-    const QByteArray text(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
+    const QByteArray text(reinterpret_cast<const char*>(data + 2),
+                          static_cast<qsizetype>(size - 2));
 
     Game game(nullptr, CELL_SIZE, 0, 0, MAZE_ROWS, MAZE_COLUMNS);
     QList<int16_t> codes{-1};
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     int pellets = -1;
     uint16_t levels = 0;
-    const level_text::Result r = level_text::fill_grid(text, header_lines, level, grid, pellets, levels);
+    const level_text::Result r =
+        level_text::fill_grid(text, header_lines, level, grid, pellets, levels);
     if (r == level_text::Result::Ok) {
         FUZZ_CHECK(pellets >= 0 && pellets <= MAZE_ROWS * MAZE_COLUMNS);
         FUZZ_CHECK(levels >= 1);

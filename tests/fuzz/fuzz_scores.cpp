@@ -4,9 +4,9 @@
 #include <QByteArray>
 
 #include "check.h"
-#include "store/file_keys.h"
 #include "store/bit_packing.h"
 #include "store/encoding.h"
+#include "store/file_keys.h"
 #include "store/scores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

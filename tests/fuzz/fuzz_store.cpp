@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The first byte picks the key, the rest is the file.
     const encoding code(data[0]);
-    const QByteArray file(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const QByteArray file(reinterpret_cast<const char*>(data + 1),
+                          static_cast<qsizetype>(size - 1));
 
     const QByteArray decoded = code.decode(file);
     FUZZ_CHECK(decoded.size() == file.size());

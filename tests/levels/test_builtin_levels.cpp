@@ -5,10 +5,10 @@
 #include <QTest>
 #include <array>
 
-#include "levels/game.h"
-#include "model/maze.h"
 #include "levels/builtin_levels.h"
+#include "levels/game.h"
 #include "levels/playability.h"
+#include "model/maze.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ private slots:
             }
         }
         const QMap<int, int> expected{{0, 12975}, {1, 214}, {2, 551}, {3, 698},
-                                     {4, 12434}, {6, 402}, {8, 150}, {11, 116}};
+                                      {4, 12434}, {6, 402}, {8, 150}, {11, 116}};
         QCOMPARE(total, expected);
     }
 
@@ -168,7 +168,7 @@ private slots:
             QVERIFY2(!corner && walkable(g[r][c]),
                      qPrintable(QString("opening %1,%2").arg(r).arg(c)));
             const Cell facing = (r == 0 || r == MAZE_ROWS - 1) ? Cell{MAZE_ROWS - 1 - r, c}
-                                                                : Cell{r, MAZE_COLUMNS - 1 - c};
+                                                               : Cell{r, MAZE_COLUMNS - 1 - c};
             QVERIFY2(walkable(g[facing.first][facing.second]),
                      qPrintable(QString("opening %1,%2 faces a wall").arg(r).arg(c)));
         }

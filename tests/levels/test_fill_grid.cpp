@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "model/maze.h"
 #include "levels/builtin_levels.h"
 #include "model/level_text.h"
+#include "model/maze.h"
 
 Q_DECLARE_METATYPE(level_text::Result)
 

@@ -70,7 +70,7 @@ private slots:
         QFETCH(int, pixel);
         QFETCH(int, expected);
         const Game board(nullptr, CELL_SIZE, static_cast<uint16_t>(origin),
-                           static_cast<uint16_t>(origin), MAZE_ROWS, MAZE_COLUMNS);
+                         static_cast<uint16_t>(origin), MAZE_ROWS, MAZE_COLUMNS);
         QCOMPARE(board.x_to_column(pixel), expected);
         QCOMPARE(board.y_to_row(pixel), expected);
     }
@@ -104,7 +104,7 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         const Game board(nullptr, CELL_SIZE, static_cast<uint16_t>(origin_x),
-                           static_cast<uint16_t>(origin_y), MAZE_ROWS, MAZE_COLUMNS);
+                         static_cast<uint16_t>(origin_y), MAZE_ROWS, MAZE_COLUMNS);
         QCOMPARE(board.column_to_x(index), x);
         QCOMPARE(board.row_to_y(index), y);
         QCOMPARE(board.x_to_column(x), index);

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "app_folder.h"
-#include "ui/main_window.h"
 #include "platform/application.h"
 #include "platform/joystick.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
+#include "ui/main_window.h"
 
 namespace {
 

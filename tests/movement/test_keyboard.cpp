@@ -5,10 +5,10 @@
 #include <QtTest>
 
 #include "app_folder.h"
-#include "ui/main_window.h"
 #include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/toolkit.h"
+#include "ui/main_window.h"
 
 class TestKeys : public QObject {
     Q_OBJECT

@@ -99,10 +99,9 @@ void TestPictures::resourceSizes_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("opaque");
 
-    const char* tiles[] = {"pellet",      "power_pellet", "empty_cell",
-                           "ghost_house_cell",  "wall_yellow",       "wall_blue",
-                           "wall_grey",      "wall_mauve",       "wall_red",
-                           "wall_turquoise", "wall_green",        "wall_orange"};
+    const char* tiles[] = {"pellet",      "power_pellet",   "empty_cell", "ghost_house_cell",
+                           "wall_yellow", "wall_blue",      "wall_grey",  "wall_mauve",
+                           "wall_red",    "wall_turquoise", "wall_green", "wall_orange"};
     for (const char* name : tiles) {
         QTest::newRow(name) << 26 << 26 << true;
     }
@@ -111,8 +110,8 @@ void TestPictures::resourceSizes_data() {
         QTest::addRow("lcd_%d", d) << 10 << 21 << true;
     }
     QTest::newRow("lcd_blank") << 10 << 21 << true;
-    const char* items[] = {"item_cup", "item_heart",  "item_star",   "item_hammer",
-                           "item_bomb", "item_mask", "item_invisible"};
+    const char* items[] = {"item_cup",  "item_heart", "item_star",     "item_hammer",
+                           "item_bomb", "item_mask",  "item_invisible"};
     for (const char* name : items) {
         QTest::newRow(name) << 78 << 26 << true;
     }
@@ -194,8 +193,8 @@ void TestPictures::tilesInCodeOrder() {
 // Walls are drawn cell by cell with the same tile: opposite edges must match
 // and the colour must reach the edges, so wall cells join.
 void TestPictures::wallsTileSeamlessly() {
-    const char* walls[] = {"wall_yellow", "wall_blue",      "wall_grey", "wall_mauve",
-                           "wall_red", "wall_turquoise", "wall_green", "wall_orange"};
+    const char* walls[] = {"wall_yellow", "wall_blue",      "wall_grey",  "wall_mauve",
+                           "wall_red",    "wall_turquoise", "wall_green", "wall_orange"};
     for (const char* name : walls) {
         const QImage img = picture(name);
         for (int i = 0; i < kFrame; ++i) {
@@ -387,8 +386,8 @@ void TestPictures::lcdDigits() {
 
 // Three frames per item: the item in each, frames 1 and 2 glinting.
 void TestPictures::itemStripsShimmer() {
-    const char* items[] = {"item_cup", "item_heart",  "item_star",   "item_hammer",
-                           "item_bomb", "item_mask", "item_invisible"};
+    const char* items[] = {"item_cup",  "item_heart", "item_star",     "item_hammer",
+                           "item_bomb", "item_mask",  "item_invisible"};
     for (const char* name : items) {
         const QImage img = picture(name);
         const QImage f0 = frameOf(img, 0);

@@ -8,14 +8,14 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "dialogs/level_chooser.h"
-#include "dialogs/dialog_context.h"
-#include "dialogs/score_dialog.h"
-#include "dialogs/message_box.h"
 #include "app_folder.h"
-#include "ui/main_window.h"
-#include "store/file_keys.h"
+#include "dialogs/dialog_context.h"
+#include "dialogs/level_chooser.h"
+#include "dialogs/message_box.h"
+#include "dialogs/score_dialog.h"
 #include "store/data_store.h"
+#include "store/file_keys.h"
+#include "ui/main_window.h"
 
 // A mouse move over `w` at `pos`, delivered through the event filters.
 inline void move_mouse_over(QWidget* w, QPoint pos) {
@@ -50,7 +50,7 @@ struct ScoreWindows {
     // A personal level file: the header, `scores` (30 lines, "-" when
     // empty) and `level_count` levels of 17 rows each.
     QString write_level_file(const QString& name, int level_count = 1,
-                            const QList<QByteArray>& scores = {}) const {
+                             const QList<QByteArray>& scores = {}) const {
         QByteArray text = form.personal_levels_header + '\n';
         for (int i = 0; i < 30; ++i) {
             text += (i < scores.size() ? scores[i] : QByteArray("-")) + '\n';
@@ -90,7 +90,7 @@ struct ScoreWindows {
         return read_data_file(f, 0, QString(), QString(), packed, true);
     }
     void write(const QString& name, uint16_t key, const QByteArray& text,
-                bool packed = false) const {
+               bool packed = false) const {
         DataStore f(key);
         f.path = path(name);
         write_data_file(f, text, 0, packed);

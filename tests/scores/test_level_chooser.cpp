@@ -3,12 +3,12 @@
 // does in each mode, and which window gets the keyboard back.
 #include <QtTest>
 
-#include "score_windows.h"
 #include "platform/toolkit.h"
+#include "score_windows.h"
 #include "store/split.h"
 #include "ui_level_chooser.h"
-#include "ui_score_dialog.h"
 #include "ui_main_window.h"
+#include "ui_score_dialog.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ private slots:
             c.add_recent(w.path(name));
         }
         QCOMPARE(recent_list(w), QStringList({w.path("f.niv"), w.path("e.niv"), w.path("d.niv"),
-                                          w.path("c.niv"), w.path("a.niv")}));
+                                              w.path("c.niv"), w.path("a.niv")}));
         c.add_recent(w.path("d.niv"));
         QCOMPARE(recent_list(w), QStringList({w.path("d.niv"), w.path("f.niv"), w.path("e.niv"),
-                                          w.path("c.niv"), w.path("a.niv")}));
+                                              w.path("c.niv"), w.path("a.niv")}));
         // Case matters: another spelling is another path.
         c.add_recent(w.path("D.niv"));
         QCOMPARE(recent_list(w).mid(0, 2), QStringList({w.path("D.niv"), w.path("d.niv")}));

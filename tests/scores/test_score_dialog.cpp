@@ -5,12 +5,12 @@
 #include <QtTest>
 #include <string>
 
-#include "score_windows.h"
 #include "levels/level_file.h"
 #include "platform/toolkit.h"
+#include "score_windows.h"
 #include "store/scores.h"
-#include "ui_score_dialog.h"
 #include "ui_message_box.h"
+#include "ui_score_dialog.h"
 
 namespace {
 
@@ -196,8 +196,7 @@ private slots:
         ScoreDialog& s = *w.scores;
         QCOMPARE(s.prepare_high_score(w.path("not a level.niv"), "1", 999), 0);
         QCOMPARE(messages, QStringList({w.form.language_texts.value(62)}));
-        QCOMPARE(w.read("not a level.niv", FILE_KEY_LEVELS),
-                 QByteArray("something else\n-\n"));
+        QCOMPARE(w.read("not a level.niv", FILE_KEY_LEVELS), QByteArray("something else\n-\n"));
     }
 
     void reset_to_zero_data() {
@@ -255,9 +254,9 @@ private slots:
         QCOMPARE(s.prepare_high_score(QString(), "1", 1000), 1);
         ui.New_best_score->setText("Eva");
         QTimer::singleShot(0, &w.msgbox, [&] {
-            QPushButton* b = answer == "yes"   ? w.msgbox.form()->BtnYes
+            QPushButton* b = answer == "yes"  ? w.msgbox.form()->BtnYes
                              : answer == "no" ? w.msgbox.form()->BtnNo
-                                                : w.msgbox.form()->BtnCancel;
+                                              : w.msgbox.form()->BtnCancel;
             b->click();
         });
         ui.ComboBox_Mode->setCurrentIndex(2);

@@ -7,9 +7,9 @@
 #include "score_windows.h"
 #include "store/scores.h"
 #include "store/text_numbers.h"
-#include "ui_score_dialog.h"
-#include "ui_message_box.h"
 #include "ui_main_window.h"
+#include "ui_message_box.h"
+#include "ui_score_dialog.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ void type(QWidget* w, const QString& text) {
 }
 
 QPushButton* button(MessageBox& box, const QString& answer) {
-    return answer == "yes"   ? box.form()->BtnYes
+    return answer == "yes"  ? box.form()->BtnYes
            : answer == "no" ? box.form()->BtnNo
-                             : box.form()->BtnCancel;
+                            : box.form()->BtnCancel;
 }
 
 }  // namespace

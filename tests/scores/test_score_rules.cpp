@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "store/file_keys.h"
 #include "store/bit_packing.h"
-#include "store/encoding.h"
 #include "store/data_store.h"
+#include "store/encoding.h"
+#include "store/file_keys.h"
 #include "store/scores.h"
 
 namespace {
@@ -25,8 +25,8 @@ QByteArray block_with(const QList<int>& mode0, bool others_full = true) {
     for (int m = 1; m <= 2; ++m) {
         for (int p = 1; p <= 10; ++p) {
             b += others_full ? "m" + QByteArray::number(m) + " p" + QByteArray::number(p) + "\t" +
-                                     QByteArray::number(1000 - p) + "\t02022006"
-                               : QByteArray("-");
+                                   QByteArray::number(1000 - p) + "\t02022006"
+                             : QByteArray("-");
             b += "\r\n";
         }
     }

@@ -9,8 +9,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
-#include "score_windows.h"
 #include "platform/score_client.h"
+#include "score_windows.h"
 #include "store/bit_packing.h"
 #include "store/encoding.h"
 #include "store/scores.h"
@@ -83,8 +83,8 @@ private:
             return;
         }
         const Response response = responses.value(r.path.split('?').first());
-        s->write("HTTP/1.1 " + QByteArray::number(response.status) + " X\r\nContent-Type: " + response.type +
-                 "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
+        s->write("HTTP/1.1 " + QByteArray::number(response.status) + " X\r\nContent-Type: " +
+                 response.type + "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
                  "\r\nConnection: close\r\n" + response.extra_headers + "\r\n" + response.body);
         s->disconnectFromHost();
         buffers.remove(s);
@@ -243,7 +243,7 @@ private slots:
 
         // The browser gets the server's own page of the sheet.
         QCOMPARE(opened_urls, QList<QUrl>{QUrl("http://" + server.host() +
-                                           "/saveScores.php?ns=ABCDEFGHIJKLMNO")});
+                                               "/saveScores.php?ns=ABCDEFGHIJKLMNO")});
     }
 
     // Whatever the identifier holds, it only fills the ns value.
@@ -276,8 +276,7 @@ private slots:
         QVERIFY(!url.hasFragment());
         const QUrlQuery query(url);
         QCOMPARE(query.queryItems(QUrl::FullyDecoded).size(), 1);
-        QCOMPARE(query.queryItemValue("ns", QUrl::FullyDecoded),
-                 QString::fromLatin1(identifier));
+        QCOMPARE(query.queryItemValue("ns", QUrl::FullyDecoded), QString::fromLatin1(identifier));
     }
 
     // A server that never answers: a modal progress dialog names it and

@@ -148,8 +148,7 @@ private slots:
         QVERIFY2(isIdentifier(answer.body), answer.body.constData());
         const auto page =
             server.get(QStringLiteral("/saveScores.php?ns=") + QString::fromLatin1(answer.body));
-        QVERIFY(
-            page.body.contains(::escapeHtml(QString::fromLatin1(clean_line(found))).toUtf8()));
+        QVERIFY(page.body.contains(::escapeHtml(QString::fromLatin1(clean_line(found))).toUtf8()));
     }
 
     // The best scores beside a sheet are those of its mode, from every sheet.
@@ -190,12 +189,11 @@ private slots:
         QTest::newRow("not packed scores") << QByteArray("synGame=hello");
         QTest::newRow("other banner")
             << payload("SOME GAME\n1\n" + kInstallation + '\n' + good + "\n#END");
-        QTest::newRow("mode 3") << payload(score_banner() + "\n3\n" + kInstallation + '\n' +
-                                           good + "\n#END");
+        QTest::newRow("mode 3") << payload(score_banner() + "\n3\n" + kInstallation + '\n' + good +
+                                           "\n#END");
         QTest::newRow("mode with a blank")
             << payload(score_banner() + "\n1 \n" + kInstallation + '\n' + good + "\n#END");
-        QTest::newRow("no installation")
-            << payload(score_banner() + "\n1\n\n" + good + "\n#END");
+        QTest::newRow("no installation") << payload(score_banner() + "\n1\n\n" + good + "\n#END");
         QTest::newRow("installation with markup")
             << payload(score_banner() + "\n1\n<b>x</b>\n" + good + "\n#END");
         QTest::newRow("no entry") << payload(head + "#END");

@@ -3,15 +3,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "disk_output.h"
 #include "app_folder.h"
-#include "ui/main_window.h"
-#include "window_game.h"
+#include "disk_output.h"
 #include "platform/application.h"
 #include "platform/midi_player.h"
 #include "platform/sound_bank.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
+#include "ui/main_window.h"
+#include "window_game.h"
 
 namespace {
 

@@ -72,9 +72,9 @@ void TestMessageBox::buttons_data() {
     QTest::newRow("yes") << "BtnYes"
                          << "yes";
     QTest::newRow("no") << "BtnNo"
-                         << "no";
+                        << "no";
     QTest::newRow("cancel") << "BtnCancel"
-                             << "cancel";
+                            << "cancel";
 }
 
 void TestMessageBox::buttons() {
@@ -86,8 +86,7 @@ void TestMessageBox::buttons() {
             QTRY_VERIFY(box.isVisible());
             QTest::mouseClick(box.findChild<QPushButton*>(button), Qt::LeftButton);
         });
-        return box.ask_question(nullptr, QStringLiteral("Save?"),
-                                  QStringLiteral("Warning"), true);
+        return box.ask_question(nullptr, QStringLiteral("Save?"), QStringLiteral("Warning"), true);
     }();
     QCOMPARE(r, answer);
     QCOMPARE(box.answer, answer);

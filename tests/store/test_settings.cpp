@@ -14,12 +14,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/main_window.h"
 #include "platform/application.h"
 #include "platform/toolkit.h"
+#include "store/data_store.h"
 #include "store/file_keys.h"
 #include "store/settings_files.h"
-#include "store/data_store.h"
+#include "ui/main_window.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -126,8 +126,8 @@ void TestSettings::path_parts_data() {
                                 << "folder"
                                 << "";
     QTest::newRow("file") << "/home/player/levels/a.niv"
-                             << "file"
-                             << "a.niv";
+                          << "file"
+                          << "a.niv";
     QTest::newRow("other mode") << "/opt/app/glouto"
                                 << "path"
                                 << QStringLiteral(
@@ -330,8 +330,8 @@ void TestSettings::size_read_data() {
                                << QSize(770, 560);
     QTest::newRow("six lines from the editor")
         << QByteArray("/a.niv\n1\n1\n1\n100%\n0") << true << QSize();
-    QTest::newRow("four lines")
-        << QByteArray("/a.niv\n1\n760\n600") << !wide_screen << QSize(752, 584);
+    QTest::newRow("four lines") << QByteArray("/a.niv\n1\n760\n600") << !wide_screen
+                                << QSize(752, 584);
     QTest::newRow("not numeric") << QByteArray("wide\nhigh") << !wide_screen << QSize(752, 584);
     QTest::newRow("32767 x 32767, bounded by the screen")
         << QByteArray("32767\n32767") << false << screen_rect().size();
@@ -350,8 +350,8 @@ void TestSettings::size_read() {
     if (!maximised) {
         // The window never gets smaller than its minimum size.
         QCOMPARE(f->size(), size.expandedTo(f->minimumSize()));
-        QCOMPARE(f->pos(),
-                 QPoint((screen_rect().width() - f->width()) / 2, (screen_rect().height() - f->height()) / 2));
+        QCOMPARE(f->pos(), QPoint((screen_rect().width() - f->width()) / 2,
+                                  (screen_rect().height() - f->height()) / 2));
     }
 }
 
@@ -421,8 +421,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     file.write("{\"screens\":[{\"name\":\"Screen\",\"x\":0,\"y\":0,\"width\":" + dimensions[0] +
-                  ",\"height\":" + dimensions[1] +
-                  ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
+               ",\"height\":" + dimensions[1] +
+               ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);

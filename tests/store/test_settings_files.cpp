@@ -6,11 +6,11 @@
 #include <QTest>
 #include <algorithm>
 
+#include "store/data_store.h"
 #include "store/file_keys.h"
-#include "store/split.h"
 #include "store/recent_files.h"
 #include "store/settings_files.h"
-#include "store/data_store.h"
+#include "store/split.h"
 
 using Mode = WindowConf::Mode;
 Q_DECLARE_METATYPE(WindowConf::Mode)
@@ -284,8 +284,8 @@ void TestSettingsRules::window_conf_read_data() {
     QTest::newRow("100% and 584") << QByteArray("100%\n584") << Mode::Maximised << 0 << 0;
     QTest::newRow("100% alone") << QByteArray("100%") << Mode::Maximised << 0 << 0;
     QTest::newRow("width alone") << QByteArray("640") << Mode::Default << 0 << 0;
-    QTest::newRow("six lines") << QByteArray("C:/niv.niv\n3\n1\n0\n800\n600") << Mode::Sized
-                               << 800 << 600;
+    QTest::newRow("six lines") << QByteArray("C:/niv.niv\n3\n1\n0\n800\n600") << Mode::Sized << 800
+                               << 600;
     QTest::newRow("six lines from the editor")
         << QByteArray("/game/a.niv\n2\n0\n1\n100%\n0") << Mode::Maximised << 0 << 0;
     QTest::newRow("seven lines") << QByteArray("a\nb\nc\nd\n700\n500\nz") << Mode::Sized << 700

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "store/bit_packing.h"
-#include "store/encoding.h"
 #include "store/data_store.h"
+#include "store/encoding.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -255,8 +255,7 @@ void TestStore::unpack_matches_bit_by_bit() {
             }
             QCOMPARE(unpack_bits(t), unpack_bit_by_bit(t));
         }
-        QCOMPARE(unpack_bits(QByteArray(n, '\xFF')),
-                 unpack_bit_by_bit(QByteArray(n, '\xFF')));
+        QCOMPARE(unpack_bits(QByteArray(n, '\xFF')), unpack_bit_by_bit(QByteArray(n, '\xFF')));
     }
 }
 

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/status_bar.h"
-#include "ui/main_window.h"
 #include "platform/toolkit.h"
+#include "ui/main_window.h"
+#include "ui/status_bar.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -181,8 +181,8 @@ private slots:
         }
         f.draw_frame();
         const QList<QRect> expected = {QRect(26, 25, 28, 28), QRect(259, 207, 28, 28),
-                                      QRect(285, 207, 28, 28), QRect(311, 207, 28, 28),
-                                      QRect(337, 207, 28, 28)};
+                                       QRect(285, 207, 28, 28), QRect(311, 207, 28, 28),
+                                       QRect(337, 207, 28, 28)};
         QCOMPARE(f.sent_rects, expected);
         f.draw_frame();
         QCOMPARE(f.sent_rects, QList<QRect>{});

@@ -5,17 +5,17 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "dialogs/message_box.h"
 #include "app_folder.h"
-#include "ui/main_window.h"
-#include "ui/game_over_animation.h"
-#include "window_game.h"
+#include "dialogs/message_box.h"
 #include "platform/application.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
 #include "store/data_store.h"
-#include "ui_message_box.h"
+#include "ui/game_over_animation.h"
+#include "ui/main_window.h"
 #include "ui_main_window.h"
+#include "ui_message_box.h"
+#include "window_game.h"
 
 namespace {
 
@@ -382,8 +382,7 @@ private slots:
         AppFolder d;
         MainWindow f(nullptr, d.path());
         auto menu_state = [&] {
-            return QPair<bool, bool>(f.form()->end_game->isEnabled(),
-                                     f.form()->Pause->isEnabled());
+            return QPair<bool, bool>(f.form()->end_game->isEnabled(), f.form()->Pause->isEnabled());
         };
         using P = QPair<bool, bool>;
         QCOMPARE(menu_state(), P(false, false));  // intro

@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "app_folder.h"
-#include "ui/main_window.h"
 #include "platform/application.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
 #include "ui/ghost_animation_thread.h"
+#include "ui/main_window.h"
 #include "ui/mouth_animation_thread.h"
 #include "ui_main_window.h"
 
@@ -79,22 +79,23 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::newRow("new_game") << "new_game"
                                   << "game_menu" << QKeySequence(Qt::Key_F2) << true;
-        QTest::newRow("new_game_personal_levels") << "new_game_personal_levels"
-                                             << "game_menu" << QKeySequence(Qt::Key_F3) << true;
+        QTest::newRow("new_game_personal_levels")
+            << "new_game_personal_levels"
+            << "game_menu" << QKeySequence(Qt::Key_F3) << true;
         QTest::newRow("end_game") << "end_game"
-                                    << "game_menu" << QKeySequence(Qt::Key_F10) << false;
+                                  << "game_menu" << QKeySequence(Qt::Key_F10) << false;
         QTest::newRow("Pause") << "Pause"
                                << "game_menu" << QKeySequence(Qt::Key_F5) << false;
         QTest::newRow("options") << "options"
                                  << "game_menu" << QKeySequence(Qt::Key_F4) << true;
         QTest::newRow("high_scores") << "high_scores"
-                                          << "game_menu" << QKeySequence() << true;
+                                     << "game_menu" << QKeySequence() << true;
         QTest::newRow("Config_keys") << "Config_keys"
-                                        << "game_menu" << QKeySequence() << true;
+                                     << "game_menu" << QKeySequence() << true;
         QTest::newRow("quit") << "quit"
-                                 << "game_menu" << QKeySequence(Qt::CTRL | Qt::Key_Q) << true;
+                              << "game_menu" << QKeySequence(Qt::CTRL | Qt::Key_Q) << true;
         QTest::newRow("manage_levels") << "manage_levels"
-                                         << "editor_menu" << QKeySequence() << true;
+                                       << "editor_menu" << QKeySequence() << true;
         QTest::newRow("glouto_help") << "glouto_help"
                                      << "help_menu" << QKeySequence(Qt::Key_F1) << true;
         QTest::newRow("version") << "version"
@@ -102,7 +103,7 @@ private slots:
         QTest::newRow("Web_site") << "Web_site"
                                   << "help_menu" << QKeySequence() << true;
         QTest::newRow("about") << "about"
-                                  << "help_menu" << QKeySequence() << true;
+                               << "help_menu" << QKeySequence() << true;
     }
     void menus() {
         QFETCH(QString, name);
@@ -167,10 +168,9 @@ private slots:
         QCOMPARE(f.mouth_thread.get(), first);
 
         QSet<int> mouths, bodies;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (mouths.insert(f.mouth_frame), bodies.insert(f.ghost_frames[2]),
-             mouths.size() == 3 && bodies.size() == 2),
-            3000);
+        QTRY_VERIFY_WITH_TIMEOUT((mouths.insert(f.mouth_frame), bodies.insert(f.ghost_frames[2]),
+                                  mouths.size() == 3 && bodies.size() == 2),
+                                 3000);
 
         f.abandon_game();
         QCOMPARE(f.game_status.load(), uint8_t(2));

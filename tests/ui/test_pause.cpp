@@ -9,12 +9,12 @@
 #include <functional>
 
 #include "app_folder.h"
-#include "ui/main_window.h"
-#include "window_game.h"
 #include "platform/application.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
+#include "ui/main_window.h"
 #include "ui_main_window.h"
+#include "window_game.h"
 
 namespace {
 

@@ -46,8 +46,7 @@ private slots:
     void matches_a_painter() {
         QFETCH(QRect, area);
         QFETCH(QPoint, corner);
-        const QImage sprite =
-            random_image(QSize(78, 26), QImage::Format_ARGB32_Premultiplied, 7);
+        const QImage sprite = random_image(QSize(78, 26), QImage::Format_ARGB32_Premultiplied, 7);
         for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
             const QImage background = random_image(QSize(100, 70), format, 11);
 
@@ -110,7 +109,8 @@ private slots:
             QVERIFY(!column.find_frame(strip, QRect(margin + 1, 0, 26, 26), r));  // between frames
             QVERIFY(!column.find_frame(strip, QRect(margin, 1, 26, 26), r));
             QVERIFY(!column.find_frame(strip, QRect(margin, 0, 15, 11), r));
-            QVERIFY(!column.find_frame(strip, QRect(margin + 9 * 26, 0, 26, 26), r));  // past the end
+            QVERIFY(
+                !column.find_frame(strip, QRect(margin + 9 * 26, 0, 26, 26), r));  // past the end
             if (margin == 1) {
                 QVERIFY(!column.find_frame(strip, QRect(0, 0, 26, 26), r));  // in the margin
             }

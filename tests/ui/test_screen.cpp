@@ -7,11 +7,11 @@
 #include <QtTest>
 
 #include "app_folder.h"
-#include "ui/main_window.h"
-#include "window_game.h"
 #include "platform/toolkit.h"
+#include "ui/main_window.h"
 #include "ui_main_window.h"
 #include "widgets/text_panel.h"
+#include "window_game.h"
 
 namespace {
 

@@ -31,8 +31,8 @@ private slots:
         QTest::addColumn<bool>("enabled_at_start");
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("from_action");  // the deadline counts from the action
-        QTest::addColumn<int>("delay");             // ms; -1 = never
-        QTest::addColumn<int>("lateness");            // lateness allowed
+        QTest::addColumn<int>("delay");         // ms; -1 = never
+        QTest::addColumn<int>("lateness");      // lateness allowed
         struct TimerCase {
             const char* name;
             bool enabled;
@@ -195,7 +195,8 @@ private slots:
         // a hold that let the timer count would make it fire early.
         QTRY_VERIFY_WITH_TIMEOUT(!fires.isEmpty(), first_fire + WIDE_LATENESS_MS);
         QVERIFY2(
-            fires.first() >= first_fire - EARLY_SLACK_MS && fires.first() <= first_fire + WIDE_LATENESS_MS,
+            fires.first() >= first_fire - EARLY_SLACK_MS &&
+                fires.first() <= first_fire + WIDE_LATENESS_MS,
             qPrintable(
                 QString("fired at %1 ms, expected about %2").arg(fires.first()).arg(first_fire)));
     }

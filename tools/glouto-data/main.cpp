@@ -85,7 +85,7 @@ std::optional<Command> parse_arguments(int argc, char** argv) {
 std::optional<QByteArray> read_input(const QString& path) {
     QFile f;
     const bool opened = path.isEmpty() ? f.open(stdin, QIODevice::ReadOnly)
-                                         : (f.setFileName(path), f.open(QIODevice::ReadOnly));
+                                       : (f.setFileName(path), f.open(QIODevice::ReadOnly));
     if (!opened) {
         return std::nullopt;
     }
@@ -95,8 +95,7 @@ std::optional<QByteArray> read_input(const QString& path) {
 bool write_output(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) {
         QFile f;
-        return f.open(stdout, QIODevice::WriteOnly) && f.write(bytes) == bytes.size() &&
-               f.flush();
+        return f.open(stdout, QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
     }
     QSaveFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();

@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QSet>
-#include <QSvgGenerator>
 #include <QStringList>
+#include <QSvgGenerator>
 #include <cstdio>
 
 #include "app_icon.h"

@@ -220,7 +220,7 @@ void add(Pictures& out) {
     constexpr int kIntroW = 640;
     constexpr int kIntroH = 440;
     out.push_back({"intro", kit::drawn(kIntroW, kIntroH, true,
-                                           [](QPainter& p) { drawIntro(p, kIntroW, kIntroH); })});
+                                       [](QPainter& p) { drawIntro(p, kIntroW, kIntroH); })});
     out.push_back({"game_won", kit::drawn(240, 88, true, drawWin)});
     out.push_back({"all_ghosts", kit::drawn(320, 60, true, drawAllGhosts)});
     out.push_back({"game_over", kit::drawn(61, 66, true, drawGloutoDied)});
@@ -228,10 +228,10 @@ void add(Pictures& out) {
     constexpr int kLogoH = 48;
     out.push_back(
         {"logo", kit::drawn(kLogoW, kLogoH, true, [](QPainter& p) { drawLogo(p, kLogoH); })});
-    out.push_back({"chooser_row",
-                   kit::drawn(26, 26, true, [](QPainter& p) { drawChooserRow(p, false); })});
     out.push_back(
-        {"chooser_row_hovered", kit::drawn(26, 26, true, [](QPainter& p) { drawChooserRow(p, true); })});
+        {"chooser_row", kit::drawn(26, 26, true, [](QPainter& p) { drawChooserRow(p, false); })});
+    out.push_back({"chooser_row_hovered",
+                   kit::drawn(26, 26, true, [](QPainter& p) { drawChooserRow(p, true); })});
     out.push_back({"warning", kit::drawn(36, 36, false, drawWarning)});
     out.push_back({"question", kit::drawn(36, 36, false, drawQuestion)});
 }

@@ -119,9 +119,8 @@ void drawWall(QPainter& p, const QColor& colour) {
 
 void add(Pictures& out) {
     out.push_back({"pellet", kit::drawn(kCell, kCell, true, drawPellet)});
-    out.push_back({"power_pellet", kit::drawn(kCell, kCell, true, [](QPainter& p) {
-                       drawPowerPellet(p, 6.5, 1.0);
-                   })});
+    out.push_back({"power_pellet", kit::drawn(kCell, kCell, true,
+                                              [](QPainter& p) { drawPowerPellet(p, 6.5, 1.0); })});
     out.push_back({"empty_cell", kit::canvas(kCell, kCell, true)});
     out.push_back({"ghost_house_cell", ghostHouseTile()});
     for (const Wall& wall : kWalls) {

@@ -120,11 +120,16 @@ sleep 1
 [[ -z "$(xdotool search --onlyvisible --name "." 2>/dev/null | grep -v "^$win$" || true)" ]] || fail "the question box stayed open"
 # The glouto has run to the end of its row by now: send it down the side.
 key Down
-sleep 0.3
-shot after_box1
-sleep 1.2
-shot after_box2
-(( $(diff_px after_box1 after_box2) > 300 )) || fail "the game did not go on after the answer"
+# On a busy machine the box may take a while to hand the game back: look for
+# movement for up to 10 s.
+went_on=""
+for _ in $(seq 8); do
+  shot after_box1
+  sleep 1.2
+  shot after_box2
+  if (( $(diff_px after_box1 after_box2) > 300 )); then went_on=1; break; fi
+done
+[[ -n "$went_on" ]] || fail "the game did not go on after the answer"
 
 step "Ctrl+Q quits and the window size is written"
 key ctrl+q

@@ -19,7 +19,7 @@ struct Glouto {
     uint8_t requested = NO_DIRECTION;       // waits until it can be taken
     uint8_t last_direction = NO_DIRECTION;  // faced when stopped by a wall
     bool dead = false;
-    uint8_t mask = POWER_OFF;       // eats ghosts it key_bindings
+    uint8_t mask = POWER_OFF;       // eats ghosts it touches
     uint8_t invisible = POWER_OFF;  // ghosts pass through it
 };
 

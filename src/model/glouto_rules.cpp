@@ -94,7 +94,7 @@ void GameModel::glouto_step() {
             return;
     }
 
-    // 3. Tunnels, on the axis of the movement. While the glouto key_bindings the
+    // 3. Tunnels, on the axis of the movement. While the glouto touches the
     // bottom or right edge moving toward it, it is inside an opening and
     // there is no wall test: it slides out one pixel later.
     bool test_wall = true;

@@ -45,7 +45,7 @@ address() {
 
 # The tests whose windows play, so the game loop starts and stops the mouth
 # and ghost threads (MainWindow::follow_phase()): each of them reaches
-# MouthAnimationThread::run() (checked with a breakpoint under gdb).
+# AnimationThread::run() (checked with a breakpoint under gdb).
 thread_tests=(
   test_main_window test_game_window test_pause test_screen test_settings
   test_game_sounds test_level_editor test_level_chooser test_options_dialog test_help_and_links

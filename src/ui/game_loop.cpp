@@ -23,9 +23,8 @@
 #include <QTimer>
 #include <chrono>
 
-#include "ui/ghost_animation_thread.h"
+#include "ui/animation_thread.h"
 #include "ui/main_window.h"
-#include "ui/mouth_animation_thread.h"
 
 namespace {
 
@@ -123,8 +122,10 @@ void MainWindow::follow_phase() {
         mouth_thread.reset();
         ghost_thread.reset();
         if (status == 0) {
-            mouth_thread = std::make_unique<MouthAnimationThread>(*this);
-            ghost_thread = std::make_unique<GhostAnimationThread>(*this);
+            mouth_thread = std::make_unique<AnimationThread>([this] { step_mouth(); }, mouth_delay,
+                                                             game_status);
+            ghost_thread = std::make_unique<AnimationThread>([this] { toggle_ghost_frames(); },
+                                                             ghost_delay, game_status);
         }
     }
     if (model.time_to_next_event() >= 0) {

@@ -9,9 +9,8 @@
 #include "platform/sound_bank.h"
 #include "platform/timer.h"
 #include "store/player_files.h"
+#include "ui/animation_thread.h"
 #include "ui/game_over_animation.h"
-#include "ui/ghost_animation_thread.h"
-#include "ui/mouth_animation_thread.h"
 #include "ui_main_window.h"
 
 namespace {

@@ -51,8 +51,7 @@ class JoystickDevice;
 class MidiPlayer;
 class SoundBank;
 class Timer;
-class MouthAnimationThread;
-class GhostAnimationThread;
+class AnimationThread;
 class QCloseEvent;
 class QKeyEvent;
 class QPainter;
@@ -310,8 +309,8 @@ public:
     // the next one draws them all.
     void forget_figures();
     std::unique_ptr<GameOverAnimation> game_over_animation;
-    std::unique_ptr<MouthAnimationThread> mouth_thread;
-    std::unique_ptr<GhostAnimationThread> ghost_thread;
+    std::unique_ptr<AnimationThread> mouth_thread;
+    std::unique_ptr<AnimationThread> ghost_thread;
 
     std::unique_ptr<SoundBank> sounds;
     std::unique_ptr<MidiPlayer> midi;

@@ -9,9 +9,8 @@
 #include "platform/application.h"
 #include "platform/timer.h"
 #include "platform/toolkit.h"
-#include "ui/ghost_animation_thread.h"
+#include "ui/animation_thread.h"
 #include "ui/main_window.h"
-#include "ui/mouth_animation_thread.h"
 #include "ui_main_window.h"
 
 namespace {

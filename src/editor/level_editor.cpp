@@ -46,10 +46,8 @@ LevelEditor::LevelEditor(const EditorContext& context, QWidget* parent)
     setPalette(QPalette(Qt::white));
     setMouseTracking(true);
 
-    offscreen_image = QImage(741, 531, QImage::Format_RGB32);
-    offscreen_image.fill(Qt::white);
+    // The drawing surface (1.5 MB) is made when the editor first draws.
     game.set_surface(&offscreen_image);
-    draw_grid_lines();
 
     for (int code = 0; code < 12; ++code) {
         tiles[code] = toolkit::load_picture(QString::fromLatin1(TILE_NAMES[code]));

@@ -124,6 +124,8 @@ private:
     void add_level_to_list();
     void draw_tile(int row, int column);
     void draw_grid_lines();
+    // Makes the drawing surface with its grid the first time it is needed.
+    void prepare_surface();
     void paint_at(int x, int y);
     void clear_hovers();
     void PaintBox1Paint(QPainter& p);

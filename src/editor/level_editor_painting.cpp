@@ -99,6 +99,7 @@ void LevelEditor::draw_cell(int x, int y, int16_t code) {
 }
 
 void LevelEditor::draw_tile(int row, int column) {
+    prepare_surface();
     const int16_t code = grid.cells[row][column];
     const int x = game.column_to_x(column);
     const int y = game.row_to_y(row);
@@ -118,6 +119,15 @@ void LevelEditor::redraw_cells() {
     }
 }
 
+void LevelEditor::prepare_surface() {
+    if (!offscreen_image.isNull()) {
+        return;
+    }
+    offscreen_image = QImage(741, 531, QImage::Format_RGB32);
+    offscreen_image.fill(Qt::white);
+    draw_grid_lines();
+}
+
 void LevelEditor::draw_grid_lines() {
     QPainter p(&offscreen_image);
     p.setPen(QPen(QColor(128, 128, 128), 1));
@@ -134,6 +144,7 @@ void LevelEditor::draw_grid_lines() {
 }
 
 void LevelEditor::PaintBox1Paint(QPainter& p) {
+    prepare_surface();
     p.drawImage(0, 0, offscreen_image);
     const int box_width = ui->PaintBox1->width();
     p.fillRect(0, 0, box_width, TOOLBAR_HEIGHT, QColor(240, 240, 240));

@@ -81,7 +81,6 @@ void MainWindow::load_sprite_strips() {
     }
     power_pellet_strip = resource_image("power_pellet_frames");
     points_image = resource_image("points");
-    ui->Img_Intro->setPixmap(toolkit::load_picture("intro"));
     ui->Image_Win->setPixmap(toolkit::load_picture("game_won"));
     ui->Image_All_Ghosts->setPixmap(toolkit::load_picture("all_ghosts"));
     ui->Img_Logo->setPixmap(toolkit::load_picture("logo"));

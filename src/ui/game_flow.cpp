@@ -56,8 +56,22 @@ void MainWindow::connect_game() {
     // The start screen.
     ui->PaintBox_Game->hide();
     ui->Panel_Game_Info->hide();
-    ui->Panel_Intro->show();
-    ui->Panel_Intro->raise();
+    show_start_screen(true);
+}
+
+void MainWindow::show_start_screen(bool shown) {
+    // The start picture takes 1.1 MB once decoded: it is held only while the
+    // start screen shows.
+    if (shown) {
+        if (ui->Img_Intro->pixmap().isNull()) {
+            ui->Img_Intro->setPixmap(toolkit::load_picture("intro"));
+        }
+        ui->Panel_Intro->show();
+        ui->Panel_Intro->raise();
+    } else {
+        ui->Panel_Intro->hide();
+        ui->Img_Intro->clear();
+    }
 }
 
 void MainWindow::new_gameClick() {
@@ -78,7 +92,7 @@ void MainWindow::start_new_game() {
     model.stop();
     hide_game(true);
     ui->end_game->setEnabled(true);
-    ui->Panel_Intro->hide();
+    show_start_screen(false);
     game_clock->release(GameClock::Hold::Pause);
 
     read_options();
@@ -317,8 +331,7 @@ void MainWindow::hide_game(bool intro) {
     }
     ui->PaintBox_Game->hide();
     if (intro) {
-        ui->Panel_Intro->show();
-        ui->Panel_Intro->raise();
+        show_start_screen(true);
     }
     ui->end_game->setEnabled(false);
     ui->Pause->setText(language_texts.value(54));

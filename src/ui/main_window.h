@@ -160,6 +160,8 @@ public:
     // Leaves the game being played: the model stops, the start screen shows.
     void abandon_game();
     void hide_game(bool intro);
+    // Shows or hides the start screen, holding its picture only while shown.
+    void show_start_screen(bool shown);
     // Pauses a running game, then shows the dialog modally unless the
     // glouto is dying.
     void open_dialog(class QDialog* dialog);

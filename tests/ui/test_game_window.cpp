@@ -53,6 +53,7 @@ private slots:
         AppFolder d;
         MainWindow f(nullptr, d.path());
         QVERIFY(f.form()->Panel_Intro->isVisibleTo(&f));
+        QVERIFY(!f.form()->Img_Intro->pixmap().isNull());
         QVERIFY(!f.form()->end_game->isEnabled());
         QVERIFY(!f.form()->Pause->isEnabled());
 
@@ -69,6 +70,7 @@ private slots:
         QCOMPARE(s.ghost_range, 4);
         QVERIFY(s.waiting_start);
         QVERIFY(!f.form()->Panel_Intro->isVisibleTo(&f));
+        QVERIFY(f.form()->Img_Intro->pixmap().isNull());  // not held while playing
         QVERIFY(f.form()->Panel_Level->isVisibleTo(&f));
         QVERIFY(f.form()->Panel_Level->text().endsWith(" 1"));
         QVERIFY(f.form()->end_game->isEnabled());
@@ -368,6 +370,7 @@ private slots:
             QCOMPARE(f.game_status.load(), uint8_t(2));
             QCOMPARE(f.game().state().phase, Phase::Stopped);
             QVERIFY(f.form()->Panel_Intro->isVisible());
+            QCOMPARE(f.form()->Img_Intro->pixmap().size(), QSize(640, 440));
             QVERIFY(!f.form()->end_game->isEnabled());
         } else {
             QCOMPARE(f.game_status.load(), uint8_t(0));

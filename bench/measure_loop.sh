@@ -8,6 +8,9 @@
 # The tick times come from the debug-only trace GLOUTO_TRACE_TICKS. Beside
 # each run, bench/empty_wakeup (an empty timer at the same period, EMPTY_WAKEUP to
 # give its path) shows what waking up that often costs on this machine.
+# After each run, bench/repaint_reference (REPAINT_REFERENCE to give its
+# path) moves five figures in a bare Qt window at the game's rate of wakes, on
+# the same display: what Qt's repaint path alone costs for that screen work.
 # KEEP_TRACES names a folder that receives the traces (ticks-<position>.txt).
 set -euo pipefail
 
@@ -19,6 +22,7 @@ positions=("$@")
 ((${#positions[@]})) || positions=(4 8)
 runs=${RUNS:-3}
 empty_wakeup=${EMPTY_WAKEUP:-$(dirname "$glouto_data")/../../bench/empty_wakeup}
+repaint_reference=${REPAINT_REFERENCE:-$(dirname "$glouto_data")/../../bench/repaint_reference}
 
 work=$(mktemp -d)
 cleanup() {
@@ -54,6 +58,7 @@ for p in "${positions[@]}"; do
   tick_ms=$((14 - p))
   : >"$work/cpu.txt"
   : >"$work/reference.txt"
+  : >"$work/repaint.txt"
   : >"$work/rss.txt"
   : >"$work/private.txt"
   for ((run = 1; run <= runs; run++)); do
@@ -128,10 +133,18 @@ for p in "${positions[@]}"; do
     deviation=$(awk -v m="$mean" -v d="$tick_ms" 'BEGIN { printf "%.2f", 100 * (m - d) / d }')
     # Frames sent to the screen per second of play (third column of the trace).
     frames=$(awk '{ t[NR] = $1; e[NR] = $3 } END { for (i = 2; i <= NR; i++) if (t[i] - t[1] >= 3e6) { if (!d) d = t[i]; f = t[i]; n += e[i]; if (t[i] - t[i-1] > 1e5) d += t[i] - t[i-1] } if (f > d) printf "%.1f", n / ((f - d) / 1e6) }' "$trace")
+    repaint="-"
+    if [[ -x "$repaint_reference" ]]; then
+      wake_ms=$(awk '{ s += $1 } END { printf "%d", s / NR + 0.5 }' "$work/periods.txt")
+      repaint=$("$repaint_reference" "$wake_ms" "$seconds" 5 2>/dev/null)
+      echo "$repaint" >>"$work/repaint.txt"
+    fi
     echo "$cpu" >>"$work/cpu.txt"
     echo "$peak_rss_mb" >>"$work/rss.txt"
     echo "$private_mb" >>"$work/private.txt"
-    echo "  run $run, speed position $p (game_delay $tick_ms ms): $n ticks in $wakes wakes, mean tick period $mean ms ($deviation% off), 99th percentile of wakes late by $late_p99 ms, CPU $cpu% of one core (X server $cpu_x%), $frames frames sent a second, peak resident $peak_rss_mb MB, private (written) $private_mb MB ($stops loop stops left out)"
+    echo "  run $run, speed position $p (game_delay $tick_ms ms): $n ticks in $wakes wakes, mean tick period $mean ms ($deviation% off), 99th percentile of wakes late by $late_p99 ms, CPU $cpu% of one core (X server $cpu_x%), $frames frames sent a second, peak resident $peak_rss_mb MB, private (written) $private_mb MB ($stops loop stops left out); Qt repaint reference $repaint%"
   done
-  echo "speed position $p: median CPU $(median <"$work/cpu.txt")% of one core over $runs runs; an empty timer every $tick_ms ms: median $(median <"$work/reference.txt")%; peak resident $(median <"$work/rss.txt") MB, private (written) $(median <"$work/private.txt") MB"
+  repaint_median="-"
+  [[ -s "$work/repaint.txt" ]] && repaint_median=$(median <"$work/repaint.txt")
+  echo "speed position $p: median CPU $(median <"$work/cpu.txt")% of one core over $runs runs; an empty timer every $tick_ms ms: median $(median <"$work/reference.txt")%; Qt repaint reference: median $repaint_median%; peak resident $(median <"$work/rss.txt") MB, private (written) $(median <"$work/private.txt") MB"
 done

@@ -33,19 +33,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 70 99); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 300); do
-    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { display=":$n"; break; }
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [[ -n "${display:-}" ]] && break
-  kill "$xvfb_pid" 2>/dev/null || true
-done
-[[ -n "${display:-}" ]] || { echo "no X server could be started"; exit 1; }
+source "$(dirname "$0")/../tests/e2e/xvfb.sh"
+start_xvfb || { echo "no X server could be started"; exit 1; }
 export DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/xdg-data SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 hz=$(getconf CLK_TCK)
@@ -69,12 +58,7 @@ for p in "${positions[@]}"; do
     : >"$trace"
     GLOUTO_TRACE_TICKS=$trace "$work/app/glouto" >"$work/game.log" 2>&1 &
     game_pid=$!
-    win=""
-    for _ in $(seq 100); do
-      win=$(xdotool search --onlyvisible --name "^Glouto 2005$" 2>/dev/null | head -1 || true)
-      [[ -n "$win" ]] && break
-      sleep 0.1
-    done
+    win=$(find_window "^Glouto 2005$")
     [[ -n "$win" ]] || { echo "no game window"; exit 1; }
     sleep 1
     xdotool windowfocus --sync "$win" 2>/dev/null || true

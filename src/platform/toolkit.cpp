@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 
 namespace toolkit {
@@ -18,7 +19,10 @@ QString picture_path(const QString& name) {
 }
 
 QPixmap load_picture(const QString& name) {
-    return QPixmap(picture_path(name));
+    // Read through QImage: QPixmap's own file loading also keeps every
+    // picture in QPixmapCache, so one the game lets go of (the start picture
+    // during play, the panels' pictures between games) would stay in memory.
+    return QPixmap::fromImage(QImage(picture_path(name)));
 }
 
 void show_message(QWidget* parent, const QString& text, const QString& title, MessageStyle style) {
